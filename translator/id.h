@@ -1,0 +1,53 @@
+// The identifier tables: one record per declared name, in a global and a local list.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "sth.h"
+
+// Type word: low six bits the base type, TY_ARRAY for an array taken whole,
+// the high byte a count (dimensions of a variable, parameters of a routine).
+constexpr Word TY_CHAR = 1;
+constexpr Word TY_INT = 2;
+constexpr Word TY_FLOAT = 4;
+constexpr Word TY_ARRAY = 8;
+
+// Use marks of a record.
+constexpr std::uint8_t UTIL_INIT = 0x01;   // the name has received a value
+constexpr std::uint8_t UTIL_USED = 0x02;   // the name's value has been read
+
+class ID {
+public:
+    std::string bName;
+    std::uint8_t bUtil = 0;
+    Word wType = 0;
+    bool bRoutine = false;        // a functie or procedura, also one without parameters
+    std::vector<Word> pInfo;      // a routine's parameter words, in declaration order
+};
+
+// Two lists of records, each searched and walked from the most recently added.
+// bDom non-zero selects the local list, zero the global list.
+class IDList {
+public:
+    // The most recently added record named exactly strID in the chosen list, or null.
+    ID* GetID(const std::string& strID, unsigned bDom);
+    // A new record named strID at the head of the chosen list.
+    ID* AddID(const std::string& strID, unsigned bDom);
+    void DeleteLocal();
+    void DeleteGlobal();
+    // The records of the chosen list, most recently added first.
+    std::vector<const ID*> Records(unsigned bDom) const;
+
+private:
+    struct List {
+        std::vector<std::unique_ptr<ID>> records;            // in order of addition
+        std::unordered_map<std::string, ID*> newestByName;   // keeps lookups constant-time
+    };
+    List& Select(unsigned bDom) { return bDom ? local : global; }
+
+    List local;
+    List global;
+};

@@ -1,0 +1,86 @@
+// Every text the translator writes, in one catalogue. Numbered messages are
+// written as "Linia " + line + ": Eroare - " + text (or ": Avertisment - ").
+#pragma once
+
+namespace msg {
+
+// Standard output: the command line and the start of a run.
+constexpr const char* kWrongArgCount = "Nr. gresit de parametri\n";
+constexpr const char* kInitFailed = "Eroare la initializare\n";
+constexpr const char* kCannotOpenSourceBefore = "Nu pot deschide fisierul '";
+constexpr const char* kCannotOpenSourceAfter = "' ptr. citire\n";
+constexpr const char* kNoMemoryForSource = "Nu pot aloca memorie ptr. citire fisier\n";
+constexpr const char* kCannotCreateOutput = "Nu pot deschide ptr scriere fisierul ";
+
+// Message file, without a line number.
+constexpr const char* kMissingStart = "Eroare : lipseste instructiunea START\n";
+constexpr const char* kMissingStop = "Eroare : lipseste instructiunea STOP\n";
+constexpr const char* kUnterminatedString = "Eroare : Sir neterminat\n";
+constexpr const char* kBadCharConstant = "Eroare : Constanta caracter invalida\n";
+constexpr const char* kUnknownOperator = "Eroare : operator necunoscut\n";
+constexpr const char* kNoMemoryForTokens = "Nu pot aloca memorie pentru crearea tokenurilor\n";
+constexpr const char* kUnusedBefore = "Avertisment: Variabila '";
+constexpr const char* kUnusedAfter = "' nu a fost utilizata\n";
+// Follows the line number directly: no colon, two blanks before the dash.
+constexpr const char* kLastCommaIgnored = "Avertisment:  - ultima virgula este ignorata\n";
+
+// Numbered errors of the line dispatcher.
+constexpr const char* kDeclarationTooLate =
+    "Variabilele pot fi declarate doar la inceputul blocului de instructiuni";
+constexpr const char* kCatTimpClosesNothing =
+    "acest CAT TIMP nu are EXECUTA si nu inchide nici un REPETA";
+constexpr const char* kBlockEndClosesNothing = "acest @ nu inchide nici un bloc de instructiuni";
+constexpr const char* kStartInsideFunction = "'Start' nu poate apare in interiorul unei functii";
+constexpr const char* kTooComplicated = "expresie prea complicata";
+
+// Arithmetic expressions.
+constexpr const char* kUnknownIdentifier = "identificator necunoscut";
+constexpr const char* kUninitialisedBefore = "variabila '";     // warning
+constexpr const char* kUninitialisedAfter = "' neinitializata";
+constexpr const char* kWrongDimensions = "nr de dimensiuni eronat";
+constexpr const char* kRealIndex = "index real";                 // warning
+constexpr const char* kTooFewArguments = "prea putini parametri in apelul functiei";
+constexpr const char* kParameterBefore = "parametrul ";
+constexpr const char* kParameterWrongType = " este de alt tip decat cel declarat in functie";
+constexpr const char* kParameterLossy = " va fi convertit cu posibile pierderi de date";   // warning
+constexpr const char* kWrongArgumentCount = "nr. eronat de parametri in apelul functiei";
+constexpr const char* kPointerArithmetic = "operare gresita cu pointeri";
+constexpr const char* kCannotCloseParen = "nu se poate inchide paranteza rotunda";
+constexpr const char* kCannotCloseBracket = "nu se poate inchide paranteza patrata";
+
+// Declarations and assignment.
+constexpr const char* kAlreadyDeclared = "identificator deja declarat";
+constexpr const char* kMissingComma = "lipseste o virgula";
+constexpr const char* kBadDeclaration = "declaratie de variabile incorecta";
+constexpr const char* kMeaninglessExpression = "expresie fara sens";
+constexpr const char* kArrayAssignment = "nu se pot face atribuiri cu tabele";
+constexpr const char* kLossyAssignment = "atribuirea se face cu posibile pierderi de date";   // warning
+constexpr const char* kMeaninglessAssignment = "Atribuire fara sens";
+
+// Output and input.
+constexpr const char* kMisplacedComma = "virgula utilizata incorect";
+constexpr const char* kNotPrintable = "expresie netiparibila";
+constexpr const char* kCannotRead = "nu se poate citi asa ceva";
+constexpr const char* kNotReadable = "expresia nu poate fi citita";
+
+// Conditional statement and loops.
+constexpr const char* kBadLogicalExpression = "Expresie logica eronata";
+constexpr const char* kCounterNotVariable = "contorul trebuie sa fie o variabila";
+constexpr const char* kBadCounter = "contor incorect";
+constexpr const char* kBadStartValue = "valoare de start incorecta";
+constexpr const char* kBadFinalValue = "valoarea finala incorecta";
+constexpr const char* kBadStep = "valoarea pasului incorecta";
+constexpr const char* kBadCondition = "conditie eronata";
+constexpr const char* kTooManyStatements = "prea multe instructiuni pe aceeasi linie";
+
+// Functions and procedures.
+constexpr const char* kNestedDefinition = "nu se poate defini o functie in interiorul altei functii";
+constexpr const char* kNameTaken = "exista deja o functie sau o variabila cu numele";   // the name follows directly
+constexpr const char* kMissingParameterList = "lipseste lista de parametri";
+constexpr const char* kDuplicateParameter = "parametri cu acelasi nume";
+constexpr const char* kParameterDimensions =
+    "ptr parametri dimensiunile trebuie sa fie constante intregi";
+constexpr const char* kLastDimensionIgnored = "valoarea ultimei dimensiuni este ignorata";   // warning
+constexpr const char* kFunctionResultType = "functiile pot fi doar intregi sau reale";
+
+}  // namespace msg

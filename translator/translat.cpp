@@ -1,0 +1,93 @@
+// The run as a whole, and the helpers that every stage uses.
+#include "translat.h"
+
+#include <iostream>
+
+#include "messages.h"
+
+int errStart = 1;
+int errStop = 1;
+int errGen = 0;
+TokenIndex lastStop = 0;
+int noOfStop = 0;
+
+namespace {
+
+void ResetErrorState()
+{
+    errStart = 1;
+    errStop = 1;
+    errGen = 0;
+    lastStop = 0;
+    noOfStop = 0;
+}
+
+}  // namespace
+
+Translator::Translator() = default;
+
+Translator::~Translator()
+{
+    ResetAll();
+}
+
+int Translator::CompileFile(const char* pFileName)
+{
+    ResetErrorState();
+    if (CreateTokens(pFileName) != 0) {
+        std::cout << msg::kInitFailed;
+        return kExitInitFailed;
+    }
+    bool missingKeyword = false;
+    {
+        IDList listID;
+        TokenIndex wFirstToken = 0;
+        std::uint32_t wDomain = 0;
+        wLine = 0;
+        wDec = 0;
+        wTab = 0;
+        while (CompileLine(wFirstToken, wDomain, listID) != -1) {
+        }
+    }
+    if (errStart != 0 && errGen == 0) {
+        outMsg << msg::kMissingStart;
+        missingKeyword = true;
+    }
+    if (errStop != 0 && errGen == 0) {
+        outMsg << msg::kMissingStop;
+        missingKeyword = true;
+    }
+    outLst.close();
+    outMsg.close();
+    return errGen != 0 || missingKeyword ? kExitErrors : kExitOk;
+}
+
+void Translator::ReportError(const std::string& text)
+{
+    outMsg << "Linia " << wLine << ": Eroare - " << text << '\n';
+    ++errGen;
+}
+
+void Translator::ReportWarning(const std::string& text)
+{
+    outMsg << "Linia " << wLine << ": Avertisment - " << text << '\n';
+}
+
+std::string Translator::TokenText(TokenIndex i) const
+{
+    const Token& token = pTokens[static_cast<std::size_t>(i)];
+    return pCod.substr(token.wFirst, token.wLen);
+}
+
+Word Translator::TypeAt(TokenIndex i) const
+{
+    if (i < 0 || i >= wNrOfTokens)
+        return 0;
+    return pTokens[static_cast<std::size_t>(i)].wType;
+}
+
+void Translator::WriteTabs()
+{
+    for (std::uint32_t i = 0; i < wTab; ++i)
+        outLst << '\t';
+}

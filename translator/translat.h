@@ -1,0 +1,109 @@
+// The translator: one object per run turns one pseudocode file into a C file
+// and a message file. Its methods are spread over files named for the stage
+// they translate (lexer, lines, expressions, conditions, declarations,
+// output_input, conditional, loops, routines).
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "id.h"
+#include "sth.h"
+
+// Program-wide error state, reset at the start of every run.
+extern int errStart;   // 1 until a start line is seen
+extern int errStop;    // 1 until a stop line is dispatched
+extern int errGen;     // number of errors reported
+extern TokenIndex lastStop;   // index of the last `stop` keyword
+extern int noOfStop;          // number of `stop` keywords
+
+// Exit status of a run.
+constexpr int kExitOk = 0;            // translated, warnings allowed
+constexpr int kExitArguments = 1;     // wrong argument count
+constexpr int kExitInitFailed = 2;    // the run could not start
+constexpr int kExitErrors = 3;        // the message file received an error
+
+class Translator {
+public:
+    Translator();
+    ~Translator();
+    Translator(const Translator&) = delete;
+    Translator& operator=(const Translator&) = delete;
+
+    // Translates the file; returns the exit status of the run (kExit...).
+    int CompileFile(const char* pFileName);
+
+private:
+    // lexer.cpp
+    int CreateTokens(const char* pFileName);
+    int ReadFile(const char* pFileName);
+    int GetNextToken(std::uint32_t k, Token& token);
+    int GetAlpha(std::uint32_t k, Token& token);
+    int GetNum(std::uint32_t k, Token& token);
+    int GetString(std::uint32_t k, Token& token);
+    int GetChar(std::uint32_t k, Token& token);
+    int GetOperator(std::uint32_t k, Token& token);
+    void ResetAll();
+
+    // lines.cpp
+    int CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
+    int CompileStart(TokenIndex& wFirstToken, std::uint32_t& wDomain);
+    int CompileStop(TokenIndex& wFirstToken, IDList& listID);
+
+    // expressions.cpp
+    Word CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
+    Word CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
+    Word GetCorespondent(TokenIndex& wPos);
+    Word GetNextVirg(TokenIndex& wPos);
+    Word IsVariable(TokenIndex pTokF, TokenIndex pTokL);
+
+    // conditions.cpp
+    Word CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
+    Word CompileExprRel(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
+
+    // declarations.cpp
+    int CompileIntCharFloat(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
+    int CompileAtrib(TokenIndex& wFirstToken, IDList& listID);
+
+    // output_input.cpp
+    int CompileScrie(TokenIndex& wFirstToken, IDList& listID);
+    int CompileCiteste(TokenIndex& wFirstToken, IDList& listID);
+
+    // conditional.cpp
+    int CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
+
+    // loops.cpp
+    int CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
+    int CompileRepeta(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
+    int CompileCatTimp(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
+
+    // routines.cpp
+    int CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
+    int CompileIntoarce(TokenIndex& wFirstToken, IDList& listID);
+
+    // translat.cpp: helpers every stage uses
+    // Writes "Linia N: Eroare - " + text to the message file and counts the error.
+    void ReportError(const std::string& text);
+    // Writes "Linia N: Avertisment - " + text; warnings are not counted.
+    void ReportWarning(const std::string& text);
+    // The source text of token i.
+    std::string TokenText(TokenIndex i) const;
+    // The type code of token i, or 0 past the end of the array.
+    Word TypeAt(TokenIndex i) const;
+    // Writes wTab tab characters to the C file.
+    void WriteTabs();
+
+    std::string pCod;              // the whole source text; pCod[pCod.size()] is the terminating NUL
+    std::vector<Token> pTokens;
+    TokenIndex wNrOfTokens = 0;
+    std::uint32_t wLine = 0;       // the source line being translated, from 1
+    std::ofstream outMsg;
+    std::fstream outLst;           // read and write: a function's result type is rewritten in place
+    std::uint32_t wTab = 0;        // indentation depth of the C text
+    std::uint32_t wDec = 0;        // 1 once a statement other than a declaration was translated in the body
+    std::string strBaseName;       // the source name without its extension, for the C file's header
+    std::uint32_t wBlockDepth = 0; // block statements being translated, against kMaxNesting
+    std::uint32_t wExprDepth = 0;  // bracket groups being translated, against kMaxNesting
+};

@@ -1,0 +1,1 @@
+// Placeholder until the editor core is written.

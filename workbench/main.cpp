@@ -1,0 +1,2 @@
+// Placeholder until the workbench is written.
+int main() { return 0; }
