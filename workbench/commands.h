@@ -1,0 +1,55 @@
+// Command numbers, help contexts and message box flags shared by the whole workbench.
+#pragma once
+
+// The framework's standard commands, with their usual numbers.
+constexpr int cmValid = 0;
+constexpr int cmQuit = 1;
+constexpr int cmMenu = 3;
+constexpr int cmClose = 4;
+constexpr int cmZoom = 5;
+constexpr int cmResize = 6;
+constexpr int cmNext = 7;
+constexpr int cmPrev = 8;
+constexpr int cmOK = 10;
+constexpr int cmCancel = 11;
+constexpr int cmYes = 12;
+constexpr int cmNo = 13;
+constexpr int cmCut = 20;
+constexpr int cmCopy = 21;
+constexpr int cmPaste = 22;
+constexpr int cmUndo = 23;
+constexpr int cmClear = 24;
+constexpr int cmTile = 25;
+constexpr int cmCascade = 26;
+constexpr int cmSave = 80;
+constexpr int cmSaveAs = 81;
+constexpr int cmFind = 82;
+constexpr int cmReplace = 83;
+constexpr int cmSearchAgain = 84;
+
+// The workbench's own commands.
+constexpr int cmOpen = 100;
+constexpr int cmNew = 101;
+constexpr int cmChangeDrct = 102;
+constexpr int cmDosShell = 103;
+constexpr int cmShowClip = 105;
+constexpr int cmTest1 = 106;   // translate
+constexpr int cmTest2 = 107;   // compile
+constexpr int cmTest3 = 108;   // execute
+constexpr int cmInfo1 = 109;   // help on the window's kind
+constexpr int cmInfo2 = 110;   // help on the word under the cursor
+constexpr int cmInfo3 = 111;   // the information box
+
+constexpr unsigned hcNoContext = 0;
+
+// Message box flags: one kind, any number of buttons.
+constexpr unsigned mfWarning = 0x0000;
+constexpr unsigned mfError = 0x0001;
+constexpr unsigned mfInformation = 0x0002;
+constexpr unsigned mfConfirmation = 0x0003;
+constexpr unsigned mfYesButton = 0x0100;
+constexpr unsigned mfNoButton = 0x0200;
+constexpr unsigned mfOKButton = 0x0400;
+constexpr unsigned mfCancelButton = 0x0800;
+constexpr unsigned mfYesNoCancel = mfYesButton | mfNoButton | mfCancelButton;
+constexpr unsigned mfOKCancel = mfOKButton | mfCancelButton;

@@ -1,0 +1,17 @@
+// The framework's standard message boxes: a title by kind (Error, Information,
+// Confirm, Warning), the text, and the buttons the flags name.
+#pragma once
+
+#include <string>
+
+#include "commands.h"
+
+// A screen rectangle in the classic convention: right and bottom edges excluded.
+struct TRect {
+    int ax = 0, ay = 0, bx = 0, by = 0;
+};
+
+// Shows a centred box and returns the button pressed (cmOK, cmYes, cmNo), or cmCancel on Esc.
+unsigned messageBox(const std::string& text, unsigned flags);
+// The same box placed at a rectangle of the screen.
+unsigned messageBoxRect(const TRect& rect, const std::string& text, unsigned flags);
