@@ -1,0 +1,1 @@
+// Placeholder until the workbench sources exist; removed with the first of them.
