@@ -1,1 +1,0 @@
-// Placeholder until the workbench sources exist; removed with the first of them.

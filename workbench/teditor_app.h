@@ -1,0 +1,84 @@
+// The workbench application: the desktop with its editor windows, the hidden
+// clipboard window, the menu bar and the status line, and the operations that
+// the commands of the menus, the status line and the keys lead to.
+#pragma once
+
+#include <final/final.h>
+
+#include <string>
+#include <vector>
+
+#include "commands.h"
+
+class TEditWindow;
+class TDeskTop;
+class TMenuBar;
+class TStatusLine;
+
+// A command travelling from a menu, the status line or a key to its handler.
+constexpr unsigned evNothing = 0x0000;
+constexpr unsigned evCommand = 0x0100;
+
+struct TEvent {
+    unsigned what = evNothing;
+    int command = 0;
+};
+
+class TEditorApp : public finalcut::FApplication {
+public:
+    using Operation = void (TEditorApp::*)();
+
+    struct DispatchEntry {
+        int command;
+        Operation operation;
+    };
+
+    TEditorApp(const int& argc, char* argv[]);
+    ~TEditorApp() override;
+
+    // Accessors
+    static TEditorApp* instance();             // the running application, or null
+    TDeskTop* deskTop() const;
+    TEditWindow* currentWindow() const;        // the focused editor window, or null
+    std::vector<TEditWindow*> windows() const; // the desktop's editor windows, front first
+
+    // Menus and status line, made once at start
+    static TMenuBar* initMenuBar(TDeskTop& desk);
+    static TStatusLine* initStatusLine(TDeskTop& desk);
+
+    // Commands
+    static const std::vector<DispatchEntry>& dispatchTable();
+    static Operation findOperation(int command); // null for a command not in the table
+    void handleEvent(TEvent& event);
+    void postCommand(int command);               // handles the command at once
+    bool commandEnabled(int command) const;
+    void enableCommands(const std::vector<int>& commands);
+    void disableCommands(const std::vector<int>& commands);
+    static void clearEvent(TEvent& event);
+
+    // Operations
+    virtual void outOfMemory();
+    TEditWindow* openEditor(const std::string& fileName, bool visible);
+    void fileOpen();
+    void fileNew();
+    void changeDir();
+    void dosShell();
+    void showClip();
+    void tile();
+    void cascade();
+    void Test1(); // translate
+    void Test2(); // compile
+    void Test3(); // execute
+    void Info1(); // help on the window's kind
+    void Info2(); // help on the word under the cursor
+    void Info3(); // the information box
+
+private:
+    TDeskTop* desk{nullptr};
+    std::vector<int> disabled{};
+};
+
+// The window holding the clipboard; null when it could not be made.
+extern TEditWindow* clipWindow;
+// True while a help window is open.
+extern bool helpInUse;
