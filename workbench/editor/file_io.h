@@ -1,0 +1,96 @@
+// Files of the editor: reading a file's bytes, saving them without ever losing the
+// old version, the line-end rules, and the file half of a file editor (load, save,
+// save as, the questions on close), all without a screen.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class EditorCore;
+
+enum class LoadStatus {
+    Loaded,     // the file's bytes
+    Missing,    // no such file: an empty text under that name
+    ReadError,  // it exists but cannot be read
+};
+
+struct LoadResult {
+    LoadStatus status = LoadStatus::Missing;
+    std::string bytes;
+};
+
+enum class SaveStatus {
+    Saved,
+    CreateError,  // the temporary file could not be created: nothing was written
+    WriteError,   // writing, flushing or renaming failed: the old file is untouched
+};
+
+// Writes all of data to an open file descriptor; false on failure. Saving takes
+// one so that a test can simulate a full disk.
+using ByteWriter = std::function<bool(int fd, std::string_view data)>;
+
+// The real writer: write(2) until everything is written.
+bool writeAllBytes(int fd, std::string_view data);
+
+LoadResult readFileBytes(const std::string& path);
+
+// Saves atomically: a temporary file in the same folder gets the bytes, is flushed to
+// disk and renamed over path. With keepBackup the previous version stays as
+// backupName(path). On failure path is untouched and the temporary file removed.
+SaveStatus writeFileAtomically(const std::string& path, std::string_view bytes, bool keepBackup,
+                               const ByteWriter& writer = writeAllBytes);
+
+// FULLNAME + ".bak" (PROG.PSC -> PROG.PSC.bak).
+std::string backupName(const std::string& path);
+
+// True for names ending in ".psc", in any letter case.
+bool isPscName(const std::string& name);
+// Every lone LF becomes CR LF; CR LF pairs and all other bytes stay.
+std::string withCrLf(std::string_view text);
+// What Enter inserts: "\r\n" for .psc names, new files and texts without a line break,
+// else the kind of the text's first line break.
+std::string lineEndFor(const std::string& name, std::string_view loadedText, bool newFile);
+// The absolute, normalised form of a name ("" stays "").
+std::string fullPathOf(const std::string& name);
+
+// The file half of a file editor: the widget holds one beside its EditorCore and asks
+// it to load, save and check closing. Questions go through EditorCore::editorDialog.
+class FileEditorCore {
+public:
+    explicit FileEditorCore(EditorCore& editor, const std::string& fileName = {});
+
+    // Accessors
+    const std::string& fileName() const { return fileName_; }
+    bool isUntitled() const { return fileName_.empty(); }
+    // False after a read error: the window should not open.
+    bool isValid() const { return valid_; }
+
+    // Mutators
+    // Sets the (full) name without loading.
+    void setFileName(const std::string& name);
+    // The writer saves go through (tests inject a failing one).
+    void setWriter(ByteWriter writer) { writer_ = std::move(writer); }
+
+    // Methods
+    // Loads fileName into the editor. A missing file gives an empty text; a read error
+    // is reported with edReadError and gives false.
+    bool loadFile();
+    // save: saveAs when untitled, else saveFile.
+    bool save();
+    // Asks edSaveAs for a name; cmCancel leaves everything as it was.
+    bool saveAs();
+    // Writes the text (CR LF for .psc and new files); on failure edCreateError or
+    // edWriteError and the text stays modified.
+    bool saveFile();
+    // May the editor close? Asks edSaveModify / edSaveUntitled when modified:
+    // cmYes saves, cmNo drops the changes, cmCancel keeps the window.
+    bool valid();
+
+private:
+    EditorCore& editor_;
+    std::string fileName_;
+    ByteWriter writer_ = writeAllBytes;
+    bool newFile_ = true;
+    bool valid_ = true;
+};
