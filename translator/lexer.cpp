@@ -1,21 +1,429 @@
-// Placeholder until this stage is written.
+// Source reading and the lexer: the source file becomes one text and one
+// array of tokens (offset, length, type code) that every stage reads.
 #include "translat.h"
 
-int Translator::CreateTokens(const char*) { return 1; }
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <new>
+#include <string_view>
+#include <system_error>
 
-int Translator::ReadFile(const char*) { return 1; }
+#include "messages.h"
 
-int Translator::GetNextToken(std::uint32_t, Token&) { return 0; }
+namespace {
 
-int Translator::GetAlpha(std::uint32_t, Token&) { return 0; }
+constexpr std::size_t kOutputBufferSize = 1 << 20;
+constexpr std::uint32_t kMaxWordLength = 14;
 
-int Translator::GetNum(std::uint32_t, Token&) { return 0; }
+struct WordCode {
+    std::string_view text;
+    Word type;   // the whole type code of the token
+};
 
-int Translator::GetString(std::uint32_t, Token&) { return 0; }
+// Single-word keywords.
+constexpr WordCode kKeywords[] = {
+    {"char", TK_WORD + KW_CHAR},         {"int", TK_WORD + KW_INT},
+    {"float", TK_WORD + KW_FLOAT},       {"procedura", TK_WORD + KW_PROCEDURA},
+    {"functie", TK_WORD + KW_FUNCTIE},   {"scrie", TK_WORD + KW_SCRIE},
+    {"citeste", TK_WORD + KW_CITESTE},   {"daca", TK_WORD + KW_DACA},
+    {"atunci", TK_WORD + KW_ATUNCI},     {"altfel", TK_WORD + KW_ALTFEL},
+    {"executa", TK_WORD + KW_EXECUTA},   {"repeta", TK_WORD + KW_REPETA},
+    {"intoarce", TK_WORD + KW_INTOARCE}, {"pentru", TK_WORD + KW_PENTRU},
+    {"start", TK_WORD + KW_START},       {"stop", TK_WORD + KW_STOP},
+    {"sfarsit", TK_WORD + KW_SFARSIT},
+};
 
-int Translator::GetChar(std::uint32_t, Token&) { return 0; }
+// Words that are operators; their tokens are not word tokens.
+constexpr WordCode kWordOperators[] = {
+    {"si", OP_AND},        {"sau", OP_OR},       {"nu", OP_NOT},
+    {"egal", OP_EQ},       {"diferit", OP_NE},   {"radical", OP_MATHFN},
+    {"sinus", OP_MATHFN},  {"cosinus", OP_MATHFN},
+};
 
-int Translator::GetOperator(std::uint32_t, Token&) { return 0; }
+// Two-word keywords; for one first word the second words are tried in order.
+struct TwoWords {
+    std::string_view first;
+    std::string_view second;
+    Word type;
+};
+constexpr TwoWords kTwoWordKeywords[] = {
+    {"cat", "timp", TK_WORD + KW_CAT_TIMP},
+    {"pana", "cand", TK_WORD + KW_PANA_CAND},
+    {"pana", "la", TK_WORD + KW_PANA_LA},
+    {"cu", "pasul", TK_WORD + KW_CU_PASUL},
+};
 
-void Translator::ResetAll() {}
+// One-character operators.
+struct CharCode {
+    char text;
+    Word type;
+};
+constexpr CharCode kSingleOperators[] = {
+    {'+', OP_ADD},      {'-', OP_SUB},      {'*', OP_MUL},      {'/', OP_DIV},
+    {'%', OP_MOD},      {'(', OP_LPAREN},   {')', OP_RPAREN},   {'[', OP_LBRACKET},
+    {']', OP_RBRACKET}, {',', OP_COMMA},    {'@', OP_BLOCK_END},
+};
 
+// Operators that become another one when followed by '='.
+struct EqualsPair {
+    char text;
+    Word alone;
+    Word withEquals;
+};
+constexpr EqualsPair kEqualsOperators[] = {
+    {'=', OP_ASSIGN, OP_EQ},
+    {'!', OP_NOT, OP_NE},
+    {'<', OP_LT, OP_LE},
+    {'>', OP_GT, OP_GE},
+};
+
+// Operators that exist only doubled; a single one ends the token stream silently.
+constexpr CharCode kDoubledOperators[] = {
+    {'&', OP_AND},
+    {'|', OP_OR},
+};
+
+bool IsLetter(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool IsWordChar(unsigned char c)
+{
+    return IsLetter(c) || IsDigit(c) || c == '_';
+}
+
+// The output names' stem: the name without an extension found among the last
+// four characters of its file part (a dot in a directory part is no extension).
+std::string OutputStem(const std::string& name)
+{
+    const std::size_t fileStart = name.find_last_of('/') == std::string::npos ? 0 : name.find_last_of('/') + 1;
+    const std::size_t tail = name.size() >= 4 ? name.size() - 4 : 0;
+    const std::size_t from = std::max(fileStart, tail);
+    const std::size_t dot = name.find('.', from);
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// True when both names lead to the same existing file, so writing one would destroy the other.
+bool SameFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return a == b || std::filesystem::equivalent(a, b, error);
+}
+
+}  // namespace
+
+unsigned char Translator::CharAt(std::uint32_t k) const
+{
+    return k < pCod.size() ? static_cast<unsigned char>(pCod[k]) : 0;
+}
+
+void Translator::ResetAll()
+{
+    pCod.clear();
+    pCod.shrink_to_fit();
+    pTokens.clear();
+    pTokens.shrink_to_fit();
+    wNrOfTokens = 0;
+}
+
+int Translator::ReadFile(const char* pFileName)
+{
+    std::error_code error;
+    std::ifstream source;
+    if (!std::filesystem::is_directory(pFileName, error))
+        source.open(pFileName, std::ios::binary);
+    const std::streamoff length = source ? static_cast<std::streamoff>(source.seekg(0, std::ios::end).tellg()) : -1;
+    if (length < 0 || !source.seekg(0, std::ios::beg)) {
+        std::cout << msg::kCannotOpenSourceBefore << pFileName << msg::kCannotOpenSourceAfter;
+        return 1;
+    }
+    try {
+        pCod.resize(static_cast<std::size_t>(length));
+    } catch (const std::exception&) {
+        std::cout << msg::kNoMemoryForSource;
+        return 2;
+    }
+    source.read(pCod.data(), length);
+    pCod.resize(static_cast<std::size_t>(source.gcount()));
+    // An embedded NUL ends the text like the end of the file.
+    pCod.resize(pCod.find('\0') == std::string::npos ? pCod.size() : pCod.find('\0'));
+    return OpenOutputFiles(pFileName);
+}
+
+int Translator::OpenOutputFiles(const std::string& sourceName)
+{
+    strBaseName = OutputStem(sourceName);
+    const std::string lstName = strBaseName + ".c";
+    const std::string msgName = strBaseName + ".msg";
+    lstBuffer.resize(kOutputBufferSize);
+    msgBuffer.resize(kOutputBufferSize);
+    outLst.close();
+    outMsg.close();
+    outLst.rdbuf()->pubsetbuf(lstBuffer.data(), static_cast<std::streamsize>(lstBuffer.size()));
+    outMsg.rdbuf()->pubsetbuf(msgBuffer.data(), static_cast<std::streamsize>(msgBuffer.size()));
+    if (!SameFile(lstName, sourceName))
+        outLst.open(lstName, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!outLst.is_open()) {
+        std::cout << msg::kCannotCreateOutput << lstName << '\n';
+        return 3;
+    }
+    if (!SameFile(msgName, sourceName))
+        outMsg.open(msgName, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!outMsg.is_open()) {
+        std::cout << msg::kCannotCreateOutput << msgName << '\n';
+        return 3;
+    }
+    WriteHeader();
+    return 0;
+}
+
+void Translator::WriteHeader()
+{
+    const std::time_t now = std::time(nullptr);
+    const char* date = std::ctime(&now);
+    outLst << " /*\n  * Program : '" << strBaseName << "'\n  * " << (date ? date : "\n") << "  */\n\n"
+           << "#include <stdio.h>\t /* ptr. functiile 'printf' si 'scanf' */\n"
+           << "#include <math.h>\t /* ptr. functiile matematice */\n\n";
+}
+
+std::uint32_t Translator::SkipBlanks(std::uint32_t k) const
+{
+    while (CharAt(k) == ' ' || CharAt(k) == '\t')
+        ++k;
+    if (CharAt(k) == '*' && CharAt(k + 1) == ')') {
+        while (CharAt(k) != '\r' && CharAt(k) != 0)
+            ++k;
+    }
+    return k;
+}
+
+int Translator::GetNextToken(std::uint32_t k, Token& token)
+{
+    k = SkipBlanks(k);
+    const unsigned char c = CharAt(k);
+    if (c == 0)
+        return 0;
+    if (IsLetter(c) || c == '_')
+        return GetAlpha(k, token);
+    if (IsDigit(c))
+        return GetNum(k, token);
+    if (c == '"')
+        return GetString(k, token);
+    if (c == '\'')
+        return GetChar(k, token);
+    return GetOperator(k, token);
+}
+
+int Translator::GetAlpha(std::uint32_t k, Token& token)
+{
+    std::uint32_t end = k;
+    while (IsWordChar(CharAt(end)))
+        ++end;
+    token.wFirst = k;
+    token.wLen = end - k;
+    token.wType = TK_WORD;
+    if (token.wLen > kMaxWordLength)
+        return 0;
+    const std::string_view word(pCod.data() + k, token.wLen);
+    for (const WordCode& keyword : kKeywords) {
+        if (word == keyword.text) {
+            token.wType = keyword.type;
+            if (keyword.type == TK_WORD + KW_START)
+                errStart = 0;
+            return 1;
+        }
+    }
+    if (MatchSecondWord(word, token))
+        return 1;
+    for (const WordCode& op : kWordOperators) {
+        if (word == op.text) {
+            token.wType = op.type;
+            return 1;
+        }
+    }
+    return 1;
+}
+
+bool Translator::MatchSecondWord(std::string_view first, Token& token)
+{
+    const std::uint32_t afterFirst = token.wFirst + token.wLen;
+    std::uint32_t second = afterFirst;
+    while (CharAt(second) == ' ')
+        ++second;
+    for (const TwoWords& keyword : kTwoWordKeywords) {
+        if (first != keyword.first)
+            continue;
+        const std::uint32_t available = static_cast<std::uint32_t>(pCod.size()) - second;
+        const auto length = static_cast<std::uint32_t>(keyword.second.size());
+        if (available < length || std::string_view(pCod.data() + second, length) != keyword.second)
+            continue;
+        const unsigned char next = CharAt(second + length);
+        if (IsLetter(next) || IsDigit(next))
+            continue;
+        token.wType = keyword.type;
+        // The token swallows the character after the second word, but never the end of the text.
+        token.wLen = second + length - token.wFirst + (next != 0 ? 1 : 0);
+        return true;
+    }
+    return false;
+}
+
+int Translator::GetNum(std::uint32_t k, Token& token)
+{
+    std::uint32_t end = k;
+    while (IsDigit(CharAt(end)))
+        ++end;
+    token.wFirst = k;
+    if (CharAt(end) != '.') {
+        token.wLen = end - k;
+        token.wType = CT_INT;
+        return 1;
+    }
+    ++end;
+    if (CharAt(end) == 'e' || CharAt(end) == 'E') {
+        ++end;
+        if (CharAt(end) == '+' || CharAt(end) == '-')
+            ++end;
+    }
+    while (IsDigit(CharAt(end)))
+        ++end;
+    token.wLen = end - k;
+    token.wType = CT_FLOAT;
+    return 2;
+}
+
+int Translator::GetString(std::uint32_t k, Token& token)
+{
+    std::uint32_t end = k + 1;
+    while (CharAt(end) != '"' && CharAt(end) != '\r' && CharAt(end) != 0)
+        ++end;
+    token.wFirst = k;
+    token.wLen = end - k + 1;
+    token.wType = TK_STRING;
+    if (CharAt(end) == '"')
+        return 1;
+    outMsg << msg::kUnterminatedString;
+    ++errGen;
+    return 0;
+}
+
+int Translator::GetChar(std::uint32_t k, Token& token)
+{
+    token.wType = CT_CHAR;
+    token.wFirst = k;
+    token.wLen = 3;
+    if (CharAt(k + 1) != 0 && CharAt(k + 2) == '\'')
+        return 1;
+    outMsg << msg::kBadCharConstant;
+    ++errGen;
+    return 0;
+}
+
+int Translator::GetOperator(std::uint32_t k, Token& token)
+{
+    const unsigned char c = CharAt(k);
+    const unsigned char next = CharAt(k + 1);
+    token.wFirst = k;
+    token.wLen = 1;
+    for (const CharCode& op : kSingleOperators) {
+        if (c == op.text) {
+            token.wType = op.type;
+            return 1;
+        }
+    }
+    for (const EqualsPair& op : kEqualsOperators) {
+        if (c == op.text) {
+            token.wLen = next == '=' ? 2 : 1;
+            token.wType = next == '=' ? op.withEquals : op.alone;
+            return 1;
+        }
+    }
+    for (const CharCode& op : kDoubledOperators) {
+        if (c == op.text) {
+            if (next != c)
+                return 0;
+            token.wLen = 2;
+            token.wType = op.type;
+            return 1;
+        }
+    }
+    if (c == '\r') {
+        token.wLen = next == '\n' ? 2 : 1;
+        token.wType = OP_EOL;
+        return 1;
+    }
+    outMsg << msg::kUnknownOperator;
+    ++errGen;
+    return 0;
+}
+
+// One scan into a growing array, then the post-pass over it.
+int Translator::CreateTokens(const char* pFileName)
+{
+    ResetAll();
+    if (ReadFile(pFileName) != 0)
+        return 1;
+    try {
+        ScanTokens();
+    } catch (const std::bad_alloc&) {
+        return 2;
+    }
+    if (MarkKeywords())
+        return 0;
+    try {
+        pTokens.insert(pTokens.begin(), {Token{0, 0, TK_WORD + KW_START}, Token{0, 0, OP_EOL}});
+    } catch (const std::bad_alloc&) {
+        outMsg << msg::kNoMemoryForTokens;
+        return -1;
+    }
+    wNrOfTokens = static_cast<TokenIndex>(pTokens.size());
+    if (noOfStop != 0)
+        lastStop += 2;
+    return 0;
+}
+
+void Translator::ScanTokens()
+{
+    pTokens.reserve(pCod.size() / 4 + 2);
+    std::uint32_t k = 0;
+    Token token;
+    while (GetNextToken(k, token) != 0) {
+        pTokens.push_back(token);
+        k = token.wFirst + token.wLen;
+    }
+    // A last line without a line break, when nothing stopped the scan early, still ends its line.
+    const bool reachedEnd = CharAt(SkipBlanks(k)) == 0;
+    if (reachedEnd && !pTokens.empty() && pTokens.back().wType != OP_EOL)
+        pTokens.push_back(Token{static_cast<std::uint32_t>(pCod.size()), 0, OP_EOL});
+    wNrOfTokens = static_cast<TokenIndex>(pTokens.size());
+}
+
+bool Translator::MarkKeywords()
+{
+    bool hasStart = false;
+    for (std::size_t i = 0; i < pTokens.size(); ++i) {
+        const Word type = pTokens[i].wType;
+        if (type == TK_WORD + KW_START) {
+            hasStart = true;
+        } else if (type == TK_WORD + KW_STOP) {
+            lastStop = static_cast<TokenIndex>(i);
+            ++noOfStop;
+        } else if (type == TK_WORD + KW_CAT_TIMP) {
+            std::size_t j = i + 1;
+            while (j < pTokens.size() && pTokens[j].wType != TK_WORD + KW_EXECUTA && pTokens[j].wType != OP_EOL)
+                ++j;
+            if (j == pTokens.size() || pTokens[j].wType != TK_WORD + KW_EXECUTA)
+                pTokens[i].wType = TK_WORD + KW_CAT_TIMP_END;
+            i = j;
+        }
+    }
+    return hasStart;
+}

@@ -1,9 +1,139 @@
-// Placeholder until this stage is written.
+// The line dispatcher, and the start and stop lines of the main program.
 #include "translat.h"
 
-int Translator::CompileLine(TokenIndex&, std::uint32_t&, IDList&) { return -1; }
+#include "messages.h"
 
-int Translator::CompileStart(TokenIndex&, std::uint32_t&) { return -1; }
+namespace {
 
-int Translator::CompileStop(TokenIndex&, IDList&) { return -1; }
+// Counts the nested CompileLine calls of block bodies while one is running.
+class DepthGuard {
+public:
+    explicit DepthGuard(std::uint32_t& depth) : depth_(depth) { ++depth_; }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
 
+private:
+    std::uint32_t& depth_;
+};
+
+}  // namespace
+
+// line -> declaration | definition header | statement | start | stop | empty line | @
+// Hands the line at wFirstToken to the compiler of its first token; -1 ends the translation.
+int Translator::CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
+{
+    if (wFirstToken >= wNrOfTokens)
+        return -1;
+    ++wLine;
+    const DepthGuard guard(wBlockDepth);
+    if (wBlockDepth > kMaxNesting) {
+        ReportError(msg::kTooComplicated);
+        return -1;
+    }
+    const Word type = TypeAt(wFirstToken);
+    if ((type & TK_WORD) == 0)
+        return CompileOtherLine(wFirstToken, type);
+    switch (type - TK_WORD) {
+    case KW_CHAR:
+    case KW_INT:
+    case KW_FLOAT:
+        if (wDec != 0) {
+            ReportError(msg::kDeclarationTooLate);
+            return -1;
+        }
+        return CompileIntCharFloat(wFirstToken, wDomain, listID);
+    case KW_PROCEDURA:
+    case KW_FUNCTIE:
+        wDec = 0;
+        outLst << '\n';
+        return CompileFunctie(wFirstToken, wDomain, listID);
+    case KW_SCRIE:
+        wDec = 1;
+        return CompileScrie(wFirstToken, listID);
+    case KW_CITESTE:
+        wDec = 1;
+        return CompileCiteste(wFirstToken, listID);
+    case KW_DACA:
+        wDec = 1;
+        return CompileDaca(wFirstToken, wDomain, listID);
+    case KW_REPETA:
+        wDec = 1;
+        return CompileRepeta(wFirstToken, wDomain, listID);
+    case KW_INTOARCE:
+        return CompileIntoarce(wFirstToken, listID);
+    case KW_PENTRU:
+        wDec = 1;
+        return CompilePentru(wFirstToken, wDomain, listID);
+    case KW_START:
+        wDec = 0;
+        outLst << '\n';
+        errStart = 0;
+        return CompileStart(wFirstToken, wDomain);
+    case KW_STOP:
+        errStop = 0;
+        return CompileStop(wFirstToken, listID);
+    case KW_CAT_TIMP:
+        wDec = 1;
+        return CompileCatTimp(wFirstToken, wDomain, listID);
+    case KW_CAT_TIMP_END:
+        wDec = 1;
+        ReportError(msg::kCatTimpClosesNothing);
+        return -1;
+    default:   // an identifier, or a keyword that has no statement of its own
+        wDec = 1;
+        return CompileAtrib(wFirstToken, listID);
+    }
+}
+
+// An empty or comment-only line is skipped; a stray @ is an error; any other
+// token at the start of a line ends the translation silently.
+int Translator::CompileOtherLine(TokenIndex& wFirstToken, Word type)
+{
+    if (type == OP_EOL) {
+        ++wFirstToken;
+        return 0;
+    }
+    if (type == OP_BLOCK_END)
+        ReportError(msg::kBlockEndClosesNothing);
+    return -1;
+}
+
+// start
+int Translator::CompileStart(TokenIndex& wFirstToken, std::uint32_t& wDomain)
+{
+    if (wDomain != 0) {
+        ReportError(msg::kStartInsideFunction);
+        return -1;
+    }
+    outLst << "void main(void)\t\t /* Start program */\n{\n";
+    ++wTab;
+    ++wDomain;
+    wFirstToken += 2;
+    return 1;
+}
+
+// stop
+// An early stop returns from main; the last one closes main, reports the
+// variables never read and ends the translation.
+int Translator::CompileStop(TokenIndex& wFirstToken, IDList& listID)
+{
+    if (wFirstToken != lastStop && noOfStop > 1) {
+        WriteTabs();
+        outLst << "return;\n";
+        wFirstToken += 2;
+        return 0;
+    }
+    outLst << "\n}\t/* End program */\n";
+    ReportUnused(listID, 1);
+    ReportUnused(listID, 0);
+    return -1;
+}
+
+void Translator::ReportUnused(const IDList& listID, unsigned bDom)
+{
+    for (const ID* record : listID.Records(bDom)) {
+        if ((record->bUtil & UTIL_USED) == 0)
+            outMsg << msg::kUnusedBefore << record->bName << msg::kUnusedAfter;
+    }
+}

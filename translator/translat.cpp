@@ -34,21 +34,12 @@ Translator::~Translator()
 int Translator::CompileFile(const char* pFileName)
 {
     ResetErrorState();
-    if (CreateTokens(pFileName) != 0) {
+    const bool started = CreateTokens(pFileName) == 0;
+    if (started)
+        CompileLines();
+    else
         std::cout << msg::kInitFailed;
-        return kExitInitFailed;
-    }
     bool missingKeyword = false;
-    {
-        IDList listID;
-        TokenIndex wFirstToken = 0;
-        std::uint32_t wDomain = 0;
-        wLine = 0;
-        wDec = 0;
-        wTab = 0;
-        while (CompileLine(wFirstToken, wDomain, listID) != -1) {
-        }
-    }
     if (errStart != 0 && errGen == 0) {
         outMsg << msg::kMissingStart;
         missingKeyword = true;
@@ -59,7 +50,23 @@ int Translator::CompileFile(const char* pFileName)
     }
     outLst.close();
     outMsg.close();
+    if (!started)
+        return kExitInitFailed;
     return errGen != 0 || missingKeyword ? kExitErrors : kExitOk;
+}
+
+void Translator::CompileLines()
+{
+    IDList listID;
+    TokenIndex wFirstToken = 0;
+    std::uint32_t wDomain = 0;
+    wLine = 0;
+    wDec = 0;
+    wTab = 0;
+    wBlockDepth = 0;
+    wExprDepth = 0;
+    while (CompileLine(wFirstToken, wDomain, listID) != -1) {
+    }
 }
 
 void Translator::ReportError(const std::string& text)

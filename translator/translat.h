@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "id.h"
@@ -46,11 +47,25 @@ private:
     int GetChar(std::uint32_t k, Token& token);
     int GetOperator(std::uint32_t k, Token& token);
     void ResetAll();
+    // The byte at offset k, or 0 (the end of the text) at and past the end.
+    unsigned char CharAt(std::uint32_t k) const;
+    // The offset of the next token's first character after blanks and a comment.
+    std::uint32_t SkipBlanks(std::uint32_t k) const;
+    // Extends a word token to a two-word keyword when its second word follows.
+    bool MatchSecondWord(std::string_view first, Token& token);
+    int OpenOutputFiles(const std::string& sourceName);
+    void WriteHeader();
+    void ScanTokens();
+    // The post-pass: stop bookkeeping and closing `cat timp`; true when a start line exists.
+    bool MarkKeywords();
 
     // lines.cpp
     int CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
     int CompileStart(TokenIndex& wFirstToken, std::uint32_t& wDomain);
     int CompileStop(TokenIndex& wFirstToken, IDList& listID);
+    int CompileOtherLine(TokenIndex& wFirstToken, Word type);
+    // Warns about every record of the chosen list whose value was never read, newest first.
+    void ReportUnused(const IDList& listID, unsigned bDom);
 
     // expressions.cpp
     Word CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
@@ -83,7 +98,9 @@ private:
     int CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
     int CompileIntoarce(TokenIndex& wFirstToken, IDList& listID);
 
-    // translat.cpp: helpers every stage uses
+    // translat.cpp: the run's lines, and helpers every stage uses
+    // Translates line after line until a compiler returns -1.
+    void CompileLines();
     // Writes "Linia N: Eroare - " + text to the message file and counts the error.
     void ReportError(const std::string& text);
     // Writes "Linia N: Avertisment - " + text; warnings are not counted.
@@ -99,11 +116,13 @@ private:
     std::vector<Token> pTokens;
     TokenIndex wNrOfTokens = 0;
     std::uint32_t wLine = 0;       // the source line being translated, from 1
+    std::vector<char> msgBuffer;   // the streams' buffers, declared before the streams that use them
+    std::vector<char> lstBuffer;
     std::ofstream outMsg;
     std::fstream outLst;           // read and write: a function's result type is rewritten in place
     std::uint32_t wTab = 0;        // indentation depth of the C text
     std::uint32_t wDec = 0;        // 1 once a statement other than a declaration was translated in the body
     std::string strBaseName;       // the source name without its extension, for the C file's header
-    std::uint32_t wBlockDepth = 0; // block statements being translated, against kMaxNesting
+    std::uint32_t wBlockDepth = 0; // nested CompileLine calls, against kMaxNesting
     std::uint32_t wExprDepth = 0;  // bracket groups being translated, against kMaxNesting
 };

@@ -1,0 +1,6 @@
+start
+stop
+@
+x = 5
+
+start

@@ -1,0 +1,3 @@
+start
+stop 2.E-3
+stop

@@ -1,0 +1,3 @@
+start
+stop .5
+stop

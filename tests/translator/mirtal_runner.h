@@ -1,0 +1,97 @@
+// Runs the real mirtal binary in a folder and reads the files it leaves there.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace mirtal_test {
+
+namespace fs = std::filesystem;
+
+inline fs::path MirtalBinary()
+{
+    const char* dir = std::getenv("MIRTAL_BINARY_DIR");
+    return fs::path(dir != nullptr ? dir : MIRTAL_BINARY_DIR) / "translator" / "mirtal";
+}
+
+inline std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "mirtal-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr)
+            path_ = pattern;
+    }
+    ~TempDir()
+    {
+        std::error_code error;
+        if (!path_.empty()) {
+            fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
+            fs::remove_all(path_, error);
+        }
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct RunResult {
+    int status = -1;       // the exit status, -1 when the program did not exit normally
+    std::string output;    // what it wrote to standard output
+};
+
+// Runs mirtal with the arguments in folder dir, without a shell.
+inline RunResult RunMirtal(const fs::path& dir, const std::vector<std::string>& args)
+{
+    const fs::path outputFile = dir / ".stdout";
+    const std::string binary = MirtalBinary().string();
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(binary.c_str()));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    RunResult result;
+    const pid_t child = fork();
+    if (child == 0) {
+        const int fd = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0 || chdir(dir.c_str()) != 0)
+            _exit(127);
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    int wstatus = 0;
+    if (child > 0 && waitpid(child, &wstatus, 0) == child && WIFEXITED(wstatus))
+        result.status = WEXITSTATUS(wstatus);
+    result.output = ReadBytes(outputFile);
+    std::error_code error;
+    fs::remove(outputFile, error);
+    return result;
+}
+
+}  // namespace mirtal_test
