@@ -21,6 +21,7 @@ public:
     std::size_t size() const { return data_.size() - gapLength_; }
     bool empty() const { return size() == 0; }
     char at(std::size_t pos) const { return data_[physical(pos)]; }
+    char operator[](std::size_t pos) const { return at(pos); }
     std::string text() const;
     std::string text(std::size_t pos, std::size_t count) const;
 
@@ -51,6 +52,8 @@ private:
     std::size_t physical(std::size_t pos) const { return pos < gapStart_ ? pos : pos + gapLength_; }
     // The one function that moves the gap: puts it at pos with room for at least `room` bytes.
     void moveGap(std::size_t pos, std::size_t room);
+    // Copies count logical bytes from pos to dest.
+    void copyRange(std::size_t pos, std::size_t count, char* dest) const;
     // Moves the split of the line index so that before_ holds the breaks before pos.
     void splitLinesAt(std::size_t pos);
     // Position of the n-th LF (from 0).

@@ -1,0 +1,544 @@
+#include "editor_core.h"
+
+#include <algorithm>
+
+namespace {
+
+// The option bits each dialog shows; the other flags keep their values.
+constexpr unsigned short findDialogOptions = efCaseSensitive | efWholeWordsOnly;
+constexpr unsigned short replaceDialogOptions =
+    efCaseSensitive | efWholeWordsOnly | efPromptOnReplace | efReplaceAll;
+
+bool isContinuationByte(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
+
+// The length a UTF-8 lead byte announces, or 1 for any byte that does not lead a sequence.
+std::size_t announcedLength(unsigned char c)
+{
+    if (c >= 0xC2 && c <= 0xDF)
+        return 2;
+    if (c >= 0xE0 && c <= 0xEF)
+        return 3;
+    if (c >= 0xF0 && c <= 0xF4)
+        return 4;
+    return 1;
+}
+
+// The length of the character at pos of a text (an EditBuffer or a string_view):
+// a valid UTF-8 sequence as a whole, else one byte.
+template <class Text>
+std::size_t characterLength(const Text& text, std::size_t pos)
+{
+    const std::size_t length = announcedLength(static_cast<unsigned char>(text[pos]));
+    if (length == 1 || pos + length > text.size())
+        return 1;
+    for (std::size_t i = 1; i < length; ++i)
+        if (!isContinuationByte(static_cast<unsigned char>(text[pos + i])))
+            return 1;
+    return length;
+}
+
+// The display column after the character at pos of a text, from column.
+template <class Text>
+std::size_t advanceColumn(const Text& text, std::size_t& pos, std::size_t column)
+{
+    if (text[pos] == '\t') {
+        ++pos;
+        return (column / tabWidth + 1) * tabWidth;
+    }
+    pos += characterLength(text, pos);
+    return column + 1;
+}
+
+}  // namespace
+
+unsigned defEditorDialog(int, void*)
+{
+    return cmCancel;
+}
+
+TEditorDialog EditorCore::editorDialog = defEditorDialog;
+EditorCore* EditorCore::clipboard = nullptr;
+std::string EditorCore::findStr;
+std::string EditorCore::replaceStr;
+unsigned short EditorCore::editorFlags = efBackupFiles | efPromptOnReplace;
+
+EditorCore::EditorCore() = default;
+
+EditorCore::~EditorCore()
+{
+    if (clipboard == this)
+        clipboard = nullptr;
+}
+
+void EditorCore::setText(std::string_view text)
+{
+    buffer_.assign(text);
+    cursor_ = anchor_ = 0;
+    wantedColumn_ = 0;
+    undoStack_.clear();
+    version_ = savedVersion_ = ++nextVersion_;
+    typingRun_ = false;
+}
+
+// ---- Characters, lines and columns
+
+std::size_t EditorCore::nextCharPos(std::size_t pos) const
+{
+    if (pos >= buffer_.size())
+        return buffer_.size();
+    if (const std::size_t lineBreak = buffer_.breakLength(pos))
+        return pos + lineBreak;
+    return pos + characterLength(buffer_, pos);
+}
+
+std::size_t EditorCore::prevCharPos(std::size_t pos) const
+{
+    if (pos == 0)
+        return 0;
+    pos = std::min(pos, buffer_.size());
+    if (pos >= 2 && buffer_.at(pos - 1) == '\n' && buffer_.at(pos - 2) == '\r')
+        return pos - 2;
+    // Look back over continuation bytes for a sequence ending exactly at pos.
+    for (std::size_t back = 2; back <= 4 && back <= pos; ++back) {
+        const std::size_t start = pos - back;
+        if (!isContinuationByte(static_cast<unsigned char>(buffer_.at(start + 1))))
+            break;
+        if (characterLength(buffer_, start) == back)
+            return start;
+    }
+    return pos - 1;
+}
+
+std::size_t EditorCore::clampPosition(std::size_t pos) const
+{
+    pos = std::min(pos, buffer_.size());
+    return buffer_.insideBreak(pos) ? pos - 1 : pos;
+}
+
+std::string EditorCore::lineText(std::size_t line) const
+{
+    const std::size_t start = buffer_.lineStart(line);
+    return buffer_.text(start, buffer_.lineEnd(line) - start);
+}
+
+std::size_t EditorCore::columnOf(std::size_t pos) const
+{
+    pos = std::min(pos, buffer_.size());
+    std::size_t column = 0;
+    for (std::size_t p = buffer_.lineStart(buffer_.lineOf(pos)); p < pos;)
+        column = advanceColumn(buffer_, p, column);
+    return column;
+}
+
+std::size_t EditorCore::positionAt(std::size_t line, std::size_t column) const
+{
+    line = std::min(line, buffer_.lineCount() - 1);
+    const std::size_t end = buffer_.lineEnd(line);
+    std::size_t p = buffer_.lineStart(line);
+    std::size_t current = 0;
+    while (p < end) {
+        std::size_t next = p;
+        const std::size_t nextColumn = advanceColumn(buffer_, next, current);
+        if (nextColumn > column)
+            break;
+        current = nextColumn;
+        p = next;
+    }
+    return std::min(p, end);
+}
+
+std::size_t EditorCore::displayWidth(std::string_view text)
+{
+    std::size_t column = 0;
+    for (std::size_t p = 0; p < text.size();)
+        column = advanceColumn(text, p, column);
+    return column;
+}
+
+bool EditorCore::isWordAt(std::size_t pos) const
+{
+    if (pos >= buffer_.size())
+        return false;
+    const auto c = static_cast<unsigned char>(buffer_.at(pos));
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           c >= 0x80;
+}
+
+// ---- Cursor and selection
+
+std::string EditorCore::selectedText() const
+{
+    return buffer_.text(selStart(), selEnd() - selStart());
+}
+
+void EditorCore::setCursor(std::size_t pos, bool select)
+{
+    cursor_ = clampPosition(pos);
+    if (!select)
+        anchor_ = cursor_;
+    wantedColumn_ = columnOf(cursor_);
+    endTypingRun();
+}
+
+void EditorCore::setSelection(std::size_t anchor, std::size_t cursor)
+{
+    anchor_ = clampPosition(anchor);
+    setCursor(cursor, true);
+}
+
+void EditorCore::setCursorAt(std::size_t line, std::size_t column, bool select)
+{
+    setCursor(positionAt(line, column), select);
+}
+
+void EditorCore::selectAll()
+{
+    setSelection(0, buffer_.size());
+}
+
+// ---- Movement
+
+void EditorCore::moveCharLeft(bool select)
+{
+    setCursor(prevCharPos(cursor_), select);
+}
+
+void EditorCore::moveCharRight(bool select)
+{
+    setCursor(nextCharPos(cursor_), select);
+}
+
+void EditorCore::moveWordLeft(bool select)
+{
+    std::size_t p = cursor_;
+    while (p > 0 && !isWordAt(prevCharPos(p)))
+        p = prevCharPos(p);
+    while (p > 0 && isWordAt(prevCharPos(p)))
+        p = prevCharPos(p);
+    setCursor(p, select);
+}
+
+void EditorCore::moveWordRight(bool select)
+{
+    std::size_t p = cursor_;
+    while (p < buffer_.size() && isWordAt(p))
+        p = nextCharPos(p);
+    while (p < buffer_.size() && !isWordAt(p))
+        p = nextCharPos(p);
+    setCursor(p, select);
+}
+
+void EditorCore::moveLineStart(bool select)
+{
+    setCursor(buffer_.lineStart(cursorLine()), select);
+}
+
+void EditorCore::moveLineEnd(bool select)
+{
+    setCursor(buffer_.lineEnd(cursorLine()), select);
+}
+
+void EditorCore::moveVertically(long lines, bool select)
+{
+    const long last = static_cast<long>(buffer_.lineCount()) - 1;
+    const long target = std::clamp(static_cast<long>(cursorLine()) + lines, 0L, last);
+    cursor_ = positionAt(static_cast<std::size_t>(target), wantedColumn_);
+    if (!select)
+        anchor_ = cursor_;
+    endTypingRun();
+}
+
+void EditorCore::moveLineUp(bool select)
+{
+    moveVertically(-1, select);
+}
+
+void EditorCore::moveLineDown(bool select)
+{
+    moveVertically(1, select);
+}
+
+void EditorCore::movePageUp(std::size_t lines, bool select)
+{
+    moveVertically(-static_cast<long>(lines), select);
+}
+
+void EditorCore::movePageDown(std::size_t lines, bool select)
+{
+    moveVertically(static_cast<long>(lines), select);
+}
+
+void EditorCore::moveTextStart(bool select)
+{
+    setCursor(0, select);
+}
+
+void EditorCore::moveTextEnd(bool select)
+{
+    setCursor(buffer_.size(), select);
+}
+
+// ---- Editing
+
+void EditorCore::replaceRange(std::size_t pos, std::size_t count, std::string_view text, bool typing)
+{
+    UndoStep step;
+    step.pos = pos;
+    step.removed = buffer_.text(pos, count);
+    step.inserted = std::string(text);
+    step.cursorBefore = cursor_;
+    step.anchorBefore = anchor_;
+    step.versionBefore = version_;
+    step.group = groupDepth_ > 0 ? currentGroup_ : ++nextGroup_;
+    step.typing = typing;
+
+    buffer_.erase(pos, count);
+    buffer_.insert(pos, text);
+    version_ = ++nextVersion_;
+
+    if (canUndo) {
+        UndoStep* last = undoStack_.empty() ? nullptr : &undoStack_.back();
+        const bool continuesRun = typing && typingRun_ && last != nullptr && last->typing &&
+                                  last->pos + last->inserted.size() == pos && groupDepth_ == 0;
+        if (continuesRun) {
+            last->removed += step.removed;
+            last->inserted += step.inserted;
+        } else {
+            undoStack_.push_back(std::move(step));
+        }
+    }
+    cursor_ = anchor_ = clampPosition(pos + text.size());
+    wantedColumn_ = columnOf(cursor_);
+    typingRun_ = typing;
+}
+
+bool EditorCore::insertText(std::string_view text, bool selectText)
+{
+    const std::size_t start = selStart();
+    const std::size_t count = selEnd() - start;
+    if (count == 0 && text.empty())
+        return false;
+    replaceRange(start, count, text, false);
+    if (selectText)
+        anchor_ = start;
+    return true;
+}
+
+bool EditorCore::typeChar(std::string_view ch)
+{
+    if (ch.empty())
+        return false;
+    std::size_t count = selEnd() - selStart();
+    if (count == 0 && overwrite && cursor_ < buffer_.lineEnd(cursorLine()))
+        count = nextCharPos(cursor_) - cursor_;
+    replaceRange(selStart(), count, ch, true);
+    return true;
+}
+
+bool EditorCore::newLine()
+{
+    std::string text = lineEnd_;
+    if (autoIndent) {
+        const std::size_t limit = selStart();
+        for (std::size_t p = buffer_.lineStart(buffer_.lineOf(limit)); p < limit; ++p) {
+            const char c = buffer_.at(p);
+            if (c != ' ' && c != '\t')
+                break;
+            text += c;
+        }
+    }
+    return insertText(text);
+}
+
+bool EditorCore::deleteSelection()
+{
+    if (!hasSelection())
+        return false;
+    replaceRange(selStart(), selEnd() - selStart(), {}, false);
+    return true;
+}
+
+bool EditorCore::deleteChar()
+{
+    if (hasSelection())
+        return deleteSelection();
+    if (cursor_ >= buffer_.size())
+        return false;
+    replaceRange(cursor_, nextCharPos(cursor_) - cursor_, {}, false);
+    return true;
+}
+
+bool EditorCore::backspace()
+{
+    if (hasSelection())
+        return deleteSelection();
+    if (cursor_ == 0)
+        return false;
+    const std::size_t start = prevCharPos(cursor_);
+    replaceRange(start, cursor_ - start, {}, false);
+    return true;
+}
+
+bool EditorCore::deleteLine()
+{
+    const std::size_t line = cursorLine();
+    const std::size_t start = buffer_.lineStart(line);
+    const std::size_t end = line + 1 < buffer_.lineCount() ? buffer_.lineStart(line + 1) : buffer_.size();
+    if (start == end)
+        return false;
+    replaceRange(start, end - start, {}, false);
+    return true;
+}
+
+// ---- Clipboard
+
+bool EditorCore::insertFrom(const EditorCore& source)
+{
+    return insertText(source.selectedText(), this == clipboard);
+}
+
+bool EditorCore::clipCopy()
+{
+    if (clipboard == nullptr || clipboard == this || !hasSelection())
+        return false;
+    clipboard->insertFrom(*this);
+    return true;
+}
+
+bool EditorCore::clipCut()
+{
+    return clipCopy() && deleteSelection();
+}
+
+bool EditorCore::clipPaste()
+{
+    if (clipboard == nullptr || clipboard == this || !clipboard->hasSelection())
+        return false;
+    return insertFrom(*clipboard);
+}
+
+// ---- Undo
+
+void EditorCore::beginGroup()
+{
+    if (groupDepth_++ == 0)
+        currentGroup_ = ++nextGroup_;
+}
+
+void EditorCore::endGroup()
+{
+    --groupDepth_;
+}
+
+void EditorCore::applyUndoStep(const UndoStep& step)
+{
+    buffer_.erase(step.pos, step.inserted.size());
+    buffer_.insert(step.pos, step.removed);
+    cursor_ = clampPosition(step.cursorBefore);
+    anchor_ = clampPosition(step.anchorBefore);
+    version_ = step.versionBefore;
+}
+
+bool EditorCore::undo()
+{
+    if (!undoAvailable())
+        return false;
+    const unsigned long group = undoStack_.back().group;
+    while (!undoStack_.empty() && undoStack_.back().group == group) {
+        applyUndoStep(undoStack_.back());
+        undoStack_.pop_back();
+    }
+    wantedColumn_ = columnOf(cursor_);
+    endTypingRun();
+    return true;
+}
+
+void EditorCore::setModified(bool modified)
+{
+    if (!modified)
+        savedVersion_ = version_;
+    else if (version_ == savedVersion_)
+        savedVersion_ = static_cast<unsigned long>(-1);
+}
+
+void EditorCore::setLineEnd(std::string_view lineEnd)
+{
+    lineEnd_ = lineEnd == "\n" ? "\n" : "\r\n";
+}
+
+// ---- Find and replace
+
+bool EditorCore::isWholeWord(std::size_t pos, std::size_t length) const
+{
+    return !(pos > 0 && isWordAt(pos - 1)) && !isWordAt(pos + length);
+}
+
+bool EditorCore::search(const std::string& text, unsigned short options)
+{
+    const bool caseSensitive = (options & efCaseSensitive) != 0;
+    std::size_t from = cursor_;
+    for (;;) {
+        const std::size_t found = buffer_.find(text, from, caseSensitive);
+        if (found == EditBuffer::npos)
+            return false;
+        if ((options & efWholeWordsOnly) == 0 || isWholeWord(found, text.size())) {
+            setSelection(found, found + text.size());
+            return true;
+        }
+        from = found + 1;
+    }
+}
+
+void EditorCore::doSearchReplace()
+{
+    beginGroup();
+    unsigned answer = cmCancel;
+    do {
+        answer = cmCancel;
+        if (!search(findStr, editorFlags)) {
+            if ((editorFlags & (efReplaceAll | efDoReplace)) != (efReplaceAll | efDoReplace))
+                editorDialog(edSearchFailed, nullptr);
+        } else if ((editorFlags & efDoReplace) != 0) {
+            answer = cmYes;
+            if ((editorFlags & efPromptOnReplace) != 0) {
+                showCursor();
+                TPoint where = cursorScreenPosition();
+                answer = editorDialog(edReplacePrompt, &where);
+            }
+            if (answer == cmYes)
+                insertText(replaceStr);
+        }
+    } while (answer != cmCancel && (editorFlags & efReplaceAll) != 0);
+    endGroup();
+}
+
+void EditorCore::find()
+{
+    TFindDialogRec record{findStr, editorFlags};
+    if (editorDialog(edFind, &record) == cmCancel)
+        return;
+    findStr = record.find;
+    editorFlags = static_cast<unsigned short>((editorFlags & ~findDialogOptions & ~efDoReplace) |
+                                              (record.options & findDialogOptions));
+    doSearchReplace();
+}
+
+void EditorCore::replace()
+{
+    TReplaceDialogRec record{findStr, replaceStr, editorFlags};
+    if (editorDialog(edReplace, &record) == cmCancel)
+        return;
+    findStr = record.find;
+    replaceStr = record.replace;
+    editorFlags = static_cast<unsigned short>((editorFlags & ~replaceDialogOptions) |
+                                              (record.options & replaceDialogOptions) | efDoReplace);
+    doSearchReplace();
+}
+
+void EditorCore::searchAgain()
+{
+    doSearchReplace();
+}
