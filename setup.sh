@@ -5,8 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake g++ gcc libgtest-dev libfinal-dev libgpm-dev tmux)
+PACKAGES=(build-essential cmake g++ gcc libgtest-dev libfinal-dev libgpm-dev tmux
+          clang libclang-rt-dev bc time)
 BUILD_DIR=build
+SANITIZE_DIR=build-sanitize
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 missing_packages() {
@@ -41,9 +43,11 @@ install_packages() {
     fi
 }
 
-build() {
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$BUILD_DIR" -j "$JOBS"
+build() {   # build FOLDER [cmake options...]
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$folder" -j "$JOBS"
 }
 
 run_main_job() {
@@ -55,13 +59,20 @@ run_main_job() {
     echo
 }
 
+# The whole suite, then again in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (the fuzzer has its own sanitizers: run it once).
 run_tests() {
-    cd "$BUILD_DIR"
-    ctest --output-on-failure -j "$JOBS"
+    build "$SANITIZE_DIR" -DMIRTAL_SANITIZE=ON
+    local status=0
+    echo "== tests =="
+    ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" || status=1
+    echo "== tests with sanitizers =="
+    ctest --test-dir "$SANITIZE_DIR" --output-on-failure -j "$JOBS" -E '^translator\.fuzz$' || status=1
+    return $status
 }
 
 install_packages
-build
+build "$BUILD_DIR"
 case "${1:-run}" in
     run) run_main_job ;;
     test) run_tests ;;
