@@ -1,0 +1,355 @@
+// Edit scripts: a text with its cursor, a run of operations, the text and cursor
+// they must leave. In a state, '|' marks the cursor and '[' the anchor of a
+// selection (only when it differs from the cursor).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor_core.h"
+
+namespace {
+
+// Sets text, cursor and anchor from a marked state.
+void loadState(EditorCore& editor, const std::string& marked)
+{
+    std::string text;
+    std::size_t cursor = 0;
+    std::size_t anchor = std::string::npos;
+    for (char c : marked) {
+        if (c == '|')
+            cursor = text.size();
+        else if (c == '[')
+            anchor = text.size();
+        else
+            text += c;
+    }
+    editor.setText(text);
+    editor.setSelection(anchor == std::string::npos ? cursor : anchor, cursor);
+}
+
+std::string markedState(const EditorCore& editor)
+{
+    const std::string text = editor.text();
+    std::string out;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == editor.anchor() && editor.hasSelection())
+            out += '[';
+        if (i == editor.cursor())
+            out += '|';
+        if (i < text.size())
+            out += text[i];
+    }
+    return out;
+}
+
+// Shows CR, LF and tabs so a failing row reads clearly.
+std::string visible(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
+    }
+    return out;
+}
+
+using Operation = std::function<void(EditorCore&)>;
+
+// The operations a script may name; a "S-" prefix selects while moving, "type:"
+// types its text one character at a time.
+const std::map<std::string, Operation>& operations()
+{
+    static const std::map<std::string, Operation> table = {
+        {"L", [](EditorCore& e) { e.moveCharLeft(); }},
+        {"R", [](EditorCore& e) { e.moveCharRight(); }},
+        {"S-L", [](EditorCore& e) { e.moveCharLeft(true); }},
+        {"S-R", [](EditorCore& e) { e.moveCharRight(true); }},
+        {"WL", [](EditorCore& e) { e.moveWordLeft(); }},
+        {"WR", [](EditorCore& e) { e.moveWordRight(); }},
+        {"S-WR", [](EditorCore& e) { e.moveWordRight(true); }},
+        {"HOME", [](EditorCore& e) { e.moveLineStart(); }},
+        {"END", [](EditorCore& e) { e.moveLineEnd(); }},
+        {"S-HOME", [](EditorCore& e) { e.moveLineStart(true); }},
+        {"S-END", [](EditorCore& e) { e.moveLineEnd(true); }},
+        {"UP", [](EditorCore& e) { e.moveLineUp(); }},
+        {"DN", [](EditorCore& e) { e.moveLineDown(); }},
+        {"S-DN", [](EditorCore& e) { e.moveLineDown(true); }},
+        {"PGUP", [](EditorCore& e) { e.movePageUp(2); }},
+        {"PGDN", [](EditorCore& e) { e.movePageDown(2); }},
+        {"TOP", [](EditorCore& e) { e.moveTextStart(); }},
+        {"BOT", [](EditorCore& e) { e.moveTextEnd(); }},
+        {"S-TOP", [](EditorCore& e) { e.moveTextStart(true); }},
+        {"ENTER", [](EditorCore& e) { e.newLine(); }},
+        {"DEL", [](EditorCore& e) { e.deleteChar(); }},
+        {"BS", [](EditorCore& e) { e.backspace(); }},
+        {"CY", [](EditorCore& e) { e.deleteLine(); }},
+        {"INS", [](EditorCore& e) { e.overwrite = !e.overwrite; }},
+        {"LF", [](EditorCore& e) { e.setLineEnd("\n"); }},
+        {"UNDO", [](EditorCore& e) { e.undo(); }},
+        {"CUT", [](EditorCore& e) { e.clipCut(); }},
+        {"COPY", [](EditorCore& e) { e.clipCopy(); }},
+        {"PASTE", [](EditorCore& e) { e.clipPaste(); }},
+        {"CLEAR", [](EditorCore& e) { e.clipClear(); }},
+    };
+    return table;
+}
+
+void runScript(EditorCore& editor, const std::vector<std::string>& script)
+{
+    for (const std::string& step : script) {
+        if (step.rfind("type:", 0) == 0) {
+            for (char c : step.substr(5))
+                editor.typeChar(std::string(1, c));
+            continue;
+        }
+        const auto found = operations().find(step);
+        ASSERT_NE(found, operations().end()) << "unknown operation " << step;
+        found->second(editor);
+    }
+}
+
+struct ScriptCase {
+    const char* name;
+    std::string before;
+    std::vector<std::string> script;
+    std::string after;
+};
+
+class EditorScripts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        clip_.canUndo = false;
+        EditorCore::clipboard = &clip_;
+    }
+    void TearDown() override { EditorCore::clipboard = nullptr; }
+
+    void runCases(const std::vector<ScriptCase>& cases)
+    {
+        for (const ScriptCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            clip_.setText("");
+            EditorCore editor;
+            loadState(editor, c.before);
+            runScript(editor, c.script);
+            EXPECT_EQ(visible(markedState(editor)), visible(c.after));
+        }
+    }
+
+    EditorCore clip_;
+};
+
+TEST_F(EditorScripts, Movement)
+{
+    runCases({
+        {"right over a CR LF", "a|\r\nb", {"R"}, "a\r\n|b"},
+        {"left over a CR LF", "a\r\n|b", {"L"}, "a|\r\nb"},
+        {"right over a UTF-8 letter", "|\xC3\xA2x", {"R"}, "\xC3\xA2|x"},
+        {"left over a UTF-8 letter", "x\xC3\xA2|", {"L"}, "x|\xC3\xA2"},
+        {"invalid UTF-8 byte by byte", "|\xC3(", {"R"}, "\xC3|("},
+        {"lone CR is a character", "a|\rb", {"R"}, "a\r|b"},
+        {"left at the start stays", "|ab", {"L"}, "|ab"},
+        {"right at the end stays", "ab|", {"R"}, "ab|"},
+        {"word right", "|foo bar", {"WR"}, "foo |bar"},
+        {"word right over punctuation", "|a_1 + b", {"WR"}, "a_1 + |b"},
+        {"word left", "foo ba|r", {"WL"}, "foo |bar"},
+        {"word left over blanks", "foo   |bar", {"WL"}, "|foo   bar"},
+        {"word right across lines", "ab|\r\ncd", {"WR"}, "ab\r\n|cd"},
+        {"home", "ab\ncd|e", {"HOME"}, "ab\n|cde"},
+        {"end stops before CR LF", "a|b\r\ncd", {"END"}, "ab|\r\ncd"},
+        {"down keeps the column", "abc|def\nx\nabcdef", {"DN", "DN"}, "abcdef\nx\nabc|def"},
+        {"up on the first line stays", "ab|c\nd", {"UP"}, "ab|c\nd"},
+        {"down on the last line stays", "ab\nc|d", {"DN"}, "ab\nc|d"},
+        {"a tab reaches column 8", "abcdefghi|j\n\tab", {"DN"}, "abcdefghij\n\ta|b"},
+        {"a column inside a tab gives the tab", "abc|d\n\tab", {"DN"}, "abcd\n|\tab"},
+        {"page down by two lines", "a|\nb\nc\nd", {"PGDN"}, "a\nb\nc|\nd"},
+        {"page up past the top", "a\nb|", {"PGUP"}, "a|\nb"},
+        {"text start and end", "a\nb|\nc", {"TOP", "BOT"}, "a\nb\nc|"},
+    });
+}
+
+TEST_F(EditorScripts, Selection)
+{
+    runCases({
+        {"shift right selects", "|abc", {"S-R", "S-R"}, "[ab|c"},
+        {"shift left selects backwards", "abc|", {"S-L", "S-L"}, "a|bc["},
+        {"shift end", "a|bc\nd", {"S-END"}, "a[bc|\nd"},
+        {"shift down", "a|bc\nde", {"S-DN"}, "a[bc\nd|e"},
+        {"plain move drops it", "[ab|c", {"R"}, "abc|"},
+        {"typing replaces it", "[ab|c", {"type:x"}, "x|c"},
+        {"delete removes it", "a[bc|d", {"DEL"}, "a|d"},
+        {"backspace removes it", "a|bc[d", {"BS"}, "a|d"},
+        {"shift text start", "ab|", {"S-TOP"}, "|ab["},
+    });
+}
+
+TEST_F(EditorScripts, Editing)
+{
+    runCases({
+        {"typing", "|", {"type:ab"}, "ab|"},
+        {"typing in the middle", "a|c", {"type:b"}, "ab|c"},
+        {"overwrite replaces", "|abc", {"INS", "type:xy"}, "xy|c"},
+        {"overwrite at line end inserts", "ab|\r\ncd", {"INS", "type:x"}, "abx|\r\ncd"},
+        {"enter inserts CR LF", "ab|c", {"ENTER"}, "ab\r\n|c"},
+        {"enter with LF", "ab|c", {"LF", "ENTER"}, "ab\n|c"},
+        {"enter copies the indent", "  \tab|c", {"ENTER"}, "  \tab\r\n  \t|c"},
+        {"indent up to the cursor only", "  | x", {"ENTER"}, "  \r\n  | x"},
+        {"enter replaces a selection", "a[bc|d", {"ENTER"}, "a\r\n|d"},
+        {"delete a CR LF as one", "a|\r\nb", {"DEL"}, "a|b"},
+        {"backspace a CR LF as one", "a\r\n|b", {"BS"}, "a|b"},
+        {"backspace a UTF-8 letter", "x\xC3\xA2|", {"BS"}, "x|"},
+        {"delete at the end", "ab|", {"DEL"}, "ab|"},
+        {"backspace at the start", "|ab", {"BS"}, "|ab"},
+        {"delete joining CR and LF keeps off the middle", "\r|x\n", {"DEL"}, "|\r\n"},
+        {"ctrl y deletes the line", "ab\r\ncd|e\r\nfg", {"CY"}, "ab\r\n|fg"},
+        {"ctrl y on the last line", "ab\ncd|", {"CY"}, "ab\n|"},
+        {"ctrl y on an empty text", "|", {"CY"}, "|"},
+    });
+}
+
+TEST_F(EditorScripts, Clipboard)
+{
+    runCases({
+        {"copy and paste", "[ab|c", {"COPY", "END", "PASTE"}, "abcab|"},
+        {"cut and paste", "[ab|c", {"CUT", "END", "PASTE"}, "cab|"},
+        {"cut leaves the cursor", "x[ab|c", {"CUT"}, "x|c"},
+        {"copy without selection keeps the clipboard", "[a|b", {"COPY", "R", "COPY", "PASTE"}, "aba|"},
+        {"paste replaces a selection", "[ab|c", {"COPY", "END", "S-L", "PASTE"}, "abab|"},
+        {"clear deletes without copying", "[ab|c", {"CLEAR"}, "|c"},
+        {"paste with an empty clipboard", "a|", {"PASTE"}, "a|"},
+    });
+}
+
+TEST_F(EditorScripts, Undo)
+{
+    runCases({
+        {"a run of typing is one step", "x|", {"type:abc", "UNDO"}, "x|"},
+        {"a move ends the run", "|", {"type:ab", "L", "type:x", "UNDO"}, "a|b"},
+        {"several steps", "|", {"type:ab", "L", "type:x", "UNDO", "UNDO"}, "|"},
+        {"overwrite run restores", "|abc", {"INS", "type:xy", "UNDO"}, "|abc"},
+        {"typing over a selection", "[ab|c", {"type:xy", "UNDO"}, "[ab|c"},
+        {"delete line", "ab\ncd|e\nfg", {"CY", "UNDO"}, "ab\ncd|e\nfg"},
+        {"backspace", "ab|", {"BS", "BS", "UNDO"}, "a|"},
+        {"enter with indent", "  a|", {"ENTER", "UNDO"}, "  a|"},
+        {"cut", "x[ab|c", {"CUT", "UNDO"}, "x[ab|c"},
+        {"paste", "[ab|c", {"COPY", "END", "PASTE", "UNDO"}, "abc|"},
+        {"nothing to undo", "a|b", {"UNDO"}, "a|b"},
+    });
+}
+
+TEST(EditorState, ModifiedFollowsEditsUndoAndSaving)
+{
+    EditorCore editor;
+    editor.setText("abc");
+    EXPECT_FALSE(editor.isModified());
+    editor.typeChar("x");
+    EXPECT_TRUE(editor.isModified());
+    editor.undo();
+    EXPECT_FALSE(editor.isModified());
+
+    editor.typeChar("y");
+    editor.setModified(false);
+    editor.moveCharRight();
+    editor.typeChar("z");
+    EXPECT_TRUE(editor.isModified());
+    editor.undo();
+    EXPECT_FALSE(editor.isModified()) << "back at the saved text";
+    editor.undo();
+    EXPECT_TRUE(editor.isModified()) << "before the saved text";
+
+    editor.setModified(true);
+    editor.setModified(true);
+    EXPECT_TRUE(editor.isModified());
+}
+
+TEST(EditorState, WithoutCanUndoNothingIsKept)
+{
+    EditorCore editor;
+    editor.canUndo = false;
+    editor.setText("abc");
+    editor.typeChar("x");
+    EXPECT_FALSE(editor.undoAvailable());
+    EXPECT_FALSE(editor.undo());
+    EXPECT_EQ(editor.text(), "xabc");
+    EXPECT_TRUE(editor.isModified());
+}
+
+TEST(EditorState, ClipboardSelectsEachCopy)
+{
+    EditorCore clip;
+    clip.canUndo = false;
+    EditorCore::clipboard = &clip;
+    EditorCore editor;
+    editor.setText("one two");
+    editor.setSelection(0, 3);
+    editor.clipCopy();
+    editor.setSelection(4, 7);
+    editor.clipCopy();
+    EXPECT_EQ(clip.text(), "two") << "a copy replaces the clipboard's selection";
+    clip.moveTextEnd();
+    editor.setSelection(0, 3);
+    editor.clipCopy();
+    EXPECT_EQ(clip.text(), "twoone");
+    EXPECT_EQ(clip.selectedText(), "one");
+    EXPECT_FALSE(clip.clipCopy()) << "the clipboard does not copy into itself";
+    EditorCore::clipboard = nullptr;
+    EXPECT_FALSE(editor.clipCopy());
+    EXPECT_FALSE(editor.clipPaste());
+}
+
+struct ColumnCase {
+    std::string line;
+    std::size_t pos;
+    std::size_t column;
+};
+
+TEST(EditorColumns, TabsReachTheNextMultipleOfEight)
+{
+    const std::vector<ColumnCase> cases = {
+        {"abc", 2, 2},       {"\tx", 1, 8},           {"ab\tx", 3, 8},
+        {"abcdefgh\tx", 9, 16}, {"\t\tx", 2, 16},     {"\xC3\xA2\tx", 3, 8},
+        {"\xC3\xA2x", 2, 1}, {"\xC3(x", 2, 2},
+    };
+    for (const ColumnCase& c : cases) {
+        EditorCore editor;
+        editor.setText(c.line);
+        SCOPED_TRACE(visible(c.line));
+        EXPECT_EQ(editor.columnOf(c.pos), c.column);
+        EXPECT_EQ(editor.positionAt(0, c.column), c.pos);
+        EXPECT_EQ(EditorCore::displayWidth(c.line.substr(0, c.pos)), c.column);
+    }
+}
+
+TEST(EditorColumns, ClickPastTheEndGoesToTheLineEnd)
+{
+    EditorCore editor;
+    editor.setText("ab\r\nc");
+    editor.setCursorAt(0, 40);
+    EXPECT_EQ(editor.cursor(), 2u);
+    editor.setCursorAt(9, 0);
+    EXPECT_EQ(editor.cursor(), 4u);
+    EXPECT_EQ(editor.lineText(0), "ab");
+    EXPECT_EQ(editor.cursorLine(), 1u);
+}
+
+TEST(EditorColumns, CursorNeverStandsInsideACrLf)
+{
+    EditorCore editor;
+    editor.setText("ab\r\ncd");
+    editor.setCursor(3);
+    EXPECT_EQ(editor.cursor(), 2u);
+    editor.setSelection(3, 5);
+    EXPECT_EQ(editor.anchor(), 2u);
+}
+
+}  // namespace
