@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kOutputBufferSize = 1 << 20;
 constexpr std::uint32_t kMaxWordLength = 14;
+constexpr std::uintmax_t kMaxTextLength = UINT32_MAX;
 
 struct WordCode {
     std::string_view text;
@@ -118,6 +119,16 @@ bool SameFile(const std::string& a, const std::string& b)
     return a == b || std::filesystem::equivalent(a, b, error);
 }
 
+bool AllocateText(std::string& text, std::streamoff length)
+{
+    try {
+        text.resize(static_cast<std::size_t>(length));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 unsigned char Translator::CharAt(std::uint32_t k) const
@@ -140,14 +151,13 @@ int Translator::ReadFile(const char* pFileName)
     std::ifstream source;
     if (!std::filesystem::is_directory(pFileName, error))
         source.open(pFileName, std::ios::binary);
-    const std::streamoff length = source ? static_cast<std::streamoff>(source.seekg(0, std::ios::end).tellg()) : -1;
+    const std::streamoff length = source.is_open() ? static_cast<std::streamoff>(source.seekg(0, std::ios::end).tellg()) : -1;
     if (length < 0 || !source.seekg(0, std::ios::beg)) {
         std::cout << msg::kCannotOpenSourceBefore << pFileName << msg::kCannotOpenSourceAfter;
         return 1;
     }
-    try {
-        pCod.resize(static_cast<std::size_t>(length));
-    } catch (const std::exception&) {
+    // Offsets into the text are 32-bit: a longer text is more than the reader can address.
+    if (static_cast<std::uintmax_t>(length) >= kMaxTextLength || !AllocateText(pCod, length)) {
         std::cout << msg::kNoMemoryForSource;
         return 2;
     }
