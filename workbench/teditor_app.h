@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "commands.h"
+#include "platform.h"
 
 class TEditWindow;
-class TDeskTop;
 class TMenuBar;
 class TStatusLine;
 
@@ -24,7 +24,28 @@ struct TEvent {
     int command = 0;
 };
 
-class TEditorApp : public finalcut::FApplication {
+// The commands that need an editor: disabled while no editor window is focused.
+const std::vector<int>& editorCommands();
+
+// The application's one child: the background, the menu bar, the status line
+// and every window live in it.
+class TDeskTop : public finalcut::FWidget {
+public:
+    explicit TDeskTop(finalcut::FWidget* parent);
+
+    // The area between the menu bar and the status line, where windows go.
+    finalcut::FRect extent() const;
+
+    void onKeyPress(finalcut::FKeyEvent* event) override;
+
+protected:
+    void adjustSize() override;
+
+private:
+    void draw() override;
+};
+
+class TEditorApp : public TApplication {
 public:
     using Operation = void (TEditorApp::*)();
 
@@ -38,9 +59,10 @@ public:
 
     // Accessors
     static TEditorApp* instance();             // the running application, or null
-    TDeskTop* deskTop() const;
+    TDeskTop* deskTop() const { return desk; }
+    TMenuBar* menuBar() const { return bar; }
     TEditWindow* currentWindow() const;        // the focused editor window, or null
-    std::vector<TEditWindow*> windows() const; // the desktop's editor windows, front first
+    std::vector<TEditWindow*> windows() const; // the visible editor windows, front first
 
     // Menus and status line, made once at start
     static TMenuBar* initMenuBar(TDeskTop& desk);
@@ -50,11 +72,13 @@ public:
     static const std::vector<DispatchEntry>& dispatchTable();
     static Operation findOperation(int command); // null for a command not in the table
     void handleEvent(TEvent& event);
-    void postCommand(int command);               // handles the command at once
+    void postCommand(int command);               // handles an enabled command at once
     bool commandEnabled(int command) const;
     void enableCommands(const std::vector<int>& commands);
     void disableCommands(const std::vector<int>& commands);
     static void clearEvent(TEvent& event);
+    // Brings the menus and the status line in line with the focused window.
+    void updateCommands();
 
     // Operations
     virtual void outOfMemory();
@@ -73,9 +97,22 @@ public:
     void Info2(); // help on the word under the cursor
     void Info3(); // the information box
 
+protected:
+    void processExternalUserEvent() override;
+
 private:
+    void handleFrameworkCommand(TEvent& event);
+    void selectWindow(TEditWindow* window);
+    void selectNeighbour(int step);
+    void closeCurrent();
+    bool closeAll();
+
     TDeskTop* desk{nullptr};
+    TMenuBar* bar{nullptr};
+    TStatusLine* status{nullptr};
     std::vector<int> disabled{};
+    TEditWindow* lastCurrent{nullptr};
+    bool commandsKnown{false};
 };
 
 // The window holding the clipboard; null when it could not be made.

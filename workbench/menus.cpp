@@ -1,0 +1,362 @@
+// The framework generates key labels of its own ("Meta+X"), so the items carry
+// no framework key: each label is part of the item's text, padded to the right
+// edge, and the keys are bound once, in keyBindings, for every terminal's codes.
+#include "menus.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "teditor_app.h"
+
+using finalcut::FKey;
+
+namespace {
+
+const MenuEntry separator{};
+
+std::vector<MenuDefinition> buildMenuTree() {
+    return {
+        {"~F~isiere",
+         {{"~D~eschide", cmOpen, {FKey::F3}},
+          {"~N~ou", cmNew},
+          {"~S~alveaza", cmSave, {FKey::F2}, "F2"},
+          {"S~a~lveaza in...", cmSaveAs},
+          separator,
+          {"S~c~himba directorul...", cmChangeDrct},
+          {"Intrare D~O~S", cmDosShell},
+          {"E~x~it", cmQuit, {FKey::Meta_x}, "Alt-X"}}},
+        {"~E~dit",
+         {{"~A~nuleaza ultima modificare", cmUndo},
+          separator,
+          {"~T~aie", cmCut, {FKey::Shift_del_char}, "Shift-Del"},
+          {"~C~opie", cmCopy, {FKey::Ctrl_insert}, "Ctrl-Ins"},
+          {"~P~une", cmPaste, {FKey::Shift_insert}, "Shift-Ins"},
+          {"~A~rata din clipboard", cmShowClip},
+          separator,
+          {"~S~terge", cmClear, {FKey::Ctrl_del_char}, "Ctrl-Del"}}},
+        {"~C~autare",
+         {{"~G~aseste...", cmFind},
+          {"~I~nlocuieste...", cmReplace},
+          {"~C~auta din nou", cmSearchAgain}}},
+        {"~V~izualizare",
+         {{"~D~imensiune/pozitie", cmResize, {FKey::F29}, "Ctrl-F5"},
+          {"~Z~oom", cmZoom, {FKey::F5}, "F5"},
+          {"~I~mpartit", cmTile},
+          {"C~a~scada", cmCascade},
+          {"~U~rmatoarea", cmNext, {FKey::F6}, "F6"},
+          {"~A~nterioara", cmPrev, {FKey::F18}, "Shift-F6"},
+          {"~I~nchide", cmClose, {FKey::F51, FKey::Meta_f3}, "Alt-F3"}}},
+        {"~P~rogram",
+         {{"~T~ranslateaza in C", cmTest1, {FKey::F57, FKey::Meta_f9}, "Alt+F9", 11},
+          {"~C~ompileaza sursa C", cmTest2, {FKey::F9}, "F9", 12},
+          {"~E~xecuta programul", cmTest3, {FKey::F33}, "Ctrl+F9", 13}}},
+        {"~H~elp",
+         {{"~I~nformatii", cmInfo1, {FKey::F1}, "F1"},
+          {"~C~ontext", cmInfo2, {FKey::F13}, "Shift+F1", 1},
+          separator,
+          {"~A~utor", cmInfo3}}},
+    };
+}
+
+std::vector<KeyBinding> buildKeyBindings() {
+    std::vector<KeyBinding> bindings;
+    for (const auto& menu : menuTree())
+        for (const auto& entry : menu.entries)
+            for (FKey key : entry.keys) bindings.push_back({key, entry.command});
+    for (const auto& item : statusItems())
+        for (FKey key : item.keys) bindings.push_back({key, item.command});
+    return bindings;
+}
+
+bool isPlainLetter(FKey key) {
+    const auto code = static_cast<std::uint32_t>(key);
+    return code < 0x80 && std::isalnum(static_cast<int>(code));
+}
+
+bool commandEnabled(int command) {
+    const auto* app = TEditorApp::instance();
+    return app && app->commandEnabled(command);
+}
+
+}  // namespace
+
+const std::vector<MenuDefinition>& menuTree() {
+    static const std::vector<MenuDefinition> tree = buildMenuTree();
+    return tree;
+}
+
+const std::vector<StatusEntry>& statusItems() {
+    static const std::vector<StatusEntry> items{
+        {"~F2~ Salveaza", {FKey::F2}, cmSave},
+        {"~F3~ Deschide", {FKey::F3}, cmOpen},
+        {"~Alt-F3~ Inchide", {FKey::F51, FKey::Meta_f3}, cmClose},
+        {"~F5~ Zoom", {FKey::F5}, cmZoom},
+        {"~F6~ Urmatoarea", {FKey::F6}, cmNext},
+        {"~F10~ Menu", {FKey::F10}, cmMenu},
+        {"", {FKey::F29}, cmResize},
+    };
+    return items;
+}
+
+const std::vector<KeyBinding>& keyBindings() {
+    static const std::vector<KeyBinding> bindings = buildKeyBindings();
+    return bindings;
+}
+
+int commandForKey(FKey key) {
+    const auto& bindings = keyBindings();
+    const auto found = std::find_if(bindings.begin(), bindings.end(),
+                                    [key](const KeyBinding& binding) { return binding.key == key; });
+    return found == bindings.end() ? -1 : found->command;
+}
+
+std::string hotLetterText(const std::string& text) {
+    std::string result;
+    bool open = false;
+    for (char c : text) {
+        if (c == '~') {
+            if (!open) result += '&';
+            open = !open;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+char hotLetter(const std::string& text) {
+    const auto tilde = text.find('~');
+    if (tilde == std::string::npos || tilde + 1 >= text.size() || text[tilde + 1] == '~') return 0;
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(text[tilde + 1])));
+}
+
+std::string plainText(const std::string& text) {
+    std::string result;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(result), [](char c) { return c != '~'; });
+    return result;
+}
+
+std::vector<std::string> menuLines(const MenuDefinition& menu) {
+    std::size_t width = 0;
+    for (const auto& entry : menu.entries) {
+        const std::size_t labelWidth = entry.keyLabel.empty() ? 0 : entry.keyLabel.size() + 2;
+        width = std::max(width, plainText(entry.text).size() + labelWidth);
+    }
+    std::vector<std::string> lines;
+    for (const auto& entry : menu.entries) {
+        std::string line = hotLetterText(entry.text);
+        if (!entry.keyLabel.empty()) {
+            const std::size_t used = plainText(entry.text).size() + entry.keyLabel.size();
+            line += std::string(width - used, ' ') + entry.keyLabel;
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string statusLineText() {
+    std::string line;
+    for (const auto& item : statusItems())
+        if (!item.text.empty()) line += ' ' + plainText(item.text) + ' ';
+    return line;
+}
+
+void sendCommand(int command) {
+    if (auto* app = TEditorApp::instance()) app->postCommand(command);
+}
+
+// ---------------------------------------------------------------- TMenuItem
+
+TMenuItem::TMenuItem(const std::string& text, int command, finalcut::FWidget* parent)
+    : finalcut::FMenuItem{finalcut::FString{text}, parent}, commandNumber{command}, hot{hotLetter(text)} {}
+
+TMenuItem::TMenuItem(finalcut::FWidget* parent) : finalcut::FMenuItem{parent} { setSeparator(); }
+
+// ---------------------------------------------------------------- TMenu
+
+TMenu::TMenu(const std::string& title, finalcut::FWidget* parent)
+    : finalcut::FMenu{finalcut::FString{hotLetterText(title)}, parent} {}
+
+void TMenu::dismiss() {
+    finalcut::FKeyEvent escape{finalcut::Event::KeyPress, FKey::Escape};
+    finalcut::FMenu::onKeyPress(&escape);
+}
+
+TMenuItem* TMenu::firstEnabledWithLetter(char letter) const {
+    for (auto* item : lines)
+        if (item->letter() == letter && item->isEnabled()) return item;
+    return nullptr;
+}
+
+void TMenu::onKeyPress(finalcut::FKeyEvent* event) {
+    const FKey key = event->key();
+    const int command = commandForKey(key);
+    if (command >= 0) {
+        // A workbench key closes the menu and runs; a disabled one does nothing.
+        if (command == cmMenu) {
+            dismiss();
+        } else if (commandEnabled(command)) {
+            dismiss();
+            sendCommand(command);
+        }
+        event->accept();
+        return;
+    }
+    if (isPlainLetter(key)) {
+        const char letter = static_cast<char>(std::tolower(static_cast<int>(key)));
+        if (auto* item = firstEnabledWithLetter(letter)) {
+            const int chosen = item->command();
+            dismiss();
+            sendCommand(chosen);
+        }
+        event->accept();
+        return;
+    }
+    finalcut::FMenu::onKeyPress(event);
+}
+
+// ---------------------------------------------------------------- TMenuBar
+
+TMenuBar::TMenuBar(finalcut::FWidget* parent) : finalcut::FMenuBar{parent} {
+    for (const auto& definition : menuTree()) configureMenu(definition);
+}
+
+TMenuBar::~TMenuBar() {
+    items.clear();
+    menus.clear();
+}
+
+void TMenuBar::configureMenu(const MenuDefinition& definition) {
+    menus.push_back(std::make_unique<TMenu>(definition.title, this));
+    TMenu* menu = menus.back().get();
+    const auto lines = menuLines(definition);
+    for (std::size_t i = 0; i < definition.entries.size(); ++i) {
+        const auto& entry = definition.entries[i];
+        if (entry.text.empty()) {
+            items.push_back(std::make_unique<TMenuItem>(menu));
+            continue;
+        }
+        items.push_back(std::make_unique<TMenuItem>(entry.text, entry.command, menu));
+        TMenuItem* item = items.back().get();
+        // The framework reads the hot letter from '&'; the label rides along in the text.
+        item->setText(finalcut::FString{lines[i]});
+        item->addCallback("clicked", [command = entry.command] { sendCommand(command); });
+        menu->add(item);
+    }
+}
+
+void TMenuBar::updateCommands() {
+    for (auto& item : items) {
+        if (item->isSeparator()) continue;
+        const bool enabled = commandEnabled(item->command());
+        if (item->isEnabled() != enabled) item->setEnable(enabled);
+    }
+}
+
+bool TMenuBar::isActive() const { return hasSelectedItem() || getOpenMenu() != nullptr; }
+
+void TMenuBar::activate() {
+    finalcut::FAccelEvent accel{finalcut::Event::Accelerator, getFocusWidget()};
+    onAccel(&accel);
+}
+
+void TMenuBar::dismiss() {
+    if (auto* open = dynamic_cast<TMenu*>(getOpenMenu())) {
+        open->dismiss();
+        return;
+    }
+    if (hasSelectedItem()) {
+        finalcut::FKeyEvent escape{finalcut::Event::KeyPress, FKey::Escape};
+        finalcut::FMenuBar::onKeyPress(&escape);
+    }
+}
+
+void TMenuBar::onKeyPress(finalcut::FKeyEvent* event) {
+    const FKey key = event->key();
+    const int command = commandForKey(key);
+    if (command >= 0) {
+        if (command == cmMenu) {
+            dismiss();
+        } else if (commandEnabled(command)) {
+            dismiss();
+            sendCommand(command);
+        }
+        event->accept();
+        return;
+    }
+    if (isPlainLetter(key)) {
+        // With the bar selected a plain hot letter opens that menu, as Alt+letter does.
+        const char letter = static_cast<char>(std::tolower(static_cast<int>(key)));
+        const auto& list = getItemList();
+        for (std::size_t i = 0; i < list.size() && i < menuTree().size(); ++i) {
+            if (hotLetter(menuTree()[i].title) != letter) continue;
+            if (list[i] == getSelectedItem()) {
+                finalcut::FKeyEvent down{finalcut::Event::KeyPress, FKey::Down};
+                finalcut::FMenuBar::onKeyPress(&down);
+            } else {
+                finalcut::FAccelEvent accel{finalcut::Event::Accelerator, getFocusWidget()};
+                list[i]->onAccel(&accel);
+            }
+            break;
+        }
+        event->accept();
+        return;
+    }
+    finalcut::FMenuBar::onKeyPress(event);
+}
+
+// ---------------------------------------------------------------- TStatusLine
+
+TStatusLine::TStatusLine(finalcut::FWidget* parent) : finalcut::FStatusBar{parent} {}
+
+void TStatusLine::draw() {
+    const auto& colors = getColorTheme();
+    const int width = static_cast<int>(getWidth());
+    int column = 1;
+    auto put = [&](wchar_t c) {
+        if (column > width) return;
+        print(c);
+        ++column;
+    };
+    print() << finalcut::FPoint{1, 1};
+    for (const auto& item : statusItems()) {
+        if (item.text.empty()) continue;
+        const bool enabled = commandEnabled(item.command);
+        const auto normal = enabled ? colors->statusbar_fg : colors->menu_inactive_fg;
+        const auto hot = enabled ? colors->statusbar_hotkey_fg : colors->menu_inactive_fg;
+        setColor(normal, colors->statusbar_bg);
+        put(L' ');
+        bool highlighted = false;
+        for (char c : item.text) {
+            if (c == '~') {
+                highlighted = !highlighted;
+                setColor(highlighted ? hot : normal, colors->statusbar_bg);
+                continue;
+            }
+            put(static_cast<wchar_t>(c));
+        }
+        setColor(normal, colors->statusbar_bg);
+        put(L' ');
+    }
+    setColor(colors->statusbar_fg, colors->statusbar_bg);
+    while (column <= width) put(L' ');
+}
+
+int TStatusLine::commandAt(int column) const {
+    int start = 1;
+    for (const auto& item : statusItems()) {
+        if (item.text.empty()) continue;
+        const int end = start + static_cast<int>(plainText(item.text).size()) + 2;
+        if (column >= start && column < end) return item.command;
+        start = end;
+    }
+    return -1;
+}
+
+void TStatusLine::onMouseDown(finalcut::FMouseEvent*) {}
+
+void TStatusLine::onMouseUp(finalcut::FMouseEvent* event) {
+    if (event->getButton() != finalcut::MouseButton::Left) return;
+    const int command = commandAt(event->getX());
+    if (command >= 0) sendCommand(command);
+}

@@ -1,0 +1,43 @@
+// Everything the workbench needs from the operating system and the terminal:
+// handing the terminal to other programs and taking it back, running command
+// lines, quoting names for the shell, the key table and a single key press.
+#pragma once
+
+#include <final/final.h>
+
+#include <string>
+
+// The framework's application with the suspend and resume it lacks.
+class TApplication : public finalcut::FApplication {
+public:
+    TApplication(const int& argc, char* argv[]);
+
+    // Gives the terminal back: normal screen, cooked mode, cursor shown, mouse off.
+    void suspend();
+    // Takes the terminal again and redraws the whole screen.
+    void resume();
+
+private:
+    termios appTty{};
+    bool suspended{false};
+};
+
+namespace platform {
+
+// Runs one command line through /bin/sh and waits for it; returns its raw status.
+int runCommandLine(const std::string& line);
+
+// The name as one word for /bin/sh: in single quotes, each ' written as '\''.
+std::string shellQuote(const std::string& name);
+
+// The interactive command interpreter: $COMSPEC, else $SHELL, else /bin/sh.
+std::string interpreterName();
+
+// Adds the sequences tmux sends for keys that some terminal descriptions
+// (screen-256color) lack: Shift+F1, Shift+F6, Ctrl+F5, Ctrl+F9, Shift+Del, Shift+Ins.
+void patchKeyTable();
+
+// Waits for one key press on the terminal (with the terminal suspended).
+void waitForKey();
+
+}  // namespace platform
