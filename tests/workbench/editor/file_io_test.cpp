@@ -1,0 +1,482 @@
+// Loading and saving files: line ends, byte-exact round trips, the atomic save
+// with its backup, and every failure leaving the file on disk as it was.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor_core.h"
+#include "file_io.h"
+
+namespace {
+
+struct FakeDialogs {
+    std::vector<int> asked;
+    std::vector<std::string> names;
+    std::deque<unsigned> answers;
+    std::string saveAsName;
+};
+
+FakeDialogs fake;
+
+unsigned fakeDialog(int dialog, void* info)
+{
+    fake.asked.push_back(dialog);
+    if (dialog == edReadError || dialog == edWriteError || dialog == edCreateError || dialog == edSaveModify)
+        fake.names.push_back(*static_cast<const std::string*>(info));
+    unsigned answer = cmCancel;
+    if (!fake.answers.empty()) {
+        answer = fake.answers.front();
+        fake.answers.pop_front();
+    }
+    if (dialog == edSaveAs && answer != cmCancel)
+        *static_cast<std::string*>(info) = fake.saveAsName;
+    return answer;
+}
+
+std::string readBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::set<std::string> filesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != "..")
+                names.insert(name);
+        }
+        closedir(dir);
+    }
+    return names;
+}
+
+ino_t inodeOf(const std::string& path)
+{
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_ino;
+}
+
+class Files : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/editor-files-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        fake = FakeDialogs{};
+        EditorCore::editorDialog = fakeDialog;
+        EditorCore::editorFlags = efBackupFiles | efPromptOnReplace;
+    }
+    void TearDown() override
+    {
+        EditorCore::editorDialog = defEditorDialog;
+        EditorCore::editorFlags = efBackupFiles | efPromptOnReplace;
+        chmod(folder.c_str(), 0700);
+        std::system(("rm -rf '" + folder + "'").c_str());
+    }
+    std::string path(const std::string& name) const { return folder + "/" + name; }
+
+    std::string folder;
+};
+
+// ---- Names and line ends
+
+TEST(FileNames, PscInAnyLetterCase)
+{
+    EXPECT_TRUE(isPscName("/a/PROG.PSC"));
+    EXPECT_TRUE(isPscName("prog.psc"));
+    EXPECT_TRUE(isPscName("x.Psc"));
+    EXPECT_FALSE(isPscName("prog.c"));
+    EXPECT_FALSE(isPscName("prog.psc.bak"));
+    EXPECT_FALSE(isPscName("psc"));
+    EXPECT_EQ(backupName("/w/PROG.PSC"), "/w/PROG.PSC.bak");
+    EXPECT_EQ(backupName("/w/PROG.C"), "/w/PROG.C.bak");
+}
+
+TEST(FileNames, FullPathIsAbsoluteAndNormal)
+{
+    std::vector<char> cwd(4096);
+    ASSERT_NE(getcwd(cwd.data(), cwd.size()), nullptr);
+    EXPECT_EQ(fullPathOf("a/../b.psc"), std::string(cwd.data()) + "/b.psc");
+    EXPECT_EQ(fullPathOf("/x/./y//z.c"), "/x/y/z.c");
+    EXPECT_EQ(fullPathOf(""), "");
+}
+
+struct LineEndCase {
+    const char* name;
+    std::string file;
+    std::string text;
+    bool newFile;
+    std::string expected;
+};
+
+TEST(LineEnds, EnterInsertsWhatTheFileUses)
+{
+    const std::vector<LineEndCase> cases = {
+        {"lf file", "a.c", "x\ny\n", false, "\n"},
+        {"crlf file", "a.c", "x\r\ny\n", false, "\r\n"},
+        {"psc with lf", "a.PSC", "x\ny\n", false, "\r\n"},
+        {"new file", "a.c", "", true, "\r\n"},
+        {"no line break", "a.txt", "abc", false, "\r\n"},
+        {"first break decides", "a.txt", "x\ny\r\n", false, "\n"},
+    };
+    for (const LineEndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(lineEndFor(c.file, c.text, c.newFile), c.expected);
+    }
+}
+
+TEST(LineEnds, LoneLfBecomesCrLf)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {"a\nb\n", "a\r\nb\r\n"},
+        {"a\r\nb", "a\r\nb"},
+        {"\n\n", "\r\n\r\n"},
+        {"a\rb\r\n\n", "a\rb\r\n\r\n"},
+        {std::string("\0\n\xFF", 3), std::string("\0\r\n\xFF", 4)},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(withCrLf(in), out);
+}
+
+// ---- Loading
+
+TEST_F(Files, MissingFileIsAnEmptyNewText)
+{
+    EditorCore editor;
+    FileEditorCore file(editor, path("NOU.PSC"));
+    ASSERT_TRUE(file.loadFile());
+    EXPECT_TRUE(file.isValid());
+    EXPECT_EQ(editor.text(), "");
+    EXPECT_FALSE(editor.isModified());
+    EXPECT_EQ(editor.lineEnd(), "\r\n");
+    EXPECT_TRUE(fake.asked.empty());
+}
+
+TEST_F(Files, UnreadableFileIsAReadError)
+{
+    EditorCore editor;
+    FileEditorCore file(editor, folder);
+    EXPECT_FALSE(file.loadFile());
+    EXPECT_FALSE(file.isValid());
+    EXPECT_EQ(fake.asked, std::vector<int>{edReadError});
+    EXPECT_EQ(fake.names, std::vector<std::string>{folder});
+}
+
+struct RoundTripCase {
+    const char* name;
+    std::string file;
+    std::string bytes;
+};
+
+TEST_F(Files, BytesSurviveLoadAndSave)
+{
+    const std::vector<RoundTripCase> cases = {
+        {"binary with lone lf", "data.bin", std::string("\0\x01\xFF\xFE\n\xC3(\r\n\rz\0", 12)},
+        {"psc with crlf, nul and bad utf-8", "PROG.PSC", std::string("start\r\n\0\xE2\x82\r\nstop\r\n", 18)},
+        {"lf c file", "prog.c", "int main()\n{\n}\n"},
+        {"crlf text", "notes.txt", "a\r\nb\r\n"},
+        {"utf-8 text", "r.txt", "\xC8\x99i \xC3\xA2\n"},
+    };
+    for (const RoundTripCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path(c.file), c.bytes);
+        EditorCore editor;
+        FileEditorCore file(editor, path(c.file));
+        ASSERT_TRUE(file.loadFile());
+        EXPECT_EQ(editor.text(), c.bytes);
+        ASSERT_TRUE(file.saveFile());
+        EXPECT_EQ(readBytes(path(c.file)), c.bytes);
+    }
+}
+
+TEST_F(Files, PscFilesAreWrittenWithCrLf)
+{
+    writeBytes(path("prog.psc"), "start\nstop\n");
+    EditorCore editor;
+    FileEditorCore file(editor, path("prog.psc"));
+    ASSERT_TRUE(file.loadFile());
+    EXPECT_EQ(editor.lineCount(), 3u);
+    EXPECT_EQ(editor.lineText(0), "start");
+    editor.moveLineEnd();
+    editor.newLine();
+    editor.insertText("scrie 1");
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(readBytes(path("prog.psc")), "start\r\nscrie 1\r\nstop\r\n");
+}
+
+TEST_F(Files, LfFilesKeepTheirLineEnds)
+{
+    writeBytes(path("prog.c"), "int x;\n");
+    EditorCore editor;
+    FileEditorCore file(editor, path("prog.c"));
+    ASSERT_TRUE(file.loadFile());
+    editor.moveTextEnd();
+    editor.insertText("int y;");
+    editor.newLine();
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(readBytes(path("prog.c")), "int x;\nint y;\n");
+}
+
+TEST_F(Files, NewFilesAreWrittenWithCrLf)
+{
+    EditorCore editor;
+    FileEditorCore file(editor, path("new.txt"));
+    ASSERT_TRUE(file.loadFile());
+    editor.insertText("a");
+    editor.newLine();
+    editor.insertText("b\nc");
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(readBytes(path("new.txt")), "a\r\nb\r\nc");
+    EXPECT_FALSE(editor.isModified());
+}
+
+// ---- Saving
+
+TEST_F(Files, SaveWritesATemporaryFileAndRenamesIt)
+{
+    const std::string target = path("PROG.PSC");
+    writeBytes(target, "old\r\n");
+    const ino_t oldInode = inodeOf(target);
+    std::set<std::string> seenDuringWrite;
+    std::string targetDuringWrite;
+    const ByteWriter observer = [&](int fd, std::string_view data) {
+        seenDuringWrite = filesIn(folder);
+        targetDuringWrite = readBytes(target);
+        return writeAllBytes(fd, data);
+    };
+    ASSERT_EQ(writeFileAtomically(target, "new\r\n", true, observer), SaveStatus::Saved);
+
+    EXPECT_EQ(targetDuringWrite, "old\r\n") << "the file stays whole while the new text is written";
+    ASSERT_EQ(seenDuringWrite.size(), 2u) << "the target and one temporary file beside it";
+    EXPECT_EQ(readBytes(target), "new\r\n");
+    EXPECT_NE(inodeOf(target), oldInode) << "replaced by rename";
+    EXPECT_EQ(readBytes(target + ".bak"), "old\r\n");
+    EXPECT_EQ(filesIn(folder), (std::set<std::string>{"PROG.PSC", "PROG.PSC.bak"}));
+}
+
+TEST_F(Files, EachFileKeepsItsOwnBackup)
+{
+    writeBytes(path("PROG.PSC"), "psc 1");
+    writeBytes(path("PROG.C"), "c 1");
+    for (const char* name : {"PROG.PSC", "PROG.C"}) {
+        EditorCore editor;
+        FileEditorCore file(editor, path(name));
+        ASSERT_TRUE(file.loadFile());
+        editor.moveTextEnd();
+        editor.insertText("+");
+        ASSERT_TRUE(file.save());
+    }
+    EXPECT_EQ(readBytes(path("PROG.PSC.bak")), "psc 1");
+    EXPECT_EQ(readBytes(path("PROG.C.bak")), "c 1");
+    EXPECT_EQ(readBytes(path("PROG.C")), "c 1+");
+
+    // A second save makes the backup the previous version, not the first one.
+    EditorCore editor;
+    FileEditorCore file(editor, path("PROG.C"));
+    ASSERT_TRUE(file.loadFile());
+    editor.moveTextEnd();
+    editor.insertText("+");
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(readBytes(path("PROG.C.bak")), "c 1+");
+}
+
+TEST_F(Files, NoBackupWithoutTheFlag)
+{
+    EditorCore::editorFlags = efPromptOnReplace;
+    writeBytes(path("a.txt"), "1");
+    EditorCore editor;
+    FileEditorCore file(editor, path("a.txt"));
+    ASSERT_TRUE(file.loadFile());
+    editor.insertText("0");
+    ASSERT_TRUE(file.save());
+    EXPECT_EQ(filesIn(folder), std::set<std::string>{"a.txt"});
+}
+
+TEST_F(Files, SaveKeepsThePermissions)
+{
+    writeBytes(path("run.sh"), "x");
+    chmod(path("run.sh").c_str(), 0751);
+    ASSERT_EQ(writeFileAtomically(path("run.sh"), "y", false), SaveStatus::Saved);
+    struct stat info {};
+    ASSERT_EQ(stat(path("run.sh").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0751u);
+}
+
+TEST_F(Files, SaveThroughASymlinkKeepsTheLink)
+{
+    writeBytes(path("real.txt"), "x");
+    ASSERT_EQ(symlink("real.txt", path("link.txt").c_str()), 0);
+    ASSERT_EQ(writeFileAtomically(path("link.txt"), "y", false), SaveStatus::Saved);
+    struct stat info {};
+    ASSERT_EQ(lstat(path("link.txt").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(readBytes(path("real.txt")), "y");
+}
+
+// A writer that fills the disk half way.
+bool fullDisk(int fd, std::string_view data)
+{
+    writeAllBytes(fd, data.substr(0, data.size() / 2));
+    return false;
+}
+
+TEST_F(Files, FailingWriteLeavesTheFileAndTheBufferModified)
+{
+    const std::string target = path("PROG.PSC");
+    writeBytes(target, "old\r\n");
+    writeBytes(target + ".bak", "older\r\n");
+    EditorCore editor;
+    FileEditorCore file(editor, target);
+    ASSERT_TRUE(file.loadFile());
+    editor.insertText("new text ");
+    file.setWriter(fullDisk);
+
+    EXPECT_FALSE(file.save());
+    EXPECT_EQ(fake.asked, std::vector<int>{edWriteError});
+    EXPECT_EQ(fake.names, std::vector<std::string>{target});
+    EXPECT_TRUE(editor.isModified());
+    EXPECT_EQ(readBytes(target), "old\r\n");
+    EXPECT_EQ(readBytes(target + ".bak"), "older\r\n");
+    EXPECT_EQ(filesIn(folder), (std::set<std::string>{"PROG.PSC", "PROG.PSC.bak"})) << "no temporary left";
+}
+
+TEST_F(Files, MissingFolderIsACreateError)
+{
+    const std::string target = path("nowhere/PROG.PSC");
+    EditorCore editor;
+    FileEditorCore file(editor, target);
+    ASSERT_TRUE(file.loadFile());
+    editor.insertText("x");
+    EXPECT_FALSE(file.save());
+    EXPECT_EQ(fake.asked, std::vector<int>{edCreateError});
+    EXPECT_EQ(fake.names, std::vector<std::string>{target});
+    EXPECT_TRUE(editor.isModified());
+}
+
+// Saves into a folder without write permission. The superuser may write anywhere,
+// so then the save runs in a child process that has dropped to an ordinary user.
+TEST_F(Files, ReadOnlyFolderIsACreateErrorAndTheFileStays)
+{
+    const std::string target = path("PROG.PSC");
+    writeBytes(target, "old\r\n");
+    chmod(target.c_str(), 0644);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    if (geteuid() != 0) {
+        EXPECT_EQ(writeFileAtomically(target, "new\r\n", true), SaveStatus::CreateError);
+    } else {
+        const passwd* nobody = getpwnam("nobody");
+        if (nobody == nullptr)
+            GTEST_SKIP() << "no unprivileged user to drop to";
+        const uid_t uid = nobody->pw_uid;
+        const gid_t gid = nobody->pw_gid;
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        EXPECT_EXIT(
+            {
+                if (setgid(gid) != 0 || setuid(uid) != 0)
+                    std::_Exit(100);
+                std::_Exit(static_cast<int>(writeFileAtomically(target, "new\r\n", true)));
+            },
+            ::testing::ExitedWithCode(static_cast<int>(SaveStatus::CreateError)), "");
+    }
+    EXPECT_EQ(readBytes(target), "old\r\n");
+    EXPECT_EQ(filesIn(folder), std::set<std::string>{"PROG.PSC"});
+}
+
+// ---- Closing
+
+struct CloseCase {
+    const char* name;
+    std::deque<unsigned> answers;
+    bool mayClose;
+    bool modifiedAfter;
+    std::string onDisk;
+};
+
+TEST_F(Files, ClosingAModifiedFileAsks)
+{
+    const std::vector<CloseCase> cases = {
+        {"yes saves", {cmYes}, true, false, "xold"},
+        {"no drops the changes", {cmNo}, true, false, "old"},
+        {"cancel keeps the window", {cmCancel}, false, true, "old"},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake = FakeDialogs{};
+        const std::string target = path("PROG.PSC");
+        writeBytes(target, "old");
+        EditorCore editor;
+        FileEditorCore file(editor, target);
+        ASSERT_TRUE(file.loadFile());
+        editor.insertText("x");
+        fake.answers = c.answers;
+        EXPECT_EQ(file.valid(), c.mayClose);
+        EXPECT_EQ(fake.asked.front(), edSaveModify);
+        EXPECT_EQ(fake.names.front(), target);
+        EXPECT_EQ(editor.isModified(), c.modifiedAfter);
+        EXPECT_EQ(readBytes(target), c.onDisk);
+    }
+}
+
+TEST_F(Files, ClosingAnUnmodifiedFileOrTheClipboardAsksNothing)
+{
+    EditorCore editor;
+    FileEditorCore file(editor, path("a.txt"));
+    ASSERT_TRUE(file.loadFile());
+    EXPECT_TRUE(file.valid());
+
+    EditorCore clip;
+    EditorCore::clipboard = &clip;
+    FileEditorCore clipFile(clip);
+    clip.insertText("copied");
+    EXPECT_TRUE(clipFile.valid());
+    EditorCore::clipboard = nullptr;
+    EXPECT_TRUE(fake.asked.empty());
+}
+
+TEST_F(Files, UntitledSaveAsksForAName)
+{
+    EditorCore editor;
+    FileEditorCore file(editor);
+    EXPECT_TRUE(file.isUntitled());
+    editor.insertText("a\nb");
+
+    fake.answers = {cmYes, cmCancel};
+    EXPECT_FALSE(file.valid()) << "a cancelled name keeps the window";
+    EXPECT_EQ(fake.asked, (std::vector<int>{edSaveUntitled, edSaveAs}));
+    EXPECT_TRUE(editor.isModified());
+
+    fake = FakeDialogs{};
+    fake.answers = {cmYes, cmOK};
+    fake.saveAsName = path("sub/../named.psc");
+    std::system(("mkdir '" + path("sub") + "'").c_str());
+    EXPECT_TRUE(file.valid());
+    EXPECT_EQ(file.fileName(), path("named.psc"));
+    EXPECT_EQ(readBytes(path("named.psc")), "a\r\nb");
+    EXPECT_FALSE(editor.isModified());
+}
+
+}  // namespace
