@@ -1,0 +1,325 @@
+// Classic-style dialogs on FINAL CUT: every control is placed from its classic
+// rectangle through fromClassicRect, so the layout keeps the classic cells.
+#include "dialogs.h"
+
+#include <algorithm>
+
+#include "history.h"
+
+using finalcut::FPoint;
+using finalcut::FRect;
+using finalcut::FSize;
+
+FRect fromClassicRect(const TRect& rect, RectKind kind) {
+    const int width = std::max(rect.bx - rect.ax, 1);
+    const int height = std::max(rect.by - rect.ay, 1);
+    if (kind == RectKind::dialog) {
+        // rect is on the screen, counted from 0: the frame keeps its row and the
+        // title bar takes the row above it.
+        return FRect{FPoint{rect.ax + 1, std::max(rect.ay, 1)},
+                     FSize(std::size_t(width), std::size_t(height + 1))};
+    }
+    return FRect{FPoint{rect.ax, rect.ay}, FSize(std::size_t(width), std::size_t(height))};
+}
+
+std::string hotText(const std::string& text) {
+    std::string result;
+    bool open = false;
+    for (char c : text) {
+        if (c == '~') {
+            if (!open) result += '&';
+            open = !open;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+namespace {
+
+bool isEnter(finalcut::FKey key) {
+    return key == finalcut::FKey::Return || key == finalcut::FKey::Enter;
+}
+
+// The cells a text takes on the screen, without its hot-letter marks.
+std::size_t visibleLength(const std::string& text) {
+    return finalcut::getColumnWidth(finalcut::FString{hotText(text)}) -
+           (text.find('~') != std::string::npos ? 1 : 0);
+}
+
+}  // namespace
+
+// --- TInputLine ---------------------------------------------------------
+
+TInputLine::TInputLine(const TRect& bounds, std::size_t capacity, TDialog* owner)
+    : finalcut::FLineEdit{owner} {
+    setGeometry(fromClassicRect(bounds, RectKind::control));
+    setMaxLength(capacity > 0 ? capacity - 1 : 0);
+    unsetShadow();
+    owner->addTextField(this);
+}
+
+std::string TInputLine::text() const { return getText().toString(); }
+
+void TInputLine::setText(const std::string& text) {
+    finalcut::FLineEdit::setText(finalcut::FString{text});
+}
+
+void TInputLine::onKeyPress(finalcut::FKeyEvent* event) {
+    const auto key = event->key();
+    if (isEnter(key)) {
+        event->ignore();  // the dialog presses its default button
+        return;
+    }
+    if (key == finalcut::FKey::Down && history_) {
+        event->accept();
+        history_->open();
+        return;
+    }
+    finalcut::FLineEdit::onKeyPress(event);
+}
+
+// --- TLabel -------------------------------------------------------------
+
+// A classic label keeps its first column for a focus marker; the text starts after it.
+TLabel::TLabel(const TRect& bounds, const std::string& text, finalcut::FWidget* link, TDialog* owner)
+    : finalcut::FLabel{finalcut::FString{hotText(text)}, owner} {
+    const TRect shifted{bounds.ax + 1, bounds.ay, bounds.bx + 1, bounds.by};
+    setGeometry(fromClassicRect(shifted, RectKind::control));
+    setAccelWidget(link);
+}
+
+// --- TCheckBoxes --------------------------------------------------------
+
+TCheckBox::TCheckBox(const std::string& text, TDialog* owner)
+    : finalcut::FCheckBox{finalcut::FString{hotText(text)}, owner} {}
+
+void TCheckBox::onKeyPress(finalcut::FKeyEvent* event) {
+    if (isEnter(event->key())) {
+        event->ignore();
+        return;
+    }
+    finalcut::FCheckBox::onKeyPress(event);
+}
+
+// A classic cluster draws " [ ] text": the box starts one column in. A text too
+// long for the dialog moves the whole column left so that it shows in full.
+TCheckBoxes::TCheckBoxes(const TRect& bounds, const std::vector<std::string>& texts, TDialog* owner) {
+    constexpr int boxCells = 4;  // "[ ] "
+    std::size_t longest = 0;
+    for (const auto& text : texts) longest = std::max(longest, visibleLength(text));
+    const int inside = int(owner->getWidth()) - 2;
+    const int lastStart = inside - int(longest) - boxCells + 1;
+    const int column = std::max(1, std::min(bounds.ax + 1, lastStart));
+    const int width = std::max(bounds.bx - bounds.ax - 1, int(longest) + boxCells);
+    int row = bounds.ay;
+    for (const auto& text : texts) {
+        auto* box = new TCheckBox{text, owner};
+        box->setGeometry(fromClassicRect(TRect{column, row, column + width, row + 1}, RectKind::control));
+        boxes_.push_back(box);
+        ++row;
+    }
+}
+
+unsigned short TCheckBoxes::value() const {
+    unsigned short bits = 0;
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        if (boxes_[i]->isChecked()) bits |= static_cast<unsigned short>(1u << i);
+    return bits;
+}
+
+void TCheckBoxes::setValue(unsigned short bits) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setChecked((bits >> i) & 1u);
+}
+
+// --- TButton ------------------------------------------------------------
+
+// The classic rectangle includes the button's shadow; FINAL CUT draws it outside.
+TButton::TButton(const TRect& bounds, const std::string& title, unsigned command, unsigned flags,
+                 TDialog* owner)
+    : finalcut::FButton{finalcut::FString{hotText(title)}, owner}, command_{command}, owner_{owner} {
+    setGeometry(fromClassicRect(TRect{bounds.ax, bounds.ay, bounds.bx - 1, bounds.by - 1},
+                                RectKind::control));
+    addCallback("clicked", this, &TButton::press);
+    if (flags & bfDefault) owner->setDefaultButton(this);
+}
+
+void TButton::press() { owner_->buttonPressed(command_); }
+
+// --- TDialog ------------------------------------------------------------
+
+TDialog::TDialog(const TRect& bounds, const std::string& title)
+    : finalcut::FDialog{finalcut::FString{title}, finalcut::FWidget::getMainWidget()} {
+    setGeometry(fromClassicRect(bounds, RectKind::dialog));
+    setModal();
+    unsetTitlebarButtonVisibility();
+}
+
+void TDialog::centre() {
+    const int screenWidth = int(getDesktopWidth());
+    const int deskHeight = int(getDesktopHeight()) - 2;
+    const int frameHeight = int(getHeight()) - 1;
+    const int left = std::max(0, (screenWidth - int(getWidth())) / 2);
+    const int top = 1 + std::max(0, (deskHeight - frameHeight) / 2);
+    setPos(fromClassicRect(TRect{left, top, left + 1, top + 1}, RectKind::dialog).getPos());
+}
+
+void TDialog::setData(const DialogRecord& record) {
+    for (std::size_t i = 0; i < textFields_.size(); ++i)
+        textFields_[i]->setText(i < record.texts.size() ? record.texts[i] : std::string{});
+    if (optionField_) optionField_->setValue(record.options);
+}
+
+void TDialog::getData(DialogRecord& record) const {
+    record.texts.clear();
+    for (const auto* field : textFields_) record.texts.push_back(field->text());
+    if (optionField_) record.options = optionField_->value();
+}
+
+unsigned TDialog::execute() {
+    result_ = cmCancel;
+    ended_ = false;
+    focusFirst();
+    exec();
+    return result_;
+}
+
+void TDialog::buttonPressed(unsigned command) {
+    if (valid(command)) endModal(command);
+}
+
+TCheckBoxes* TDialog::insertCheckBoxes(const TRect& bounds, const std::vector<std::string>& texts) {
+    optionField_ = std::make_unique<TCheckBoxes>(bounds, texts, this);
+    return optionField_.get();
+}
+
+bool TDialog::valid(unsigned) { return true; }
+
+// A dialog ends once, even when one key reaches both a control and the dialog.
+void TDialog::endModal(unsigned command) {
+    if (ended_) return;
+    ended_ = true;
+    result_ = command;
+    if (command != cmCancel) recordHistories();
+    done(finalcut::FDialog::ResultCode::Accept);
+}
+
+// The dialog's own window menu is a child window too: it never takes the focus here.
+void TDialog::focusFirst() {
+    for (auto* child : getChildren()) {
+        if (!child->isWidget()) continue;
+        auto* widget = static_cast<finalcut::FWidget*>(child);
+        if (!widget->isWindowWidget() && widget->acceptFocus() && widget->isEnabled()) {
+            widget->setFocus();
+            return;
+        }
+    }
+}
+
+void TDialog::recordHistories() const {
+    for (const auto* history : histories_) history->record();
+}
+
+void TDialog::onKeyPress(finalcut::FKeyEvent* event) {
+    const auto key = event->key();
+    if (isEnter(key) && defaultButton_) {
+        event->accept();
+        defaultButton_->press();
+        return;
+    }
+    if (key == finalcut::FKey::Escape || key == finalcut::FKey::Escape_mintty) {
+        event->accept();
+        endModal(cmCancel);
+        return;
+    }
+    finalcut::FDialog::onKeyPress(event);
+}
+
+// --- execDialog ---------------------------------------------------------
+
+unsigned execDialog(std::unique_ptr<TDialog> dialog, DialogRecord* record) {
+    if (!dialog) return cmCancel;
+    if (record) dialog->setData(*record);
+    const unsigned result = dialog->execute();
+    if (record && result != cmCancel) dialog->getData(*record);
+    return result;
+}
+
+unsigned execDialog(std::unique_ptr<TDialog> dialog) { return execDialog(std::move(dialog), nullptr); }
+
+unsigned execDialog(std::unique_ptr<TDialog> dialog, std::string& fileName) {
+    DialogRecord record{{fileName}, 0};
+    const unsigned result = execDialog(std::move(dialog), &record);
+    if (result != cmCancel && !record.texts.empty()) fileName = record.texts[0];
+    return result;
+}
+
+unsigned execDialog(std::unique_ptr<TDialog> dialog, TFindDialogRec& record) {
+    DialogRecord data{{record.find}, record.options};
+    const unsigned result = execDialog(std::move(dialog), &data);
+    if (result != cmCancel && !data.texts.empty()) {
+        record.find = data.texts[0];
+        record.options = data.options;
+    }
+    return result;
+}
+
+unsigned execDialog(std::unique_ptr<TDialog> dialog, TReplaceDialogRec& record) {
+    DialogRecord data{{record.find, record.replace}, record.options};
+    const unsigned result = execDialog(std::move(dialog), &data);
+    if (result != cmCancel && data.texts.size() >= 2) {
+        record.find = data.texts[0];
+        record.replace = data.texts[1];
+        record.options = data.options;
+    }
+    return result;
+}
+
+// --- The find and replace dialogs ---------------------------------------
+
+namespace {
+
+const char* const findTitle = "Cauta";
+const char* const replaceTitle = "Inlocuieste";
+const char* const findLabel = "~T~extul cautat";
+const char* const replaceLabel = "~U~rmatorul";
+const char* const okTitle = "G~a~ta";
+const char* const cancelTitle = "Renunta";
+const std::vector<std::string> findOptions{"~D~iferentiaza litere mici de mari", "~N~umai cuvinte"};
+const std::vector<std::string> replaceOptions{"~D~iferentiaza litere mici de mari", "~N~umai cuvinte",
+                                              "~A~vertizeaza inlocuirea", "~I~nlocuieste peste tot"};
+
+// An input line with its label and its history drop-down, in that insertion order.
+void insertInput(TDialog* dialog, const TRect& input, const TRect& label, const TRect& history,
+                 const char* text, std::size_t capacity, int historyId) {
+    auto* line = new TInputLine{input, capacity, dialog};
+    new TLabel{label, text, line, dialog};
+    line->setHistory(new THistory{history, line, historyId, dialog});
+}
+
+}  // namespace
+
+std::unique_ptr<TDialog> createFindDialog() {
+    auto dialog = std::make_unique<TDialog>(TRect{0, 0, 38, 12}, findTitle);
+    dialog->centre();
+    insertInput(dialog.get(), {3, 3, 32, 4}, {2, 2, 15, 3}, {32, 3, 35, 4}, findLabel, maxFindStrLen,
+                hlFindText);
+    dialog->insertCheckBoxes({3, 5, 35, 7}, findOptions);
+    new TButton{{14, 9, 24, 11}, okTitle, cmOK, bfDefault, dialog.get()};
+    new TButton{{26, 9, 36, 11}, cancelTitle, cmCancel, bfNormal, dialog.get()};
+    return dialog;
+}
+
+std::unique_ptr<TDialog> createReplaceDialog() {
+    auto dialog = std::make_unique<TDialog>(TRect{0, 0, 40, 16}, replaceTitle);
+    dialog->centre();
+    insertInput(dialog.get(), {3, 3, 34, 4}, {2, 2, 15, 3}, {34, 3, 37, 4}, findLabel, maxFindStrLen,
+                hlFindText);
+    insertInput(dialog.get(), {3, 6, 34, 7}, {2, 5, 12, 6}, {34, 6, 37, 7}, replaceLabel,
+                maxReplaceStrLen, hlReplaceText);
+    dialog->insertCheckBoxes({3, 8, 37, 12}, replaceOptions);
+    new TButton{{17, 13, 27, 15}, okTitle, cmOK, bfDefault, dialog.get()};
+    new TButton{{28, 13, 38, 15}, cancelTitle, cmCancel, bfNormal, dialog.get()};
+    return dialog;
+}

@@ -1,0 +1,161 @@
+// Modal dialogs in the classic style: a dialog laid out by rectangles (right and
+// bottom edges excluded, relative to the dialog's frame), controls that carry
+// the dialog's data record in insertion order, a default button that Enter
+// presses, and the runner execDialog; plus the find and replace dialogs.
+#pragma once
+
+#include <final/final.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "editor/editor_core.h"
+#include "message_box.h"
+
+class THistory;
+
+// FINAL CUT's geometry for a classic rectangle. A control's rectangle is relative
+// to its dialog's frame; FINAL CUT places children relative to the area inside
+// the frame, 1-based, which gives the same cells. A dialog's own rectangle gets
+// one row more: FINAL CUT draws the title bar as a row above the frame.
+enum class RectKind { control, dialog };
+finalcut::FRect fromClassicRect(const TRect& rect, RectKind kind);
+
+// A dialog's data record: the texts of its input lines in insertion order and
+// the option word of its check boxes.
+struct DialogRecord {
+    std::vector<std::string> texts;
+    unsigned short options = 0;
+};
+
+class TDialog;
+
+// An input line of limited capacity. Enter goes up to the dialog (the default
+// button); Down opens the history drop-down linked to it, if any.
+class TInputLine : public finalcut::FLineEdit {
+public:
+    TInputLine(const TRect& bounds, std::size_t capacity, TDialog* owner);
+
+    // Accessors
+    std::string text() const;
+    // Mutators
+    void setText(const std::string& text);
+    void setHistory(THistory* history) { history_ = history; }
+
+    // Event handlers
+    void onKeyPress(finalcut::FKeyEvent* event) override;
+
+private:
+    THistory* history_{nullptr};
+};
+
+// A static label; Alt+its hot letter focuses the linked control.
+class TLabel : public finalcut::FLabel {
+public:
+    TLabel(const TRect& bounds, const std::string& text, finalcut::FWidget* link, TDialog* owner);
+};
+
+// One check box of a cluster: Enter goes up to the dialog instead of toggling.
+class TCheckBox : public finalcut::FCheckBox {
+public:
+    TCheckBox(const std::string& text, TDialog* owner);
+    void onKeyPress(finalcut::FKeyEvent* event) override;
+};
+
+// A column of check boxes, one row each; box i is bit i of the option word.
+class TCheckBoxes {
+public:
+    TCheckBoxes(const TRect& bounds, const std::vector<std::string>& texts, TDialog* owner);
+
+    unsigned short value() const;
+    void setValue(unsigned short bits);
+
+private:
+    std::vector<TCheckBox*> boxes_{};  // owned by the dialog
+};
+
+constexpr unsigned bfNormal = 0x00;
+constexpr unsigned bfDefault = 0x01;
+
+// A push button that ends its dialog with a command (if the dialog accepts it).
+class TButton : public finalcut::FButton {
+public:
+    TButton(const TRect& bounds, const std::string& title, unsigned command, unsigned flags,
+            TDialog* owner);
+    unsigned command() const { return command_; }
+    void press();
+
+private:
+    unsigned command_;
+    TDialog* owner_;
+};
+
+// Turns a classic hot-letter text ("G~a~ta") into FINAL CUT's form ("G&ata").
+std::string hotText(const std::string& text);
+
+// A modal dialog with a data record and a default button.
+class TDialog : public finalcut::FDialog {
+public:
+    TDialog(const TRect& bounds, const std::string& title);
+
+    // Accessors
+    unsigned result() const { return result_; }
+
+    // Mutators
+    // Puts the dialog in the middle of the desktop (the screen without the menu bar and status line).
+    void centre();
+    void setDefaultButton(TButton* button) { defaultButton_ = button; }
+    void addTextField(TInputLine* input) { textFields_.push_back(input); }
+    // The dialog's check boxes, made and owned by the dialog.
+    TCheckBoxes* insertCheckBoxes(const TRect& bounds, const std::vector<std::string>& texts);
+    void addHistory(THistory* history) { histories_.push_back(history); }
+
+    // Data record
+    virtual void setData(const DialogRecord& record);
+    virtual void getData(DialogRecord& record) const;
+
+    // Methods
+    // Runs the dialog modally and returns the command that ended it (cmCancel on Esc).
+    unsigned execute();
+    // A button's command: ends the dialog unless valid refuses it.
+    void buttonPressed(unsigned command);
+    // Whether the dialog may end with command; a dialog may act instead (and say no).
+    virtual bool valid(unsigned command);
+    void endModal(unsigned command);
+    // Gives the focus to the first control that takes it.
+    void focusFirst();
+
+    // Event handlers
+    void onKeyPress(finalcut::FKeyEvent* event) override;
+
+private:
+    void recordHistories() const;
+
+    TButton* defaultButton_{nullptr};
+    std::vector<TInputLine*> textFields_{};
+    std::unique_ptr<TCheckBoxes> optionField_{};
+    std::vector<THistory*> histories_{};
+    unsigned result_{cmCancel};
+    bool ended_{false};
+};
+
+// Runs a dialog with a record: loads it, runs it, copies the data back unless the
+// answer is cmCancel; destroys the dialog. A dialog that could not be made answers
+// cmCancel after the application's out-of-memory message.
+unsigned execDialog(std::unique_ptr<TDialog> dialog, DialogRecord* record);
+unsigned execDialog(std::unique_ptr<TDialog> dialog);
+unsigned execDialog(std::unique_ptr<TDialog> dialog, std::string& fileName);
+unsigned execDialog(std::unique_ptr<TDialog> dialog, TFindDialogRec& record);
+unsigned execDialog(std::unique_ptr<TDialog> dialog, TReplaceDialogRec& record);
+
+// History lists of the find and replace texts.
+constexpr int hlFindText = 10;
+constexpr int hlReplaceText = 11;
+// What an input of a find or replace record holds: 79 characters.
+constexpr std::size_t maxFindStrLen = 80;
+constexpr std::size_t maxReplaceStrLen = 80;
+
+std::unique_ptr<TDialog> createFindDialog();
+std::unique_ptr<TDialog> createReplaceDialog();

@@ -1,0 +1,106 @@
+// One answer per editor question; each is a message box or a dialog with its
+// exact Romanian text.
+#include "edit_dialog.h"
+
+#include <final/final.h>
+
+#include <array>
+
+#include "dialogs.h"
+#include "file_dialogs.h"
+
+namespace {
+
+constexpr std::size_t maxMessageLength = 79;
+
+const char* const outOfMemoryText = "Insuficienta memorie ptr. aceasta operatie";
+const char* const readErrorText = "Eroare la citirea fisierului ";
+const char* const writeErrorText = "Eroare la scrierea fisierului ";
+const char* const createErrorText = "Eroare la crearea fisierului ";
+const char* const saveModifyText = " a fost modificat. Salvati?";
+const char* const saveUntitledText = "Salvati acest fisier 'Untitled'?";
+const char* const saveAsTitle = "Salveaza fisierul in ";
+const char* const saveAsLabel = "~N~ume";
+const char* const searchFailedText = "Sirul cautat nu a fost gasit.";
+const char* const replacePromptText = "Inlocuiesc?";
+
+const std::string& nameOf(void* info) {
+    static const std::string none;
+    return info ? *static_cast<const std::string*>(info) : none;
+}
+
+unsigned fileError(const char* text, void* info) {
+    return messageBox(fileNameMessage(text, nameOf(info), "."), mfError | mfOKButton);
+}
+
+unsigned saveAs(void* info) {
+    if (!info) return cmCancel;
+    auto dialog = std::make_unique<TFileDialog>("*.*", saveAsTitle, saveAsLabel, fdOKButton, hlSaveAsName);
+    return execDialog(std::move(dialog), *static_cast<std::string*>(info));
+}
+
+unsigned find(void* info) {
+    if (!info) return cmCancel;
+    return execDialog(createFindDialog(), *static_cast<TFindDialogRec*>(info));
+}
+
+unsigned replace(void* info) {
+    if (!info) return cmCancel;
+    return execDialog(createReplaceDialog(), *static_cast<TReplaceDialogRec*>(info));
+}
+
+unsigned replacePrompt(void* info) {
+    const TPoint cursor = info ? *static_cast<const TPoint*>(info) : TPoint{};
+    const auto* root = finalcut::FWidget::getMainWidget();
+    const int screenWidth = root ? int(root->getDesktopWidth()) : 80;
+    const int screenHeight = root ? int(root->getDesktopHeight()) : 25;
+    return messageBoxRect(replacePromptRect(cursor, screenWidth, screenHeight - 2), replacePromptText,
+                          mfInformation | mfYesNoCancel);
+}
+
+}  // namespace
+
+std::string fileNameMessage(const std::string& before, const std::string& name, const std::string& after) {
+    const std::string text = before + name + after;
+    // Count characters, not bytes, so that a cut never splits a UTF-8 sequence.
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters == maxMessageLength) return text.substr(0, i);
+        ++characters;
+    }
+    return text;
+}
+
+TRect replacePromptRect(const TPoint& cursor, int deskWidth, int deskHeight) {
+    constexpr int deskTop = 1;  // the desktop's first row on the screen
+    TRect box{0, 1, 40, 8};
+    const int right = (deskWidth - box.bx) / 2;
+    box.ax += right;
+    box.bx += right;
+    const int lineBelow = box.by + deskTop + 1;
+    if (cursor.y <= lineBelow) {
+        const int down = deskHeight - box.by - 2;
+        box.ay += down;
+        box.by += down;
+    }
+    return TRect{box.ax, box.ay + deskTop, box.bx, box.by + deskTop};
+}
+
+unsigned doEditDialog(int dialog, void* info) {
+    switch (dialog) {
+    case edOutOfMemory: return messageBox(outOfMemoryText, mfError | mfOKButton);
+    case edReadError: return fileError(readErrorText, info);
+    case edWriteError: return fileError(writeErrorText, info);
+    case edCreateError: return fileError(createErrorText, info);
+    case edSaveModify:
+        return messageBox(fileNameMessage("", nameOf(info), saveModifyText), mfInformation | mfYesNoCancel);
+    case edSaveUntitled: return messageBox(saveUntitledText, mfInformation | mfYesNoCancel);
+    case edSaveAs: return saveAs(info);
+    case edFind: return find(info);
+    case edSearchFailed: return messageBox(searchFailedText, mfError | mfOKButton);
+    case edReplace: return replace(info);
+    case edReplacePrompt: return replacePrompt(info);
+    default: return cmCancel;
+    }
+}
