@@ -1,5 +1,110 @@
-// Placeholder until this stage is written.
+// The conditional statement, and the block bodies that it shares with the loops.
 #include "translat.h"
 
-int Translator::CompileDaca(TokenIndex&, std::uint32_t, IDList&) { return -1; }
+#include <algorithm>
 
+#include "messages.h"
+
+TokenIndex Translator::FindStop(TokenIndex from, Word wStop1, Word wStop2, Word wStop3) const
+{
+    for (TokenIndex i = std::max<TokenIndex>(from, 0); i < wNrOfTokens; ++i) {
+        const Word type = TypeAt(i);
+        if (type == OP_EOL || type == wStop1 || type == wStop2 || type == wStop3)
+            return i;
+    }
+    return wNrOfTokens;
+}
+
+void Translator::SkipLine(TokenIndex& wFirstToken, TokenIndex wLast)
+{
+    wFirstToken = std::min(wLast + 1, wNrOfTokens);
+}
+
+int Translator::CompileSameLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
+{
+    const std::uint32_t tab = wTab;
+    wTab = 0;
+    --wLine;
+    const int result = CompileLine(wFirstToken, wDomain, listID);
+    wTab = tab;
+    return result;
+}
+
+int Translator::CompileBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID, Word wEnd1,
+                             Word wEnd2)
+{
+    int error = 0;
+    while (TypeAt(wFirstToken) != wEnd1 && TypeAt(wFirstToken) != wEnd2) {
+        error = CompileLine(wFirstToken, wDomain, listID);
+        if (error == -1)
+            return -1;
+    }
+    return error;
+}
+
+int Translator::CompileBracedBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID, Word wEnd1,
+                                   Word wEnd2)
+{
+    outLst << "{\n";
+    ++wTab;
+    const int error = CompileBlock(wFirstToken, wDomain, listID, wEnd1, wEnd2);
+    if (error == -1)
+        return -1;
+    --wTab;
+    ++wLine;   // the closing line does not pass through CompileLine
+    WriteTabs();
+    outLst << "}\n";
+    return error;
+}
+
+// daca COND atunci (S | \n LINES) [altfel (T | \n LINES @)] | daca COND atunci \n LINES @
+int Translator::CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID)
+{
+    WriteTabs();
+    outLst << "if ( ";
+    const TokenIndex stop = FindStop(wFirstToken + 1, TK_WORD + KW_ATUNCI);
+    std::string str;
+    const Word wT = CompileExprLog(wFirstToken + 1, stop - 1, str, listID);
+    outLst << str << " ) ";
+    if (wT == 0) {
+        ReportError(msg::kBadLogicalExpression);
+        return -1;
+    }
+    const TokenIndex next = stop + 1;
+    int error = 0;
+    if (TypeAt(next) != OP_EOL) {
+        wFirstToken = std::min(next, wNrOfTokens);
+        error = CompileSameLine(wFirstToken, wDomain, listID);
+        if (error == -1)
+            return -1;
+        const Word closing = TypeAt(wFirstToken);
+        if (closing == TK_WORD + KW_ALTFEL || closing == OP_BLOCK_END)
+            ++wLine;
+    } else {
+        wFirstToken = next + 1;
+        error = CompileBracedBlock(wFirstToken, wDomain, listID, TK_WORD + KW_ALTFEL, OP_BLOCK_END);
+        if (error == -1)
+            return -1;
+    }
+    switch (TypeAt(wFirstToken)) {
+    case TK_WORD + KW_ALTFEL:
+        ++wFirstToken;
+        WriteTabs();
+        if (TypeAt(wFirstToken) != OP_EOL) {
+            outLst << "else ";
+            return CompileSameLine(wFirstToken, wDomain, listID);
+        }
+        ++wFirstToken;
+        outLst << "else ";
+        error = CompileBracedBlock(wFirstToken, wDomain, listID, OP_BLOCK_END, OP_BLOCK_END);
+        if (error == -1)
+            return -1;
+        SkipLine(wFirstToken, wFirstToken + 1);
+        return error;
+    case OP_BLOCK_END:
+        SkipLine(wFirstToken, wFirstToken + 1);
+        return error;
+    default:   // no else part: the token begins the next statement
+        return error;
+    }
+}

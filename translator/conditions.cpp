@@ -1,7 +1,185 @@
-// Placeholder until this stage is written.
+// Conditions: comparisons of arithmetic expressions joined by the logical
+// operators. The translation is textual: the pieces are written in source
+// order with the C operators in place of the pseudocode ones, and the C
+// compiler applies its own precedence.
 #include "translat.h"
 
-Word Translator::CompileExprLog(TokenIndex, TokenIndex, std::string&, IDList&) { return 0; }
+#include <algorithm>
 
-Word Translator::CompileExprRel(TokenIndex, TokenIndex, std::string&, IDList&) { return 0; }
+#include "messages.h"
 
+namespace {
+
+constexpr Word kRelMask = 0xFFC0;
+constexpr Word kLogicMask = 0xFFF0;
+
+bool IsRelational(Word type) { return (type & kRelMask) == OPG_REL; }
+bool IsLogical(Word type) { return (type & kLogicMask) == OPG_LOGIC; }
+
+// C text of a comparison operator, selected by its member bit.
+const char* RelationalText(Word type)
+{
+    struct Entry {
+        Word type;
+        const char* text;
+    };
+    static constexpr Entry kTexts[] = {
+        {OP_EQ, "=="}, {OP_NE, "!="}, {OP_LE, "<="}, {OP_GE, ">="}, {OP_LT, "<"}, {OP_GT, ">"},
+    };
+    for (const Entry& entry : kTexts) {
+        if (entry.type == type)
+            return entry.text;
+    }
+    return "";
+}
+
+// C text of a logical operator; the blanks belong to the text.
+const char* LogicalText(Word type)
+{
+    switch (type) {
+    case OP_NOT:
+        return " !";
+    case OP_AND:
+        return " && ";
+    case OP_OR:
+        return " || ";
+    default:
+        return "";
+    }
+}
+
+// Counts a nested group while it is being translated.
+class GroupDepth {
+public:
+    explicit GroupDepth(std::uint32_t& depth) : depth_(depth) { ++depth_; }
+    ~GroupDepth() { --depth_; }
+    GroupDepth(const GroupDepth&) = delete;
+    GroupDepth& operator=(const GroupDepth&) = delete;
+    bool TooDeep() const { return depth_ > kMaxNesting; }
+
+private:
+    std::uint32_t& depth_;
+};
+
+}  // namespace
+
+TokenIndex Translator::FindGroupEnd(TokenIndex pTokF, TokenIndex pTokL) const
+{
+    long open = 0;
+    for (TokenIndex i = pTokF; i <= pTokL; ++i) {
+        const Word type = TypeAt(i);
+        if (type == OP_LPAREN)
+            ++open;
+        else if (type == OP_RPAREN && --open == 0)
+            return i;
+    }
+    return -1;
+}
+
+TokenIndex Translator::FindOperator(TokenIndex pTokF, TokenIndex pTokL, bool logical) const
+{
+    for (TokenIndex i = pTokF; i < pTokL; ++i) {
+        const Word type = TypeAt(i);
+        if (logical ? IsLogical(type) : IsRelational(type))
+            return i;
+    }
+    return -1;
+}
+
+Word Translator::CompileGroup(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID,
+                              bool logical)
+{
+    const GroupDepth depth(wExprDepth);
+    if (depth.TooDeep()) {
+        ReportError(msg::kTooComplicated);
+        return 0;
+    }
+    std::string inner;
+    const Word result = logical ? CompileExprLog(pTokF + 1, pTokL - 1, inner, listID)
+                                : CompileExprRel(pTokF + 1, pTokL - 1, inner, listID);
+    strRet += '(';
+    strRet += inner;
+    strRet += ')';
+    return result;
+}
+
+// condition -> [nu] part {(si | sau) [nu] part}
+// part      -> ( condition ) | comparison
+// A chain of operators is walked in a loop; only a parenthesised group nests.
+// A leading group that is followed by anything but a logical operator begins
+// a comparison, which then runs up to the next logical operator.
+Word Translator::CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
+{
+    strRet.clear();
+    Word result = 0xFFFF;
+    TokenIndex pos = pTokF;
+    while (true) {
+        if (pos > pTokL)
+            return 0;   // an empty range, or nothing after the last operator
+        if (TypeAt(pos) == OP_NOT && pos < pTokL) {
+            strRet += LogicalText(OP_NOT);
+            ++pos;
+            continue;
+        }
+        TokenIndex from = pos;
+        TokenIndex partEnd = -1;
+        if (TypeAt(pos) == OP_LPAREN) {
+            const TokenIndex close = FindGroupEnd(pos, pTokL);
+            if (close < 0)
+                return 0;
+            if (close == pTokL || IsLogical(TypeAt(close + 1))) {
+                result = std::min(result, CompileGroup(pos, close, strRet, listID, true));
+                partEnd = close;
+            }
+            from = close + 1;
+        }
+        if (partEnd < 0) {
+            const TokenIndex op = FindOperator(from, pTokL, true);
+            partEnd = op < 0 ? pTokL : op - 1;
+            std::string part;
+            result = std::min(result, CompileExprRel(pos, partEnd, part, listID));
+            strRet += part;
+        }
+        if (partEnd >= pTokL)
+            return result;
+        strRet += LogicalText(TypeAt(partEnd + 1));
+        pos = partEnd + 2;
+    }
+}
+
+// comparison -> expression [relational-operator expression]
+// A leading group that is followed by anything but a comparison operator
+// begins the arithmetic expression on the left.
+Word Translator::CompileExprRel(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
+{
+    strRet.clear();
+    if (pTokL < pTokF)
+        return 0;
+    Word left = 0;
+    TokenIndex leftEnd = -1;
+    TokenIndex from = pTokF;
+    if (TypeAt(pTokF) == OP_LPAREN) {
+        const TokenIndex close = FindGroupEnd(pTokF, pTokL);
+        if (close < 0)
+            return 0;
+        if (close == pTokL || IsRelational(TypeAt(close + 1))) {
+            left = CompileGroup(pTokF, close, strRet, listID, false);
+            leftEnd = close;
+        }
+        from = close + 1;
+    }
+    if (leftEnd < 0) {
+        const TokenIndex op = FindOperator(from, pTokL, false);
+        leftEnd = op < 0 ? pTokL : op - 1;
+        std::string part;
+        left = CompileExprMat(pTokF, leftEnd, part, listID);
+        strRet += part;
+    }
+    if (leftEnd >= pTokL)
+        return left;
+    strRet += RelationalText(TypeAt(leftEnd + 1));
+    std::string right;
+    const Word rightResult = CompileExprMat(leftEnd + 2, pTokL, right, listID);
+    strRet += right;
+    return std::min(left, rightResult);
+}

@@ -1,9 +1,138 @@
-// Placeholder until this stage is written.
+// The loops: pentru, cat timp and repeta.
 #include "translat.h"
 
-int Translator::CompilePentru(TokenIndex&, std::uint32_t, IDList&) { return -1; }
+#include <algorithm>
 
-int Translator::CompileRepeta(TokenIndex&, std::uint32_t, IDList&) { return -1; }
+#include "messages.h"
 
-int Translator::CompileCatTimp(TokenIndex&, std::uint32_t, IDList&) { return -1; }
+int Translator::CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, std::uint32_t& wDomain,
+                                IDList& listID)
+{
+    const TokenIndex next = wHeaderEnd + 1;
+    if (TypeAt(next) != OP_EOL) {
+        wFirstToken = std::min(next, wNrOfTokens);
+        return CompileSameLine(wFirstToken, wDomain, listID);
+    }
+    wFirstToken = next + 1;
+    const int error = CompileBracedBlock(wFirstToken, wDomain, listID, OP_BLOCK_END, OP_BLOCK_END);
+    if (error == -1)
+        return -1;
+    SkipLine(wFirstToken, wFirstToken + 1);
+    return error;
+}
 
+// pentru VAR = START (pana la | ,) FINAL [(cu pasul | ,) STEP] executa (S | \n LINES @)
+// The loop always counts upwards: the test is <= and the step is added.
+int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID)
+{
+    WriteTabs();
+    outLst << "for ( ";
+    TokenIndex pTokF = wFirstToken + 1;
+    TokenIndex stop = FindStop(pTokF, OP_ASSIGN);
+    if (stop == pTokF || IsVariable(pTokF, stop - 1) == 0) {
+        ReportError(msg::kCounterNotVariable);
+        return -1;
+    }
+    const std::string strID = TokenText(pTokF);
+    ID* pID = listID.GetID(strID, 1);
+    if (pID == nullptr)
+        pID = listID.GetID(strID, 0);
+    if (pID == nullptr) {
+        ReportError(msg::kUnknownIdentifier);
+        return -1;
+    }
+    pID->bUtil |= UTIL_INIT;
+
+    std::string counter;
+    Word wType = CompileExprMat(pTokF, stop - 1, counter, listID);
+    outLst << counter << "=";
+    if (wType == 0) {
+        ReportError(msg::kBadCounter);
+        return -1;
+    }
+
+    std::string value;
+    pTokF = stop + 1;
+    stop = FindStop(pTokF, TK_WORD + KW_PANA_LA, OP_COMMA);
+    wType = CompileExprMat(pTokF, stop - 1, value, listID);
+    outLst << value << "; " << counter << "<=";
+    if (wType == 0) {
+        ReportError(msg::kBadStartValue);
+        return -1;
+    }
+
+    pTokF = stop + 1;
+    stop = FindStop(pTokF, TK_WORD + KW_EXECUTA, TK_WORD + KW_CU_PASUL, OP_COMMA);
+    wType = CompileExprMat(pTokF, stop - 1, value, listID);
+    outLst << value << "; " << counter;
+    if (wType == 0) {
+        ReportError(msg::kBadFinalValue);
+        return -1;
+    }
+
+    const Word finalStop = TypeAt(stop);
+    if (finalStop == TK_WORD + KW_CU_PASUL || finalStop == OP_COMMA) {
+        pTokF = stop + 1;
+        stop = FindStop(pTokF, TK_WORD + KW_EXECUTA);
+        wType = CompileExprMat(pTokF, stop - 1, value, listID);
+        outLst << "+=" << value << ") ";
+    } else {
+        outLst << "++) ";
+    }
+    if (wType == 0) {
+        ReportError(msg::kBadStep);
+        return -1;
+    }
+    return CompileLoopBody(stop, wFirstToken, wDomain, listID);
+}
+
+// cat timp COND executa (S | \n LINES @)
+int Translator::CompileCatTimp(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID)
+{
+    WriteTabs();
+    outLst << "while ( ";
+    const TokenIndex stop = FindStop(wFirstToken + 1, TK_WORD + KW_EXECUTA);
+    std::string str;
+    const Word wT = CompileExprLog(wFirstToken + 1, stop - 1, str, listID);
+    outLst << str << " ) ";
+    if (wT == 0) {
+        ReportError(msg::kBadCondition);
+        return -1;
+    }
+    return CompileLoopBody(stop, wFirstToken, wDomain, listID);
+}
+
+// repeta \n LINES (pana cand COND | cat timp COND)
+// pana cand repeats while its condition is false, the closing cat timp while it is true.
+int Translator::CompileRepeta(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID)
+{
+    WriteTabs();
+    outLst << "do {\n";
+    ++wTab;
+    ++wFirstToken;
+    if (wFirstToken >= wNrOfTokens)
+        return -1;   // the text ends before the body: nothing closes the loop
+    if (TypeAt(wFirstToken) != OP_EOL) {
+        ReportError(msg::kTooManyStatements);
+        return -1;
+    }
+    ++wFirstToken;
+    const int error = CompileBlock(wFirstToken, wDomain, listID, TK_WORD + KW_PANA_CAND, TK_WORD + KW_CAT_TIMP_END);
+    if (error == -1)
+        return -1;
+    const bool pana_cand = TypeAt(wFirstToken) == TK_WORD + KW_PANA_CAND;
+    const TokenIndex eol = FindStop(wFirstToken + 1, OP_EOL);
+    std::string str;
+    if (CompileExprLog(wFirstToken + 1, eol - 1, str, listID) == 0) {
+        ++wLine;   // the closing line has not been counted yet
+        ReportError(msg::kBadCondition);
+        --wLine;
+        return -1;
+    }
+    --wTab;
+    WriteTabs();
+    outLst << "} while (" << (pana_cand ? "!(" : "(") << str << ") );\n";
+    SkipLine(wFirstToken, eol);
+    ++wLine;
+    return error;
+}

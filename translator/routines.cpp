@@ -1,7 +1,185 @@
-// Placeholder until this stage is written.
+// Definitions of functions and procedures, and the return statement.
 #include "translat.h"
 
-int Translator::CompileFunctie(TokenIndex&, std::uint32_t&, IDList&) { return -1; }
+#include "messages.h"
 
-int Translator::CompileIntoarce(TokenIndex&, IDList&) { return -1; }
+namespace {
 
+constexpr Word kBaseTypeMask = 0x3F;
+constexpr Word kCountUnit = 256;   // one unit of the count in a type word's high byte
+
+// The C type word of a parameter's declaration keyword.
+const char* ParameterTypeText(Word type)
+{
+    switch (type) {
+    case TK_WORD + KW_CHAR:
+        return "char ";
+    case TK_WORD + KW_INT:
+        return "int ";
+    case TK_WORD + KW_FLOAT:
+        return "float ";
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string Translator::TokenTextAt(TokenIndex i) const
+{
+    return i >= 0 && i < wNrOfTokens ? TokenText(i) : std::string();
+}
+
+// TYPE NAME {[INT]} [[]] ; the parameter at wPos, which is left on the token after it.
+// Returns the parameter's descriptor word, or 0 when the translation must stop.
+Word Translator::CompileParameter(TokenIndex& wPos, IDList& listID)
+{
+    const char* typeText = ParameterTypeText(TypeAt(wPos));
+    if (typeText == nullptr)
+        return 0;
+    Word descriptor = TypeAt(wPos) - TK_WORD;
+    outLst << typeText;
+    const TokenIndex nameIndex = ++wPos;
+    const std::string name = TokenTextAt(nameIndex);
+    if (listID.GetID(name, 1) != nullptr) {
+        ReportError(msg::kDuplicateParameter);
+        return 0;
+    }
+    ID* pIDPar = listID.AddID(name, 1);
+    if (pIDPar == nullptr)
+        return 0;
+    pIDPar->wType = descriptor;
+    pIDPar->bUtil |= UTIL_INIT;
+    Word wPDim = 0;
+    outLst << name;
+    while (TypeAt(wPos + 1) == OP_LBRACKET && TypeAt(wPos + 2) == CT_INT && TypeAt(wPos + 3) == OP_RBRACKET) {
+        ++wPDim;
+        outLst << '[' << TokenText(wPos + 2) << ']';
+        wPos += 3;
+    }
+    ++wPos;
+    if (TypeAt(wPos) == OP_LBRACKET && TypeAt(wPos + 1) == OP_RBRACKET) {
+        outLst << "[]";
+        wPos += 2;
+    }
+    if (TypeAt(wPos) == OP_LBRACKET) {
+        ReportError(msg::kParameterDimensions);
+        return 0;
+    }
+    const bool hasDimensions = wPos - 1 > nameIndex;
+    if (hasDimensions && TypeAt(wPos - 2) != OP_LBRACKET) {
+        --wPDim;   // C takes the size of the last dimension from the caller
+        ReportWarning(msg::kLastDimensionIgnored);
+    }
+    if (hasDimensions) {
+        descriptor += TY_ARRAY + wPDim * kCountUnit;
+        ++wPDim;
+    }
+    pIDPar->wType += wPDim * kCountUnit;
+    return descriptor;
+}
+
+// (functie | procedura) NAME ( [PARAMETER {, PARAMETER}] ) \n LINES sfarsit
+// A functie is int until a top-level intoarce returns a real value; then the
+// "int   " already written in the C file is overwritten by "float ".
+int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
+{
+    if (wDomain++ != 0) {
+        ReportError(msg::kNestedDefinition);
+        return -1;
+    }
+    const bool isFunction = TypeAt(wFirstToken) == TK_WORD + KW_FUNCTIE;
+    TokenIndex pos = wFirstToken + 1;
+    const std::string name = TokenTextAt(pos);
+    if (listID.GetID(name, 0) != nullptr) {
+        ReportError(std::string(msg::kNameTaken) + name);
+        return -1;
+    }
+    ID* pID = listID.AddID(name, 0);
+    if (pID == nullptr)
+        return -1;
+    pID->bUtil = UTIL_INIT | UTIL_USED;
+    pID->bRoutine = true;
+    std::streampos lPosOfType = -1;
+    if (isFunction) {
+        pID->wType = TY_INT;
+        lPosOfType = outLst.tellp();
+        outLst << "int   ";
+    } else {
+        outLst << "void ";
+    }
+    outLst << name << " ( ";
+    ++pos;
+    if (TypeAt(pos) != OP_LPAREN) {
+        ReportError(msg::kMissingParameterList);
+        return -1;
+    }
+
+    std::vector<Word> wPar;
+    ++pos;
+    while (TypeAt(pos) != OP_RPAREN) {
+        const Word descriptor = CompileParameter(pos, listID);
+        if (descriptor == 0)
+            return -1;
+        if (TypeAt(pos) == OP_COMMA) {
+            ++pos;
+            outLst << ", ";
+            if ((TypeAt(pos) & TK_WORD) == 0)
+                return -1;
+        }
+        wPar.push_back(descriptor);
+    }
+    outLst << ")\n{\n";
+    if (TypeAt(pos + 1) != OP_EOL)
+        return -1;
+    ++wTab;
+    pID->wType += static_cast<Word>(wPar.size() * kCountUnit);
+    pID->pInfo = std::move(wPar);
+    wFirstToken = pos + 2;
+
+    while (TypeAt(wFirstToken) != TK_WORD + KW_SFARSIT) {
+        if (TypeAt(wFirstToken) != TK_WORD + KW_INTOARCE) {
+            if (CompileLine(wFirstToken, wDomain, listID) == -1)
+                return -1;
+            continue;
+        }
+        ++wLine;   // a top-level intoarce line does not pass through CompileLine
+        const Word wType = static_cast<Word>(CompileIntoarce(wFirstToken, listID));
+        const Word resultType = pID->wType & kBaseTypeMask;
+        if (wType == resultType)
+            continue;
+        if (wType != TY_FLOAT || resultType != TY_INT) {
+            ReportError(msg::kFunctionResultType);
+            return -1;
+        }
+        const std::streampos lt = outLst.tellp();
+        outLst.seekp(lPosOfType);
+        outLst << "float";
+        outLst.seekp(lt);
+        pID->wType += TY_FLOAT - TY_INT;
+    }
+    if (TypeAt(wFirstToken + 1) != OP_EOL)
+        return -1;
+    wFirstToken += 2;
+    ++wLine;
+    outLst << "}\n";
+    --wDomain;
+    --wTab;
+    ReportUnused(listID, 1);
+    listID.DeleteLocal();
+    return pID->wType;
+}
+
+// intoarce [EXPRESSION]
+// Returns the expression's type code; a wrong expression is reported by the
+// expression compiler and does not stop the translation here.
+int Translator::CompileIntoarce(TokenIndex& wFirstToken, IDList& listID)
+{
+    WriteTabs();
+    const TokenIndex eol = FindStop(wFirstToken + 1, OP_EOL);
+    std::string str;
+    const Word wType = CompileExprMat(wFirstToken + 1, eol - 1, str, listID);
+    outLst << "return " << str << ";\n";
+    SkipLine(wFirstToken, eol);
+    return wType;
+}

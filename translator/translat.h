@@ -77,6 +77,12 @@ private:
     // conditions.cpp
     Word CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
     Word CompileExprRel(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
+    // The closing parenthesis of the group opening at pTokF, within the range; -1 when there is none.
+    TokenIndex FindGroupEnd(TokenIndex pTokF, TokenIndex pTokL) const;
+    // The first logical (or comparison) operator from pTokF to the token before pTokL; -1 when none.
+    TokenIndex FindOperator(TokenIndex pTokF, TokenIndex pTokL, bool logical) const;
+    // Appends "(" + the nested condition (or comparison) strictly inside pTokF..pTokL + ")".
+    Word CompileGroup(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID, bool logical);
 
     // declarations.cpp
     int CompileIntCharFloat(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
@@ -88,15 +94,32 @@ private:
 
     // conditional.cpp
     int CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
+    // The first token from `from` on that is an end of line or one of the stops; the token count when none.
+    TokenIndex FindStop(TokenIndex from, Word wStop1, Word wStop2 = OP_EOL, Word wStop3 = OP_EOL) const;
+    // Moves wFirstToken to the token after wLast, never past the end of the tokens.
+    void SkipLine(TokenIndex& wFirstToken, TokenIndex wLast);
+    // The statement after atunci, altfel or executa, on its owner's line and C line.
+    int CompileSameLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
+    // Lines up to the first that begins with wEnd1 or wEnd2; the last line's result, or -1.
+    int CompileBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID, Word wEnd1, Word wEnd2);
+    // "{\n", the block one level deeper, "}\n"; the closing line is counted but not consumed.
+    int CompileBracedBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID, Word wEnd1,
+                           Word wEnd2);
 
     // loops.cpp
     int CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
     int CompileRepeta(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
     int CompileCatTimp(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
+    // The same-line statement or the @-closed block after the header token wHeaderEnd.
+    int CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
 
     // routines.cpp
     int CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
     int CompileIntoarce(TokenIndex& wFirstToken, IDList& listID);
+    // One parameter of a definition header; its descriptor word, or 0 to stop the translation.
+    Word CompileParameter(TokenIndex& wPos, IDList& listID);
+    // The text of token i, or "" past the end of the tokens.
+    std::string TokenTextAt(TokenIndex i) const;
 
     // translat.cpp: the run's lines, and helpers every stage uses
     // Translates line after line until a compiler returns -1.
