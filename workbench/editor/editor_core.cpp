@@ -40,7 +40,8 @@ std::size_t characterLength(const Text& text, std::size_t pos)
     return length;
 }
 
-// The display column after the character at pos of a text, from column.
+// Steps pos over the character at pos of a text and returns the display column
+// after it, the character starting at column.
 template <class Text>
 std::size_t advanceColumn(const Text& text, std::size_t& pos, std::size_t column)
 {

@@ -141,14 +141,14 @@ public:
     // Ctrl+Y: the cursor's whole line with its break; the cursor goes to the line's start.
     bool deleteLine();
 
-    // Clipboard: the selection goes into the clipboard editor, replacing its selection and
+    // Clipboard: a copy goes into the clipboard editor in place of its selection and is
     // selected there; paste inserts the clipboard editor's selection. Each returns whether
     // it did anything (nothing without a clipboard, or on the clipboard editor itself).
     bool clipCut();
     bool clipCopy();
     bool clipPaste();
     bool clipClear() { return deleteSelection(); }
-    // Inserts the selection of another editor in place of ours and selects it.
+    // Inserts the selection of another editor in place of ours (selected when we are the clipboard).
     bool insertFrom(const EditorCore& source);
 
     // Undo: steps back through the edits (a run of typing, one replace-all, ... is one step).

@@ -152,7 +152,14 @@ SaveStatus writeFileAtomically(const std::string& path, std::string_view bytes, 
 
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
-    fchmod(fd.get(), exists ? (old.st_mode & 07777) : newFileMode());
+    if (exists) {
+        // Keep the mode, and the owner where we may: only the superuser editing someone
+        // else's file can, for anyone else the call fails harmlessly.
+        [[maybe_unused]] const int ownerKept = fchown(fd.get(), old.st_uid, old.st_gid);
+        fchmod(fd.get(), old.st_mode & 07777);
+    } else {
+        fchmod(fd.get(), newFileMode());
+    }
 
     const bool written = writer(fd.get(), bytes) && fsync(fd.get()) == 0;
     if (!fd.close() || !written) {
