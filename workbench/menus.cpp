@@ -272,6 +272,15 @@ void TMenuBar::dismiss() {
 }
 
 void TMenuBar::onKeyPress(finalcut::FKeyEvent* event) {
+    // A menu whose items are all disabled takes no focus: its keys arrive here.
+    if (!forwarding) {
+        if (auto* open = dynamic_cast<TMenu*>(getOpenMenu())) {
+            forwarding = true;
+            open->onKeyPress(event);
+            forwarding = false;
+            return;
+        }
+    }
     const FKey key = event->key();
     const int command = commandForKey(key);
     if (command >= 0) {

@@ -104,6 +104,7 @@ public:
 private:
     void configureMenu(const MenuDefinition& definition);
 
+    bool forwarding{false};
     // Menus before items: the items are destroyed first, then their menus.
     std::vector<std::unique_ptr<TMenu>> menus{};
     std::vector<std::unique_ptr<TMenuItem>> items{};

@@ -24,6 +24,11 @@ struct TEvent {
     int command = 0;
 };
 
+// Window rectangles over the area: tiled side by side and one below the
+// other, or cascaded from the back window to the front one.
+std::vector<finalcut::FRect> tileRects(std::size_t count, const finalcut::FRect& area);
+std::vector<finalcut::FRect> cascadeRects(std::size_t count, const finalcut::FRect& area);
+
 // The commands that need an editor: disabled while no editor window is focused.
 const std::vector<int>& editorCommands();
 
@@ -105,6 +110,7 @@ private:
     void selectWindow(TEditWindow* window);
     void selectNeighbour(int step);
     void closeCurrent();
+    void placeWindows(const std::vector<TEditWindow*>& list, const std::vector<finalcut::FRect>& rects);
     bool closeAll();
 
     TDeskTop* desk{nullptr};

@@ -1,0 +1,130 @@
+# Helpers for the tests that drive the workbench in a real terminal (tmux).
+# Each test gets its own tmux server, an 80x25 window and a temporary folder.
+
+export LC_ALL=C.UTF-8
+WORKBENCH=${WORKBENCH:-$MIRTAL_BINARY_DIR/workbench/workbench}
+SOCKET="wb-$(basename "$0" .sh)-$$"
+WORK_DIR=$(mktemp -d)
+TIMEOUT=${TIMEOUT:-10}
+
+cleanup() {
+    tmux -L "$SOCKET" kill-server 2>/dev/null
+    rm -rf "$WORK_DIR"
+}
+trap cleanup EXIT
+
+# start_workbench TERM [ARGS...]: runs the workbench in $WORK_DIR; the pane
+# shows "workbench ended" when it exits.
+start_workbench() {
+    local term=$1
+    shift
+    tmux -L "$SOCKET" kill-server 2>/dev/null
+    local args=""
+    local arg
+    for arg in "$@"; do args+=" $(printf '%q' "$arg")"; done
+    tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -e TERM="$term" -e SHELL=/bin/sh \
+        "cd $(printf '%q' "$WORK_DIR") && unset COMSPEC && $(printf '%q' "$WORKBENCH")$args; echo 'workbench ended'; sleep 600"
+    wait_for "F10 Menu"
+}
+
+screen() { tmux -L "$SOCKET" capture-pane -p; }
+colour_screen() { tmux -L "$SOCKET" capture-pane -p -e; }
+
+# line N: the Nth line of the screen (1-based), trailing blanks removed.
+line() { screen | sed -n "${1}p" | sed 's/[[:space:]]*$//'; }
+
+# expect_box ROW COL: the lines read from stdin must stand on the screen from
+# line ROW on, each starting at column COL.
+expect_box() {
+    local row=$1 col=$2
+    local expected actual deadline
+    while IFS= read -r expected; do
+        deadline=$((SECONDS + TIMEOUT))
+        while true; do
+            actual=$(screen | sed -n "${row}p")
+            actual=${actual:col-1:${#expected}}
+            [[ "$actual" == "$expected" ]] && break
+            ((SECONDS < deadline)) || fail "line $row from column $col is '$actual', expected '$expected'"
+            sleep 0.1
+        done
+        row=$((row + 1))
+    done
+}
+
+fail() {
+    echo "FAIL: $*"
+    echo "---- screen ----"
+    screen
+    exit 1
+}
+
+# key KEY...: sends each key on its own, letting the program read it alone.
+key() {
+    local k
+    for k in "$@"; do
+        tmux -L "$SOCKET" send-keys "$k"
+        sleep 0.2
+    done
+}
+
+# type_text TEXT: sends the text literally.
+type_text() {
+    tmux -L "$SOCKET" send-keys -l "$1"
+    sleep 0.2
+}
+
+# wait_for TEXT: waits until the screen shows TEXT.
+wait_for() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while ((SECONDS < deadline)); do
+        screen | grep -qF -- "$1" && return 0
+        sleep 0.1
+    done
+    fail "timed out waiting for: $1"
+}
+
+# wait_gone TEXT: waits until the screen no longer shows TEXT.
+wait_gone() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while ((SECONDS < deadline)); do
+        screen | grep -qF -- "$1" || return 0
+        sleep 0.1
+    done
+    fail "still showing: $1"
+}
+
+# wait_line N TEXT: waits until line N is exactly TEXT (trailing blanks ignored).
+wait_line() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while ((SECONDS < deadline)); do
+        [[ "$(line "$1")" == "$2" ]] && return 0
+        sleep 0.1
+    done
+    fail "line $1 is '$(line "$1")', expected '$2'"
+}
+
+# expect_lines FIRST: the lines from FIRST on must be the lines read from stdin.
+expect_lines() {
+    local n=$1
+    local expected
+    while IFS= read -r expected; do
+        wait_line "$n" "$expected"
+        n=$((n + 1))
+    done
+}
+
+# settle: waits until two captures a moment apart agree.
+settle() {
+    local before after
+    before=$(screen)
+    for _ in $(seq 1 30); do
+        sleep 0.15
+        after=$(screen)
+        [[ "$before" == "$after" ]] && return 0
+        before=$after
+    done
+}
+
+wait_ended() { wait_for "workbench ended"; }
+
+TERMS=(xterm-256color screen-256color)

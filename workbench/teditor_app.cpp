@@ -1,0 +1,384 @@
+// The application shell: the desktop, the command dispatch, the window and
+// file operations. Commands arrive from the menus, the status line and the
+// keys through postCommand; the ones of the dispatch table are the shell's.
+#include "teditor_app.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "edit_dialog.h"
+#include "file_dialogs.h"
+#include "menus.h"
+#include "message_box.h"
+#include "tedit_window.h"
+
+TEditWindow* clipWindow = nullptr;
+bool helpInUse = false;
+
+namespace {
+
+TEditorApp* runningApp = nullptr;
+
+constexpr char shellPrompt[] = "Comanda ptr revenire ... EXIT";
+constexpr char outOfMemoryText[] = "Insuficienta memorie ptr. aceasta operatie.";
+
+}  // namespace
+
+const std::vector<int>& editorCommands() {
+    static const std::vector<int> commands{cmSave, cmSaveAs, cmCut,  cmCopy,    cmPaste,
+                                           cmClear, cmUndo,  cmFind, cmReplace, cmSearchAgain};
+    return commands;
+}
+
+std::vector<finalcut::FRect> tileRects(std::size_t count, const finalcut::FRect& area) {
+    std::vector<finalcut::FRect> rects;
+    if (count == 0) return rects;
+    const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(count))));
+    const int width = static_cast<int>(area.getWidth());
+    const int height = static_cast<int>(area.getHeight());
+    for (std::size_t column = 0; column < columns; ++column) {
+        // The last columns take one window more when the count does not divide evenly.
+        const std::size_t rows = count / columns + (column >= columns - count % columns ? 1 : 0);
+        const int left = area.getX1() + width * int(column) / int(columns);
+        const int right = area.getX1() + width * int(column + 1) / int(columns);
+        for (std::size_t row = 0; row < rows; ++row) {
+            const int top = area.getY1() + height * int(row) / int(rows);
+            const int bottom = area.getY1() + height * int(row + 1) / int(rows);
+            rects.emplace_back(finalcut::FPoint{left, top},
+                               finalcut::FSize{std::size_t(std::max(1, right - left)),
+                                               std::size_t(std::max(1, bottom - top))});
+        }
+    }
+    return rects;
+}
+
+std::vector<finalcut::FRect> cascadeRects(std::size_t count, const finalcut::FRect& area) {
+    std::vector<finalcut::FRect> rects;
+    // Back to front, each window one column and one line further in; the front
+    // window keeps a usable size.
+    constexpr int minWidth = 20;
+    constexpr int minHeight = 4;
+    const int maxShift = std::max(0, std::min(int(area.getWidth()) - minWidth, int(area.getHeight()) - minHeight));
+    for (std::size_t i = 0; i < count; ++i) {
+        const int shift = std::min(int(i), maxShift);
+        rects.emplace_back(finalcut::FPoint{area.getX1() + shift, area.getY1() + shift},
+                           finalcut::FSize{area.getWidth() - std::size_t(shift), area.getHeight() - std::size_t(shift)});
+    }
+    return rects;
+}
+
+// ---------------------------------------------------------------- TDeskTop
+
+TDeskTop::TDeskTop(finalcut::FWidget* parent) : finalcut::FWidget{parent} {}
+
+finalcut::FRect TDeskTop::extent() const {
+    // The menu bar and the status line already lie outside this widget.
+    return finalcut::FRect{finalcut::FPoint{1, 1}, getSize()};
+}
+
+void TDeskTop::adjustSize() {
+    if (auto* root = getRootWidget())
+        setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{root->getClientWidth(), root->getClientHeight()}, false);
+    finalcut::FWidget::adjustSize();
+}
+
+void TDeskTop::draw() {
+    setColor(finalcut::FColor::LightGray, finalcut::FColor::Blue);
+    const finalcut::FString line{getWidth(), L'\u2591'};
+    for (int y = 1; y <= int(getHeight()); ++y) print() << finalcut::FPoint{1, y} << line;
+}
+
+void TDeskTop::onKeyPress(finalcut::FKeyEvent* event) {
+    // Keys that no window took; inside a modal dialog the workbench's keys are inert.
+    if (getModalDialogCounter() > 0) return;
+    if (auto* open = dynamic_cast<TMenu*>(getOpenMenu())) {
+        open->onKeyPress(event);
+        return;
+    }
+    const int command = commandForKey(event->key());
+    if (command < 0) return;
+    event->accept();
+    if (auto* app = TEditorApp::instance()) app->postCommand(command);
+}
+
+// ---------------------------------------------------------------- TEditorApp
+
+TEditorApp::TEditorApp(const int& argc, char* argv[]) : TApplication{argc, argv} {
+    runningApp = this;
+    finalcut::FKeyboard::setReadBlockingTime(10000);
+    desk = new TDeskTop(this);
+    setMainWidget(desk);
+    bar = initMenuBar(*desk);
+    status = initStatusLine(*desk);
+    disableCommands(editorCommands());
+    desk->show();
+    EditorCore::editorDialog = doEditDialog;
+    clipWindow = openEditor("", false);
+    if (clipWindow) {
+        EditorCore::clipboard = clipWindow->editor();
+        clipWindow->editor()->canUndo = false;
+    }
+}
+
+TEditorApp::~TEditorApp() {
+    EditorCore::clipboard = nullptr;
+    clipWindow = nullptr;
+    runningApp = nullptr;
+}
+
+TEditorApp* TEditorApp::instance() { return runningApp; }
+
+TMenuBar* TEditorApp::initMenuBar(TDeskTop& desk) { return new TMenuBar(&desk); }
+
+TStatusLine* TEditorApp::initStatusLine(TDeskTop& desk) { return new TStatusLine(&desk); }
+
+std::vector<TEditWindow*> TEditorApp::windows() const {
+    std::vector<TEditWindow*> result;
+    const auto* list = finalcut::FVTerm::getWindowList();
+    if (!list) return result;
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
+        auto* window = dynamic_cast<TEditWindow*>(*it);
+        if (window && window->isShown() && window->getParentWidget() == desk) result.push_back(window);
+    }
+    return result;
+}
+
+TEditWindow* TEditorApp::currentWindow() const {
+    const auto list = windows();
+    return list.empty() ? nullptr : list.front();
+}
+
+// ---------------------------------------------------------------- commands
+
+const std::vector<TEditorApp::DispatchEntry>& TEditorApp::dispatchTable() {
+    static const std::vector<DispatchEntry> table{
+        {cmTile, &TEditorApp::tile},
+        {cmCascade, &TEditorApp::cascade},
+        {cmOpen, &TEditorApp::fileOpen},
+        {cmNew, &TEditorApp::fileNew},
+        {cmChangeDrct, &TEditorApp::changeDir},
+        {cmDosShell, &TEditorApp::dosShell},
+        {cmShowClip, &TEditorApp::showClip},
+        {cmTest1, &TEditorApp::Test1},
+        {cmTest2, &TEditorApp::Test2},
+        {cmTest3, &TEditorApp::Test3},
+        {cmInfo1, &TEditorApp::Info1},
+        {cmInfo2, &TEditorApp::Info2},
+        {cmInfo3, &TEditorApp::Info3},
+    };
+    return table;
+}
+
+TEditorApp::Operation TEditorApp::findOperation(int command) {
+    const auto& table = dispatchTable();
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [command](const DispatchEntry& entry) { return entry.command == command; });
+    return found == table.end() ? nullptr : found->operation;
+}
+
+void TEditorApp::clearEvent(TEvent& event) {
+    event.what = evNothing;
+    event.command = 0;
+}
+
+void TEditorApp::handleEvent(TEvent& event) {
+    handleFrameworkCommand(event);
+    if (event.what != evCommand) return;
+    if (const Operation operation = findOperation(event.command)) {
+        (this->*operation)();
+        clearEvent(event);
+    }
+}
+
+void TEditorApp::postCommand(int command) {
+    if (!commandEnabled(command)) return;
+    TEvent event{evCommand, command};
+    handleEvent(event);
+}
+
+bool TEditorApp::commandEnabled(int command) const {
+    return std::find(disabled.begin(), disabled.end(), command) == disabled.end();
+}
+
+void TEditorApp::enableCommands(const std::vector<int>& commands) {
+    for (int command : commands) disabled.erase(std::remove(disabled.begin(), disabled.end(), command), disabled.end());
+}
+
+void TEditorApp::disableCommands(const std::vector<int>& commands) {
+    for (int command : commands) {
+        // The workbench's own commands are never disabled.
+        if (command >= cmOpen && command <= cmInfo3) continue;
+        if (commandEnabled(command)) disabled.push_back(command);
+    }
+}
+
+void TEditorApp::updateCommands() {
+    TEditWindow* current = currentWindow();
+    if (commandsKnown && current == lastCurrent) return;
+    commandsKnown = true;
+    lastCurrent = current;
+    if (current)
+        enableCommands(editorCommands());
+    else
+        disableCommands(editorCommands());
+    if (bar) bar->updateCommands();
+    if (status) status->redraw();
+}
+
+void TEditorApp::processExternalUserEvent() {
+    static bool keysPatched = false;
+    if (!keysPatched) {
+        platform::patchKeyTable();
+        keysPatched = true;
+    }
+    updateCommands();
+    // With no window, a closed menu can leave the focus on one of its hidden items.
+    auto* focus = getFocusWidget();
+    if (focus && !getOpenMenu() && bar && !bar->hasSelectedItem() && dynamic_cast<finalcut::FMenuItem*>(focus)) {
+        if (auto* current = currentWindow())
+            selectWindow(current);
+        else
+            setFocusWidget(desk);
+    }
+}
+
+void TEditorApp::handleFrameworkCommand(TEvent& event) {
+    if (event.what != evCommand) return;
+    TEditWindow* current = currentWindow();
+    switch (event.command) {
+        case cmQuit:
+            if (closeAll()) quit();
+            clearEvent(event);
+            return;
+        case cmMenu:
+            if (bar) bar->activate();
+            clearEvent(event);
+            return;
+        case cmNext:
+        case cmPrev:
+            selectNeighbour(event.command == cmNext ? 1 : -1);
+            clearEvent(event);
+            return;
+        case cmClose:
+            closeCurrent();
+            clearEvent(event);
+            return;
+        default:
+            break;
+    }
+    if (!current) return;
+    if (current->handleCommand(event.command)) {
+        clearEvent(event);
+    } else if (event.command == cmZoom) {
+        current->zoomWindow();
+        current->redraw();
+        clearEvent(event);
+    }
+}
+
+// ---------------------------------------------------------------- windows
+
+void TEditorApp::selectWindow(TEditWindow* window) {
+    if (!window) return;
+    finalcut::FWindow::raiseWindow(window);
+    window->activateDialog();
+    window->redraw();
+}
+
+void TEditorApp::selectNeighbour(int step) {
+    auto list = windows();
+    if (list.size() < 2) return;
+    if (step > 0) {
+        selectWindow(list.back());
+    } else {
+        finalcut::FWindow::lowerWindow(list.front());
+        selectWindow(list[1]);
+    }
+    desk->redraw();
+}
+
+void TEditorApp::closeCurrent() {
+    TEditWindow* current = currentWindow();
+    if (!current) return;
+    // The window asks its save questions; the clipboard's window only hides.
+    current->close();
+    if (auto* next = currentWindow()) selectWindow(next);
+    desk->redraw();
+}
+
+bool TEditorApp::closeAll() {
+    for (auto* window : windows())
+        if (window != clipWindow && !window->valid(cmQuit)) return false;
+    return true;
+}
+
+TEditWindow* TEditorApp::openEditor(const std::string& fileName, bool visible) {
+    TEditWindow* window = nullptr;
+    try {
+        window = new TEditWindow(desk, fileName);
+    } catch (const std::bad_alloc&) {
+        outOfMemory();
+        return nullptr;
+    }
+    const auto area = desk->extent();
+    window->setGeometry(area.getPos(), area.getSize());
+    if (visible) {
+        window->show();
+        selectWindow(window);
+    } else {
+        window->hide();
+    }
+    return window;
+}
+
+void TEditorApp::outOfMemory() { messageBox(outOfMemoryText, mfError | mfOKButton); }
+
+void TEditorApp::fileOpen() {
+    std::string fileName = "*.*";
+    auto dialog = std::make_unique<TFileDialog>("*.*", "Deschide fisier", "~N~ume", fdOpenButton, hlOpenName);
+    if (execDialog(std::move(dialog), fileName) != cmCancel) openEditor(fileName, true);
+}
+
+void TEditorApp::fileNew() { openEditor("", true); }
+
+void TEditorApp::changeDir() { execDialog(std::make_unique<TChDirDialog>(0, 0)); }
+
+void TEditorApp::dosShell() {
+    suspend();
+    platform::runCommandLine("clear");
+    std::fputs(shellPrompt, stdout);
+    std::fflush(stdout);
+    platform::runCommandLine(platform::shellQuote(platform::interpreterName()));
+    resume();
+}
+
+void TEditorApp::showClip() {
+    if (!clipWindow) return;
+    clipWindow->show();
+    selectWindow(clipWindow);
+}
+
+void TEditorApp::placeWindows(const std::vector<TEditWindow*>& list, const std::vector<finalcut::FRect>& rects) {
+    for (std::size_t i = 0; i < list.size() && i < rects.size(); ++i) {
+        if (list[i]->isZoomed()) list[i]->zoomWindow();
+        list[i]->setGeometry(rects[i].getPos(), rects[i].getSize());
+    }
+    desk->redraw();
+    for (auto* window : list) window->redraw();
+}
+
+void TEditorApp::tile() {
+    const auto list = windows();
+    const auto rects = tileRects(list.size(), desk->extent());
+    placeWindows(list, rects);
+}
+
+void TEditorApp::cascade() {
+    auto list = windows();
+    std::reverse(list.begin(), list.end());
+    const auto rects = cascadeRects(list.size(), desk->extent());
+    placeWindows(list, rects);
+}
