@@ -64,6 +64,7 @@ std::string TInputLine::text() const { return getText().toString(); }
 
 void TInputLine::setText(const std::string& text) {
     finalcut::FLineEdit::setText(finalcut::FString{text});
+    if (isShown()) redraw();
 }
 
 void TInputLine::onKeyPress(finalcut::FKeyEvent* event) {

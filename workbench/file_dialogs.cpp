@@ -168,7 +168,9 @@ bool TFileDialog::valid(unsigned command) {
 
 void TFileDialog::showFolder() {
     if (!listFolder(folder_, wildCard_, entries_)) messageBox(folderUnreadableText, mfError | mfOKButton);
+    filling_ = true;
     fillList(*files_, entries_);
+    filling_ = false;
     folderLine_->setText(finalcut::FString{absoluteName(folder_, wildCard_)});
     folderLine_->redraw();
 }
@@ -189,11 +191,12 @@ void TFileDialog::entryChosen() {
     buttonPressed(cmOK);
 }
 
+// Moving through the list shows the entry in the input line, as typed.
 void TFileDialog::entryChanged() {
+    if (filling_) return;
     const std::string entry = currentEntry(*files_, entries_);
     if (!entry.empty()) {
         name_->setText(entry);
-        name_->redraw();
     }
 }
 
@@ -241,7 +244,6 @@ void TChDirDialog::showFolder(const std::string& folder) {
         if (name.back() == '/') entries_.push_back(name);
     fillList(*folders_, entries_);
     name_->setText(folder_);
-    name_->redraw();
 }
 
 void TChDirDialog::entryChosen() {

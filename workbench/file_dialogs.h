@@ -49,6 +49,7 @@ private:
     std::string folder_;
     std::vector<std::string> entries_{};
     std::string chosen_{};
+    bool filling_{false};
 };
 
 // The change-directory dialog: the folder typed or picked becomes the current

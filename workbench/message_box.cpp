@@ -4,6 +4,7 @@
 
 #include <final/final.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -50,15 +51,42 @@ public:
         : finalcut::FMessageBox{kindTitles[flags & 0x3], finalcut::FString{text},
                                 buttonsOf(flags)[0], buttonsOf(flags)[1], buttonsOf(flags)[2],
                                 finalcut::FWidget::getMainWidget()},
-          place_{place} {}
+          place_{place} {
+        unsetTitlebarButtonVisibility();
+    }
 
 protected:
     void adjustSize() override {
         finalcut::FMessageBox::adjustSize();
-        if (place_) setPos(fromClassicRect(*place_, RectKind::dialog).getPos(), false);
+        if (!place_) return;
+        setGeometry(fromClassicRect(*place_, RectKind::dialog), false);
+        fitButtons();
     }
 
 private:
+    // The framework lays the buttons out for its own box size: put them on the
+    // classic row (the third-last inside the frame) and centre them again.
+    void fitButtons() {
+        constexpr int gap = 2;
+        std::vector<finalcut::FButton*> buttons;
+        int total = 0;
+        for (auto* child : getChildren()) {
+            auto* button = dynamic_cast<finalcut::FButton*>(child);
+            if (!button) continue;
+            buttons.push_back(button);
+            total += int(button->getWidth()) + 1;
+        }
+        if (buttons.empty()) return;
+        total += gap * int(buttons.size() - 1);
+        const int inside = int(getWidth()) - 2;
+        int column = std::max(1, (inside - total) / 2 + 1);
+        const int row = int(getHeight()) - 4;  // above the shadow row and the frame
+        for (auto* button : buttons) {
+            button->setPos(finalcut::FPoint{column, row}, false);
+            column += int(button->getWidth()) + 1 + gap;
+        }
+    }
+
     std::optional<TRect> place_;
 };
 
