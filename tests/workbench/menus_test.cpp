@@ -1,0 +1,99 @@
+// The menu tables without a screen: the tilde conversion, the drawn lines with
+// their key labels, the status line text and the key bindings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "menus.h"
+
+using finalcut::FKey;
+
+namespace {
+
+struct TildeCase {
+    std::string text;
+    std::string hotText;
+    char letter;
+    std::string plain;
+};
+
+const MenuDefinition& menuTitled(const std::string& title) {
+    const auto& tree = menuTree();
+    return *std::find_if(tree.begin(), tree.end(), [&](const MenuDefinition& m) { return m.title == title; });
+}
+
+}  // namespace
+
+TEST(MenusTest, TildeBecomesHotLetterMark) {
+    const std::vector<TildeCase> cases{
+        {"~F~isiere", "&Fisiere", 'f', "Fisiere"},
+        {"S~a~lveaza in...", "S&alveaza in...", 'a', "Salveaza in..."},
+        {"Intrare D~O~S", "Intrare D&OS", 'o', "Intrare DOS"},
+        {"E~x~it", "E&xit", 'x', "Exit"},
+        {"~F2~ Salveaza", "&F2 Salveaza", 'f', "F2 Salveaza"},
+        {"Renunta", "Renunta", 0, "Renunta"},
+        {"", "", 0, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(hotLetterText(c.text), c.hotText) << c.text;
+        EXPECT_EQ(hotLetter(c.text), c.letter) << c.text;
+        EXPECT_EQ(plainText(c.text), c.plain) << c.text;
+    }
+}
+
+TEST(MenusTest, BarHasSixMenusInOrder) {
+    std::vector<std::string> titles;
+    for (const auto& menu : menuTree()) titles.push_back(menu.title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"~F~isiere", "~E~dit", "~C~autare", "~V~izualizare", "~P~rogram",
+                                                "~H~elp"}));
+}
+
+TEST(MenusTest, LinesCarryLabelsAtTheRightEdge) {
+    EXPECT_EQ(menuLines(menuTitled("~F~isiere")),
+              (std::vector<std::string>{"&Deschide", "&Nou", "&Salveaza           F2", "S&alveaza in...", "",
+                                        "S&chimba directorul...", "Intrare D&OS", "E&xit            Alt-X"}));
+    EXPECT_EQ(menuLines(menuTitled("~E~dit")),
+              (std::vector<std::string>{"&Anuleaza ultima modificare", "", "&Taie             Shift-Del",
+                                        "&Copie             Ctrl-Ins", "&Pune             Shift-Ins",
+                                        "&Arata din clipboard", "", "&Sterge            Ctrl-Del"}));
+    EXPECT_EQ(menuLines(menuTitled("~P~rogram")),
+              (std::vector<std::string>{"&Translateaza in C   Alt+F9", "&Compileaza sursa C      F9",
+                                        "&Executa programul  Ctrl+F9"}));
+    EXPECT_EQ(menuLines(menuTitled("~H~elp")),
+              (std::vector<std::string>{"&Informatii     F1", "&Context  Shift+F1", "", "&Autor"}));
+}
+
+TEST(MenusTest, ProgramAndHelpEntriesCarryTheirHelpContexts) {
+    std::vector<unsigned> contexts;
+    for (const auto& entry : menuTitled("~P~rogram").entries) contexts.push_back(entry.helpContext);
+    for (const auto& entry : menuTitled("~H~elp").entries) contexts.push_back(entry.helpContext);
+    EXPECT_EQ(contexts, (std::vector<unsigned>{11, 12, 13, 0, 1, 0, 0}));
+}
+
+TEST(MenusTest, StatusLineShowsSixItemsAndHidesTheSeventh) {
+    EXPECT_EQ(statusLineText(), " F2 Salveaza  F3 Deschide  Alt-F3 Inchide  F5 Zoom  F6 Urmatoarea  F10 Menu ");
+    ASSERT_EQ(statusItems().size(), 7u);
+    EXPECT_TRUE(statusItems().back().text.empty());
+    EXPECT_EQ(statusItems().back().command, cmResize);
+}
+
+TEST(MenusTest, EveryTerminalsCodeOfAKeyReachesItsCommand) {
+    const std::vector<KeyBinding> cases{
+        {FKey::F1, cmInfo1},         {FKey::F13, cmInfo2},        {FKey::F2, cmSave},
+        {FKey::F3, cmOpen},          {FKey::F5, cmZoom},          {FKey::F6, cmNext},
+        {FKey::F18, cmPrev},         {FKey::F29, cmResize},       {FKey::F9, cmTest2},
+        {FKey::F33, cmTest3},        {FKey::F57, cmTest1},        {FKey::Meta_f9, cmTest1},
+        {FKey::F51, cmClose},        {FKey::Meta_f3, cmClose},    {FKey::Meta_x, cmQuit},
+        {FKey::F10, cmMenu},         {FKey::Shift_del_char, cmCut}, {FKey::Ctrl_insert, cmCopy},
+        {FKey::Shift_insert, cmPaste}, {FKey::Ctrl_del_char, cmClear},
+    };
+    for (const auto& c : cases) EXPECT_EQ(commandForKey(c.key), c.command) << static_cast<unsigned>(c.key);
+    EXPECT_EQ(commandForKey(FKey('a')), -1);
+    EXPECT_EQ(commandForKey(FKey::F4), -1);
+}
+
+TEST(MenusTest, MenuAndStatusBindingsOfOneKeyAgree) {
+    for (const auto& binding : keyBindings()) EXPECT_EQ(commandForKey(binding.key), binding.command);
+}
