@@ -77,6 +77,7 @@ EditorCore::~EditorCore()
 void EditorCore::setText(std::string_view text)
 {
     buffer_.assign(text);
+    columnMark_.pos = EditBuffer::npos;
     cursor_ = anchor_ = 0;
     wantedColumn_ = 0;
     undoStack_.clear();
@@ -116,7 +117,16 @@ std::size_t EditorCore::prevCharPos(std::size_t pos) const
 std::size_t EditorCore::clampPosition(std::size_t pos) const
 {
     pos = std::min(pos, buffer_.size());
-    return buffer_.insideBreak(pos) ? pos - 1 : pos;
+    if (buffer_.insideBreak(pos))
+        return pos - 1;
+    // Inside a UTF-8 sequence: back to its first byte.
+    for (std::size_t back = 1; back <= 3 && back <= pos && pos < buffer_.size(); ++back) {
+        if (!isContinuationByte(static_cast<unsigned char>(buffer_.at(pos - back + 1))))
+            break;
+        if (characterLength(buffer_, pos - back) > back)
+            return pos - back;
+    }
+    return pos;
 }
 
 std::string EditorCore::lineText(std::size_t line) const
@@ -128,10 +138,47 @@ std::string EditorCore::lineText(std::size_t line) const
 std::size_t EditorCore::columnOf(std::size_t pos) const
 {
     pos = std::min(pos, buffer_.size());
+    const std::size_t start = buffer_.lineStart(buffer_.lineOf(pos));
+    std::size_t p = start;
     std::size_t column = 0;
-    for (std::size_t p = buffer_.lineStart(buffer_.lineOf(pos)); p < pos;)
+    if (columnMark_.pos != EditBuffer::npos && columnMark_.lineStart == start) {
+        if (pos >= columnMark_.pos) {
+            p = columnMark_.pos;
+            column = columnMark_.column;
+        } else if (columnMark_.pos - pos < pos - start) {
+            const std::size_t back = columnBeforeMark(pos);
+            if (back != EditBuffer::npos) {
+                columnMark_ = {start, pos, back};
+                return back;
+            }
+        }
+    }
+    while (p < pos)
         column = advanceColumn(buffer_, p, column);
+    columnMark_ = {start, p, column};
     return column;
+}
+
+std::size_t EditorCore::columnBeforeMark(std::size_t pos) const
+{
+    // Without a tab between pos and the mark, the mark's column less the width between.
+    // A continuation byte starts no character: such a pos is worked out from the line start.
+    if (isContinuationByte(static_cast<unsigned char>(buffer_.at(pos))))
+        return EditBuffer::npos;
+    std::size_t p = pos;
+    std::size_t width = 0;
+    while (p < columnMark_.pos) {
+        if (buffer_.at(p) == '\t')
+            return EditBuffer::npos;
+        width = advanceColumn(buffer_, p, width);
+    }
+    return p == columnMark_.pos ? columnMark_.column - width : EditBuffer::npos;
+}
+
+void EditorCore::forgetColumnsFrom(std::size_t pos)
+{
+    if (columnMark_.pos != EditBuffer::npos && pos < columnMark_.pos)
+        columnMark_.pos = EditBuffer::npos;
 }
 
 std::size_t EditorCore::positionAt(std::size_t line, std::size_t column) const
@@ -140,6 +187,10 @@ std::size_t EditorCore::positionAt(std::size_t line, std::size_t column) const
     const std::size_t end = buffer_.lineEnd(line);
     std::size_t p = buffer_.lineStart(line);
     std::size_t current = 0;
+    if (columnMark_.pos != EditBuffer::npos && columnMark_.lineStart == p && columnMark_.column <= column) {
+        p = columnMark_.pos;
+        current = columnMark_.column;
+    }
     while (p < end) {
         std::size_t next = p;
         const std::size_t nextColumn = advanceColumn(buffer_, next, current);
@@ -296,6 +347,7 @@ void EditorCore::replaceRange(std::size_t pos, std::size_t count, std::string_vi
     step.group = groupDepth_ > 0 ? currentGroup_ : ++nextGroup_;
     step.typing = typing;
 
+    forgetColumnsFrom(pos);
     buffer_.erase(pos, count);
     buffer_.insert(pos, text);
     version_ = ++nextVersion_;
@@ -436,6 +488,7 @@ void EditorCore::endGroup()
 
 void EditorCore::applyUndoStep(const UndoStep& step)
 {
+    forgetColumnsFrom(step.pos);
     buffer_.erase(step.pos, step.inserted.size());
     buffer_.insert(step.pos, step.removed);
     cursor_ = clampPosition(step.cursorBefore);

@@ -209,11 +209,15 @@ private:
     std::size_t prevCharPos(std::size_t pos) const;
     std::size_t nextCharPos(std::size_t pos) const;
     bool isWordAt(std::size_t pos) const;
-    // Keeps a position inside the text and off the middle of a CR LF.
+    // Keeps a position inside the text, off the middle of a CR LF and of a UTF-8 sequence.
     std::size_t clampPosition(std::size_t pos) const;
     void moveVertically(long lines, bool select);
     void moveKeepingColumn(std::size_t pos, bool select);
     void endTypingRun() { typingRun_ = false; }
+    // The column of pos from the column mark behind it, or npos when a tab lies between.
+    std::size_t columnBeforeMark(std::size_t pos) const;
+    // An edit at pos makes the column mark useless when the mark lies after pos.
+    void forgetColumnsFrom(std::size_t pos);
 
     EditBuffer buffer_;
     std::size_t cursor_ = 0;
@@ -228,4 +232,12 @@ private:
     unsigned long nextGroup_ = 0;
     int groupDepth_ = 0;
     bool typingRun_ = false;
+    // The last column worked out, so that a very long line is not walked again
+    // from its start at each key (lines are walked once, then in small steps).
+    struct ColumnMark {
+        std::size_t lineStart = 0;
+        std::size_t pos = EditBuffer::npos;
+        std::size_t column = 0;
+    };
+    mutable ColumnMark columnMark_;
 };

@@ -5,7 +5,7 @@
 
 #include <functional>
 #include <map>
-#include <sstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -342,7 +342,7 @@ TEST(EditorColumns, ClickPastTheEndGoesToTheLineEnd)
     EXPECT_EQ(editor.cursorLine(), 1u);
 }
 
-TEST(EditorColumns, CursorNeverStandsInsideACrLf)
+TEST(EditorColumns, CursorNeverStandsInsideACrLfOrACharacter)
 {
     EditorCore editor;
     editor.setText("ab\r\ncd");
@@ -350,6 +350,42 @@ TEST(EditorColumns, CursorNeverStandsInsideACrLf)
     EXPECT_EQ(editor.cursor(), 2u);
     editor.setSelection(3, 5);
     EXPECT_EQ(editor.anchor(), 2u);
+
+    editor.setText("x\xE2\x82\xACy\xC3(");
+    for (std::size_t inside : {2u, 3u})
+        EXPECT_EQ((editor.setCursor(inside), editor.cursor()), 1u);
+    editor.setCursor(6);
+    EXPECT_EQ(editor.cursor(), 6u) << "an invalid sequence is bytes";
+}
+
+// Random typing, deleting and moving on lines with tabs and UTF-8 letters: the
+// cursor's column must always be the width of the line up to the cursor.
+TEST(EditorColumns, CursorColumnMatchesARecountAfterRandomEdits)
+{
+    std::mt19937 random(777);
+    const std::vector<std::string> pieces = {"a", "\t", "\xC3\xA2", "\xE2\x82\xAC", " ", "\xC3", "\r\n", "\n"};
+    std::string start;
+    for (int i = 0; i < 3000; ++i)
+        start += pieces[random() % (pieces.size() - (i % 50 == 0 ? 0 : 2))];
+    EditorCore editor;
+    editor.setText(start);
+    const std::vector<Operation> steps = {
+        [](EditorCore& e) { e.moveCharLeft(); },  [](EditorCore& e) { e.moveCharRight(); },
+        [](EditorCore& e) { e.moveWordLeft(); },  [](EditorCore& e) { e.moveLineEnd(); },
+        [](EditorCore& e) { e.moveLineUp(); },    [](EditorCore& e) { e.moveLineDown(); },
+        [](EditorCore& e) { e.backspace(); },     [](EditorCore& e) { e.deleteChar(); },
+        [](EditorCore& e) { e.typeChar("\t"); }, [](EditorCore& e) { e.typeChar("x"); },
+        [](EditorCore& e) { e.typeChar("\xC8\x99"); }, [](EditorCore& e) { e.undo(); },
+    };
+    for (int i = 0; i < 5000; ++i) {
+        steps[random() % steps.size()](editor);
+        if (random() % 200 == 0)
+            editor.setCursor(random() % (editor.size() + 1));
+        const std::size_t lineStart = editor.lineStart(editor.cursorLine());
+        const std::string prefix = editor.text().substr(lineStart, editor.cursor() - lineStart);
+        ASSERT_EQ(editor.cursorColumn(), EditorCore::displayWidth(prefix)) << "step " << i;
+        ASSERT_EQ(editor.positionAt(editor.cursorLine(), editor.cursorColumn()), editor.cursor()) << "step " << i;
+    }
 }
 
 }  // namespace
