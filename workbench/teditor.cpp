@@ -1,0 +1,689 @@
+#include "teditor.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "commands.h"
+#include "palette.h"
+#include "platform.h"
+
+using finalcut::FKey;
+using finalcut::FPoint;
+using finalcut::FSize;
+
+namespace {
+
+// Keys a mouse wheel notch scrolls.
+constexpr long wheelLines = 3;
+// Shown for a control character or a byte that is not part of UTF-8 text.
+constexpr wchar_t placeholder = L'\uFFFD';
+
+bool isContinuationByte(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
+
+// The character at pos: its code point and its length in bytes. A byte that does
+// not begin a complete UTF-8 sequence is one character of its own with no code
+// point (the core counts columns the same way).
+struct Decoded {
+    char32_t code = 0;
+    std::size_t length = 1;
+    bool text = false;
+};
+
+Decoded decodeAt(const EditBuffer& buffer, std::size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(buffer.at(pos));
+    if (lead < 0x80)
+        return {lead, 1, true};
+    std::size_t length = 1;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+    } else {
+        return {};
+    }
+    if (pos + length > buffer.size())
+        return {};
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto c = static_cast<unsigned char>(buffer.at(pos + i));
+        if (!isContinuationByte(c))
+            return {};
+        code = (code << 6) | (c & 0x3F);
+    }
+    // Overlong forms and surrogates take their columns but show as the placeholder.
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool valid = code >= least[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    return {code, length, valid};
+}
+
+// What one screen cell shows for a character: itself when it is printable and one
+// cell wide, else the placeholder (control characters, invalid bytes, wide or
+// combining characters, which would break the column grid).
+wchar_t cellFor(const Decoded& character, bool& isPlaceholder)
+{
+    isPlaceholder = true;
+    if (!character.text || character.code < 0x20 || character.code == 0x7F ||
+        (character.code >= 0x80 && character.code < 0xA0))
+        return placeholder;
+    const auto wide = static_cast<wchar_t>(character.code);
+    if (character.code >= 0x80 && finalcut::getColumnWidth(wide) != 1)
+        return placeholder;
+    isPlaceholder = false;
+    return wide;
+}
+
+std::string utf8Of(char32_t code)
+{
+    std::string bytes;
+    if (code < 0x80) {
+        bytes += static_cast<char>(code);
+    } else if (code < 0x800) {
+        bytes += static_cast<char>(0xC0 | (code >> 6));
+        bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (code >> 12));
+        bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xF0 | (code >> 18));
+        bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return bytes;
+}
+
+// Fills the terminal key table with the sequences tmux sends for editing keys
+// that some terminal descriptions lack: screen-256color has no shifted cursor
+// keys, and xterm-256color does not know ESC [1~ and ESC [4~, which tmux sends
+// for Home and End (they arrive as Find and Select). Only empty entries are
+// filled; the platform's own additions are installed with them.
+void addEditorKeySequences()
+{
+    struct Sequence {
+        FKey key;
+        const char* text;
+    };
+    static const Sequence sequences[] = {
+        {FKey::Shift_up, "\033[1;2A"},        {FKey::Shift_down, "\033[1;2B"},
+        {FKey::Shift_right, "\033[1;2C"},     {FKey::Shift_left, "\033[1;2D"},
+        {FKey::Shift_home, "\033[1;2H"},      {FKey::Shift_end, "\033[1;2F"},
+        {FKey::Shift_page_up, "\033[5;2~"},   {FKey::Shift_page_down, "\033[6;2~"},
+        {FKey::Find, "\033[1~"},              {FKey::Select, "\033[4~"},
+    };
+    static bool added = false;
+    if (added)
+        return;
+    added = true;
+    auto& table = finalcut::FKeyMap::getKeyCapMap();
+    for (const auto& sequence : sequences) {
+        for (auto& entry : table) {
+            if (entry.num == sequence.key && (!entry.string || entry.length == 0)) {
+                entry.string = sequence.text;
+                entry.length = std::strlen(sequence.text);
+                break;
+            }
+        }
+    }
+    platform::patchKeyTable();
+}
+
+int clampToInt(std::size_t value)
+{
+    constexpr std::size_t limit = 0x7FFFFFFF;
+    return static_cast<int>(std::min(value, limit));
+}
+
+}  // namespace
+
+// One screen cell of a line: what it shows and how it is coloured.
+struct TEditor::Cell {
+    wchar_t ch = L' ';
+    bool selected = false;
+    bool placeholder = false;
+};
+
+TEditor::TEditor(finalcut::FWidget* parent) : finalcut::FWidget(parent)
+{
+    setFocusable();
+    setVisibleCursor();
+    setForegroundColor(palette::editorText.fg);
+    setBackgroundColor(palette::editorText.bg);
+    // Keys typed in a burst must not wait for the keyboard's read timeout.
+    finalcut::FKeyboard::setReadBlockingTime(10000);
+}
+
+TEditor::~TEditor() = default;
+
+void TEditor::setScrollBars(finalcut::FScrollbar* horizontal, finalcut::FScrollbar* vertical)
+{
+    hbar_ = horizontal;
+    vbar_ = vertical;
+    if (hbar_)
+        hbar_->addCallback("change-value", this, &TEditor::cb_hbarChange);
+    if (vbar_)
+        vbar_->addCallback("change-value", this, &TEditor::cb_vbarChange);
+    updateScrollBars();
+}
+
+void TEditor::scrollTo(std::size_t line, std::size_t column)
+{
+    topLine_ = std::min(line, lineCount() - 1);
+    leftColumn_ = column;
+    updateScrollBars();
+    redraw();
+}
+
+void TEditor::toggleInsertMode()
+{
+    overwrite = !overwrite;
+    emitCallback("changed");
+}
+
+// ---- Commands
+
+bool TEditor::handleCommand(int command)
+{
+    switch (command) {
+    case cmCut:
+        clipCut();
+        notifyClipboardView();
+        break;
+    case cmCopy:
+        clipCopy();
+        notifyClipboardView();
+        break;
+    case cmPaste:
+        clipPaste();
+        break;
+    case cmUndo:
+        undo();
+        break;
+    case cmClear:
+        clipClear();
+        break;
+    case cmFind:
+        find();
+        break;
+    case cmReplace:
+        replace();
+        break;
+    case cmSearchAgain:
+        searchAgain();
+        break;
+    default:
+        return false;
+    }
+    updateView();
+    return true;
+}
+
+void TEditor::notifyClipboardView() const
+{
+    auto* view = dynamic_cast<TEditor*>(clipboard);
+    if (view && view != this)
+        view->updateView();
+}
+
+void TEditor::updateView()
+{
+    clampView();
+    trackCursor();
+    updateScrollBars();
+    redraw();
+    emitCallback("changed");
+}
+
+// ---- View geometry and scrolling
+
+std::size_t TEditor::viewWidth() const
+{
+    return std::max<std::size_t>(getWidth(), 1);
+}
+
+std::size_t TEditor::viewHeight() const
+{
+    return std::max<std::size_t>(getHeight(), 1);
+}
+
+void TEditor::clampView()
+{
+    topLine_ = std::min(topLine_, lineCount() - 1);
+}
+
+void TEditor::trackCursor()
+{
+    const std::size_t line = cursorLine();
+    const std::size_t column = cursorColumn();
+    const std::size_t height = viewHeight();
+    const std::size_t width = viewWidth();
+    if (line < topLine_)
+        topLine_ = line;
+    else if (line >= topLine_ + height)
+        topLine_ = line - height + 1;
+    if (column < leftColumn_)
+        leftColumn_ = column;
+    else if (column >= leftColumn_ + width)
+        leftColumn_ = column - width + 1;
+}
+
+std::size_t TEditor::widestVisibleLine() const
+{
+    std::size_t widest = 0;
+    const std::size_t last = std::min(topLine_ + viewHeight(), lineCount());
+    for (std::size_t line = topLine_; line < last; ++line)
+        widest = std::max(widest, columnOf(lineEnd(line)));
+    return widest;
+}
+
+void TEditor::updateScrollBars()
+{
+    if (vbar_) {
+        const std::size_t page = viewHeight();
+        const std::size_t lines = std::max(lineCount(), topLine_ + 1);
+        vbar_->setMinimum(0);
+        vbar_->setPageSize(clampToInt(lines + page - 1), clampToInt(page));
+        vbar_->setRange(0, clampToInt(lines - 1));
+        vbar_->setValue(clampToInt(topLine_));
+        vbar_->redraw();
+    }
+    if (hbar_) {
+        const std::size_t page = viewWidth();
+        const std::size_t widest =
+            std::max({widestVisibleLine() + 1, leftColumn_ + page, cursorColumn() + 1});
+        hbar_->setMinimum(0);
+        hbar_->setPageSize(clampToInt(widest), clampToInt(page));
+        hbar_->setRange(0, clampToInt(widest - page));
+        hbar_->setValue(clampToInt(leftColumn_));
+        hbar_->redraw();
+    }
+}
+
+void TEditor::scrollLines(long lines)
+{
+    if (lines < 0) {
+        const auto up = static_cast<std::size_t>(-lines);
+        topLine_ = up > topLine_ ? 0 : topLine_ - up;
+    } else {
+        topLine_ = std::min(topLine_ + static_cast<std::size_t>(lines), lineCount() - 1);
+    }
+    updateScrollBars();
+    redraw();
+}
+
+void TEditor::cb_vbarChange()
+{
+    if (!vbar_)
+        return;
+    const auto type = vbar_->getScrollType();
+    const long page = static_cast<long>(viewHeight());
+    switch (type) {
+    case finalcut::FScrollbar::ScrollType::StepBackward:
+    case finalcut::FScrollbar::ScrollType::WheelUp:
+        scrollLines(-1);
+        break;
+    case finalcut::FScrollbar::ScrollType::StepForward:
+    case finalcut::FScrollbar::ScrollType::WheelDown:
+        scrollLines(1);
+        break;
+    case finalcut::FScrollbar::ScrollType::PageBackward:
+        scrollLines(-page);
+        break;
+    case finalcut::FScrollbar::ScrollType::PageForward:
+        scrollLines(page);
+        break;
+    default:
+        topLine_ = std::min(static_cast<std::size_t>(std::max(vbar_->getValue(), 0)), lineCount() - 1);
+        updateScrollBars();
+        redraw();
+        break;
+    }
+}
+
+void TEditor::cb_hbarChange()
+{
+    if (!hbar_)
+        return;
+    const auto type = hbar_->getScrollType();
+    const std::size_t page = viewWidth();
+    switch (type) {
+    case finalcut::FScrollbar::ScrollType::StepBackward:
+    case finalcut::FScrollbar::ScrollType::WheelUp:
+        leftColumn_ = leftColumn_ > 0 ? leftColumn_ - 1 : 0;
+        break;
+    case finalcut::FScrollbar::ScrollType::StepForward:
+    case finalcut::FScrollbar::ScrollType::WheelDown:
+        ++leftColumn_;
+        break;
+    case finalcut::FScrollbar::ScrollType::PageBackward:
+        leftColumn_ = leftColumn_ > page ? leftColumn_ - page : 0;
+        break;
+    case finalcut::FScrollbar::ScrollType::PageForward:
+        leftColumn_ += page;
+        break;
+    default:
+        leftColumn_ = static_cast<std::size_t>(std::max(hbar_->getValue(), 0));
+        break;
+    }
+    updateScrollBars();
+    redraw();
+}
+
+void TEditor::adjustSize()
+{
+    finalcut::FWidget::adjustSize();
+    clampView();
+    updateScrollBars();
+}
+
+// ---- Drawing
+
+void TEditor::draw()
+{
+    clampView();
+    for (std::size_t row = 0; row < getHeight(); ++row)
+        drawLine(row);
+    placeCursor();
+}
+
+// Draws one screen row: only the columns in view are laid out, so the cost
+// does not depend on the size of the text.
+void TEditor::drawLine(std::size_t row)
+{
+    const std::size_t width = getWidth();
+    std::vector<Cell> cells(width);
+    const std::size_t line = topLine_ + row;
+    if (line < lineCount()) {
+        const std::size_t selFrom = selStart();
+        const std::size_t selTo = selEnd();
+        const auto isSelected = [&](std::size_t pos) { return pos >= selFrom && pos < selTo; };
+        const std::size_t end = lineEnd(line);
+        const std::size_t last = leftColumn_ + width;
+        std::size_t pos = lineStart(line);
+        std::size_t column = 0;
+        const auto put = [&](std::size_t at, const Cell& cell) {
+            if (at >= leftColumn_ && at < last)
+                cells[at - leftColumn_] = cell;
+        };
+        while (pos < end && column < last) {
+            const bool selected = isSelected(pos);
+            if (buffer().at(pos) == '\t') {
+                const std::size_t next = (column / tabWidth + 1) * tabWidth;
+                for (; column < next; ++column)
+                    put(column, {L' ', selected, false});
+                ++pos;
+                continue;
+            }
+            const Decoded character = decodeAt(buffer(), pos);
+            Cell cell{L' ', selected, false};
+            cell.ch = cellFor(character, cell.placeholder);
+            put(column, cell);
+            pos += character.length;
+            ++column;
+        }
+        // A selected line break shows as one selected cell after the text.
+        if (pos == end && isSelected(end) && end < size())
+            put(column, {L' ', true, false});
+    }
+    print() << FPoint{1, static_cast<int>(row) + 1};
+    std::size_t start = 0;
+    while (start < width) {
+        std::size_t stop = start + 1;
+        while (stop < width && cells[stop].selected == cells[start].selected &&
+               cells[stop].placeholder == cells[start].placeholder)
+            ++stop;
+        const palette::ColorPair colors =
+            cells[start].placeholder
+                ? (cells[start].selected ? palette::editorPlaceholderSelected : palette::editorPlaceholder)
+                : (cells[start].selected ? palette::editorSelection : palette::editorText);
+        std::wstring run;
+        run.reserve(stop - start);
+        for (std::size_t i = start; i < stop; ++i)
+            run += cells[i].ch;
+        setColor(colors.fg, colors.bg);
+        print(finalcut::FString{run});
+        start = stop;
+    }
+}
+
+void TEditor::placeCursor()
+{
+    const std::size_t line = cursorLine();
+    const std::size_t column = cursorColumn();
+    const bool inView = line >= topLine_ && line < topLine_ + viewHeight() && column >= leftColumn_ &&
+                        column < leftColumn_ + viewWidth();
+    if (!inView) {
+        unsetVisibleCursor();
+        return;
+    }
+    setVisibleCursor();
+    setCursorPos(FPoint{static_cast<int>(column - leftColumn_) + 1, static_cast<int>(line - topLine_) + 1});
+}
+
+TPoint TEditor::cursorScreenPosition() const
+{
+    const long column = static_cast<long>(cursorColumn()) - static_cast<long>(leftColumn_);
+    const long line = static_cast<long>(cursorLine()) - static_cast<long>(topLine_);
+    return {getTermX() - 1 + static_cast<int>(column), getTermY() - 1 + static_cast<int>(line)};
+}
+
+void TEditor::showCursor()
+{
+    updateView();
+}
+
+// ---- Keyboard
+
+void TEditor::onKeyPress(finalcut::FKeyEvent* event)
+{
+    const FKey key = event->key();
+    if (handleMovementKey(key) || handleEditingKey(key) || typePrintable(key)) {
+        event->accept();
+        updateView();
+    }
+}
+
+bool TEditor::handleMovementKey(FKey key)
+{
+    const std::size_t page = viewHeight() > 1 ? viewHeight() - 1 : 1;
+    switch (key) {
+    case FKey::Left: moveCharLeft(); break;
+    case FKey::Shift_left: moveCharLeft(true); break;
+    case FKey::Right: moveCharRight(); break;
+    case FKey::Shift_right: moveCharRight(true); break;
+    case FKey::Up: moveLineUp(); break;
+    case FKey::Shift_up: moveLineUp(true); break;
+    case FKey::Down: moveLineDown(); break;
+    case FKey::Shift_down: moveLineDown(true); break;
+    case FKey::Ctrl_left: moveWordLeft(); break;
+    case FKey::Shift_Ctrl_left: moveWordLeft(true); break;
+    case FKey::Ctrl_right: moveWordRight(); break;
+    case FKey::Shift_Ctrl_right: moveWordRight(true); break;
+    // Find and Select are where VT220-style keyboards (and tmux) put Home and End.
+    case FKey::Home:
+    case FKey::Find:
+        moveLineStart();
+        break;
+    case FKey::Shift_home: moveLineStart(true); break;
+    case FKey::End:
+    case FKey::Select:
+        moveLineEnd();
+        break;
+    case FKey::Shift_end: moveLineEnd(true); break;
+    case FKey::Page_up:
+    case FKey::Shift_page_up:
+        scrollLines(-static_cast<long>(page));
+        movePageUp(page, key == FKey::Shift_page_up);
+        break;
+    case FKey::Page_down:
+    case FKey::Shift_page_down:
+        scrollLines(static_cast<long>(page));
+        movePageDown(page, key == FKey::Shift_page_down);
+        break;
+    case FKey::Ctrl_home:
+    case FKey::Ctrl_page_up:
+        moveTextStart();
+        break;
+    case FKey::Shift_Ctrl_home:
+    case FKey::Shift_Ctrl_page_up:
+        moveTextStart(true);
+        break;
+    case FKey::Ctrl_end:
+    case FKey::Ctrl_page_down:
+        moveTextEnd();
+        break;
+    case FKey::Shift_Ctrl_end:
+    case FKey::Shift_Ctrl_page_down:
+        moveTextEnd(true);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+bool TEditor::handleEditingKey(FKey key)
+{
+    // Terminals send Backspace as BS or as DEL.
+    if (static_cast<char32_t>(key) == 0x7F)
+        key = FKey::Backspace;
+    switch (key) {
+    case FKey::Backspace:
+    case FKey::Erase:
+        backspace();
+        break;
+    case FKey::Del_char: deleteChar(); break;
+    case FKey::Return:
+    case FKey::Enter:
+        newLine();
+        break;
+    case FKey::Tab: typeChar("\t"); break;
+    case FKey::Insert: toggleInsertMode(); break;
+    case FKey::Ctrl_y: deleteLine(); break;
+    case FKey::Shift_del_char: handleCommand(cmCut); break;
+    case FKey::Ctrl_insert: handleCommand(cmCopy); break;
+    case FKey::Shift_insert: handleCommand(cmPaste); break;
+    case FKey::Ctrl_del_char: handleCommand(cmClear); break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+bool TEditor::typePrintable(FKey key)
+{
+    const auto code = static_cast<char32_t>(key);
+    const bool printable =
+        code >= 0x20 && code != 0x7F && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF) &&
+        !(code >= 0x80 && code < 0xA0);
+    if (!printable)
+        return false;
+    typeChar(utf8Of(code));
+    return true;
+}
+
+// ---- Mouse
+
+void TEditor::placeCursorAtPoint(const FPoint& point, bool select)
+{
+    const long row = static_cast<long>(point.getY()) - 1;
+    const long col = static_cast<long>(point.getX()) - 1;
+    std::size_t line = topLine_;
+    if (row < 0)
+        line = static_cast<std::size_t>(-row) > topLine_ ? 0 : topLine_ - static_cast<std::size_t>(-row);
+    else
+        line = topLine_ + static_cast<std::size_t>(row);
+    line = std::min(line, lineCount() - 1);
+    std::size_t column = leftColumn_;
+    if (col < 0)
+        column = static_cast<std::size_t>(-col) > leftColumn_ ? 0 : leftColumn_ - static_cast<std::size_t>(-col);
+    else
+        column = leftColumn_ + static_cast<std::size_t>(col);
+    setCursorAt(line, column, select);
+}
+
+void TEditor::onMouseDown(finalcut::FMouseEvent* event)
+{
+    if (event->getButton() != finalcut::MouseButton::Left)
+        return;
+    if (!hasFocus()) {
+        setFocus();
+        if (auto* window = finalcut::FWindow::getWindowWidget(this))
+            window->redraw();
+    }
+    dragging_ = true;
+    placeCursorAtPoint(event->getPos(), false);
+    updateView();
+}
+
+void TEditor::onMouseMove(finalcut::FMouseEvent* event)
+{
+    if (!dragging_ || event->getButton() != finalcut::MouseButton::Left)
+        return;
+    placeCursorAtPoint(event->getPos(), true);
+    updateView();
+}
+
+void TEditor::onMouseUp(finalcut::FMouseEvent* event)
+{
+    if (dragging_ && event->getButton() == finalcut::MouseButton::Left) {
+        placeCursorAtPoint(event->getPos(), true);
+        updateView();
+    }
+    dragging_ = false;
+}
+
+void TEditor::onMouseDoubleClick(finalcut::FMouseEvent* event)
+{
+    if (event->getButton() != finalcut::MouseButton::Left)
+        return;
+    // A double click selects the word under the pointer.
+    placeCursorAtPoint(event->getPos(), false);
+    moveWordRight();
+    const std::size_t end = cursor();
+    moveWordLeft();
+    setSelection(end, cursor());
+    updateView();
+}
+
+void TEditor::onWheel(finalcut::FWheelEvent* event)
+{
+    if (event->getWheel() == finalcut::MouseWheel::Up)
+        scrollLines(-wheelLines);
+    else if (event->getWheel() == finalcut::MouseWheel::Down)
+        scrollLines(wheelLines);
+}
+
+// ---- Showing and focus
+
+void TEditor::onShow(finalcut::FShowEvent* event)
+{
+    // The terminal's key table exists once the first window is shown.
+    addEditorKeySequences();
+    finalcut::FWidget::onShow(event);
+}
+
+void TEditor::onFocusIn(finalcut::FFocusEvent* event)
+{
+    // Keys that arrive in a burst go to this editor, not to the widget that
+    // had the focus when the burst began.
+    finalcut::FApplication::setKeyboardWidget(this);
+    placeCursor();
+    finalcut::FWidget::onFocusIn(event);
+}
+
+void TEditor::onFocusOut(finalcut::FFocusEvent* event)
+{
+    dragging_ = false;
+    finalcut::FWidget::onFocusOut(event);
+}

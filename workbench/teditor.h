@@ -1,0 +1,88 @@
+// The editor widget: draws an EditorCore in a FINAL CUT widget, scrolls it,
+// shows the terminal cursor at the edit position and turns keys, the mouse
+// and the application's commands into editor operations.
+#pragma once
+
+#include <final/final.h>
+
+#include <cstddef>
+#include <string>
+
+#include "editor/editor_core.h"
+
+class TEditor : public finalcut::FWidget, public EditorCore {
+public:
+    using EditorCore::setCursor;
+
+    explicit TEditor(finalcut::FWidget* parent);
+    ~TEditor() override;
+
+    // Accessors
+    finalcut::FString getClassName() const override { return "TEditor"; }
+    std::size_t topLine() const { return topLine_; }
+    std::size_t leftColumn() const { return leftColumn_; }
+
+    // Mutators
+    // The scroll bars that show and move the view (owned by the window holding them).
+    void setScrollBars(finalcut::FScrollbar* horizontal, finalcut::FScrollbar* vertical);
+    // Scrolls so that this line and column are at the top left (kept inside the text).
+    void scrollTo(std::size_t line, std::size_t column);
+    void toggleInsertMode();
+
+    // Methods
+    // Runs an editing command (cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind,
+    // cmReplace, cmSearchAgain); true when the command is one of the editor's.
+    virtual bool handleCommand(int command);
+    // Brings the cursor into view, updates the scroll bars and repaints; every
+    // change to the text or the cursor ends here, and emits "changed".
+    void updateView();
+
+    // Event handlers
+    void onKeyPress(finalcut::FKeyEvent* event) override;
+    void onMouseDown(finalcut::FMouseEvent* event) override;
+    void onMouseUp(finalcut::FMouseEvent* event) override;
+    void onMouseMove(finalcut::FMouseEvent* event) override;
+    void onMouseDoubleClick(finalcut::FMouseEvent* event) override;
+    void onWheel(finalcut::FWheelEvent* event) override;
+    void onShow(finalcut::FShowEvent* event) override;
+    void onFocusIn(finalcut::FFocusEvent* event) override;
+    void onFocusOut(finalcut::FFocusEvent* event) override;
+
+protected:
+    // 0-based screen coordinates of the cursor, for the replace prompt.
+    TPoint cursorScreenPosition() const override;
+    void showCursor() override;
+    void adjustSize() override;
+
+private:
+    struct Cell;
+
+    void draw() override;
+    void drawLine(std::size_t row);
+    void placeCursor();
+    std::size_t viewWidth() const;
+    std::size_t viewHeight() const;
+    // Keeps the view's origin inside the text (after edits made elsewhere, e.g. as clipboard).
+    void clampView();
+    void trackCursor();
+    void updateScrollBars();
+    // The widest line in view, for the horizontal scroll bar's range.
+    std::size_t widestVisibleLine() const;
+    bool handleMovementKey(finalcut::FKey key);
+    bool handleEditingKey(finalcut::FKey key);
+    bool typePrintable(finalcut::FKey key);
+    // The text position under a point of the widget (1-based, may lie outside it).
+    void placeCursorAtPoint(const finalcut::FPoint& point, bool select);
+    void scrollLines(long lines);
+    void notifyClipboardView() const;
+
+    // Callbacks
+    void cb_vbarChange();
+    void cb_hbarChange();
+
+    std::size_t topLine_{0};
+    std::size_t leftColumn_{0};
+    finalcut::FScrollbar* hbar_{nullptr};
+    finalcut::FScrollbar* vbar_{nullptr};
+    bool dragging_{false};
+};

@@ -1,0 +1,39 @@
+// The editor of one file: loads it when made, saves it (atomically, with a
+// backup), saves it under a new name, and asks whether to save on closing.
+#pragma once
+
+#include <string>
+
+#include "editor/file_io.h"
+#include "teditor.h"
+
+class TFileEditor : public TEditor {
+public:
+    // Loads fileName (empty: untitled). A missing file gives an empty text under
+    // that name; a read error is reported through edReadError and makes valid(cmValid) false.
+    TFileEditor(finalcut::FWidget* parent, const std::string& fileName);
+
+    // Accessors
+    finalcut::FString getClassName() const override { return "TFileEditor"; }
+    // The full, absolute name; empty when untitled.
+    const std::string& fileName() const { return file_.fileName(); }
+    bool isUntitled() const { return file_.isUntitled(); }
+
+    // Mutators
+    // The writer saves go through (a test can make it fail).
+    void setWriter(ByteWriter writer) { file_.setWriter(std::move(writer)); }
+
+    // Methods
+    // save: saveAs when untitled; each returns whether the file was written.
+    bool save();
+    bool saveAs();
+    bool saveFile();
+    // cmValid: whether the file loaded; cmClose, cmQuit: may the editor go (asks the
+    // save questions when modified; the clipboard editor never asks).
+    bool valid(int command);
+    // The editing commands plus cmSave and cmSaveAs.
+    bool handleCommand(int command) override;
+
+private:
+    FileEditorCore file_;
+};
