@@ -163,15 +163,23 @@ std::size_t EditBuffer::find(std::string_view needle, std::size_t from, bool cas
 
 void EditBuffer::assign(std::string_view text)
 {
+    data_.clear();
+    data_.reserve(text.size() + minimumGap);
     data_.assign(text.begin(), text.end());
     data_.resize(text.size() + minimumGap);
     gapStart_ = text.size();
     gapLength_ = minimumGap;
     before_.clear();
     after_.clear();
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n')
-            before_.push_back(i);
+    if (text.empty())
+        return;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const char* lf = begin;
+    while ((lf = static_cast<const char*>(std::memchr(lf, '\n', static_cast<std::size_t>(end - lf)))) != nullptr) {
+        before_.push_back(static_cast<std::size_t>(lf - begin));
+        ++lf;
+    }
 }
 
 void EditBuffer::moveGap(std::size_t pos, std::size_t room)

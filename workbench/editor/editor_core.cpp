@@ -572,7 +572,7 @@ void EditorCore::doSearchReplace()
 void EditorCore::find()
 {
     TFindDialogRec record{findStr, editorFlags};
-    if (editorDialog(edFind, &record) == cmCancel)
+    if (editorDialog(edFind, &record) != cmOK)
         return;
     findStr = record.find;
     editorFlags = static_cast<unsigned short>((editorFlags & ~findDialogOptions & ~efDoReplace) |
@@ -583,7 +583,7 @@ void EditorCore::find()
 void EditorCore::replace()
 {
     TReplaceDialogRec record{findStr, replaceStr, editorFlags};
-    if (editorDialog(edReplace, &record) == cmCancel)
+    if (editorDialog(edReplace, &record) != cmOK)
         return;
     findStr = record.find;
     replaceStr = record.replace;
