@@ -197,8 +197,9 @@ private:
         bool typing = false;
     };
 
-    // The one place that changes the text: replaces count bytes at pos by text,
-    // records the undo step and leaves the cursor after the new text.
+    // Every edit ends here: replaces count bytes at pos by text, records the undo
+    // step (a typed character joins the run before it) and leaves the cursor after
+    // the new text. Only undo changes the text otherwise.
     void replaceRange(std::size_t pos, std::size_t count, std::string_view text, bool typing);
     void applyUndoStep(const UndoStep& step);
     void beginGroup();
@@ -212,7 +213,6 @@ private:
     // Keeps a position inside the text, off the middle of a CR LF and of a UTF-8 sequence.
     std::size_t clampPosition(std::size_t pos) const;
     void moveVertically(long lines, bool select);
-    void moveKeepingColumn(std::size_t pos, bool select);
     void endTypingRun() { typingRun_ = false; }
     // The column of pos from the column mark behind it, or npos when a tab lies between.
     std::size_t columnBeforeMark(std::size_t pos) const;
