@@ -5,10 +5,18 @@
 #include <algorithm>
 
 #include "history.h"
+#include "teditor_app.h"
 
 using finalcut::FPoint;
 using finalcut::FRect;
 using finalcut::FSize;
+
+FPoint windowPosAt(const FPoint& terminal) {
+    const auto* parent = finalcut::FWidget::getMainWidget();
+    if (!parent) return terminal;
+    return terminal - parent->getTermPos() - FPoint{parent->getLeftPadding(), parent->getTopPadding()} +
+           FPoint{1, 1};
+}
 
 FRect fromClassicRect(const TRect& rect, RectKind kind) {
     const int width = std::max(rect.bx - rect.ax, 1);
@@ -16,8 +24,8 @@ FRect fromClassicRect(const TRect& rect, RectKind kind) {
     if (kind == RectKind::dialog) {
         // rect is on the screen, counted from 0: the frame keeps its row and the
         // title bar takes the row above it.
-        return FRect{FPoint{rect.ax + 1, std::max(rect.ay, 1)},
-                     FSize(std::size_t(width), std::size_t(height + 1))};
+        const FPoint terminal{rect.ax + 1, std::max(rect.ay, 1)};
+        return FRect{windowPosAt(terminal), FSize(std::size_t(width), std::size_t(height + 1))};
     }
     return FRect{FPoint{rect.ax, rect.ay}, FSize(std::size_t(width), std::size_t(height))};
 }
@@ -240,7 +248,10 @@ void TDialog::onKeyPress(finalcut::FKeyEvent* event) {
 // --- execDialog ---------------------------------------------------------
 
 unsigned execDialog(std::unique_ptr<TDialog> dialog, DialogRecord* record) {
-    if (!dialog) return cmCancel;
+    if (!dialog) {
+        if (auto* app = TEditorApp::instance()) app->outOfMemory();
+        return cmCancel;
+    }
     if (record) dialog->setData(*record);
     const unsigned result = dialog->execute();
     if (record && result != cmCancel) dialog->getData(*record);

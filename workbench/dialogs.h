@@ -18,10 +18,14 @@ class THistory;
 
 // FINAL CUT's geometry for a classic rectangle. A control's rectangle is relative
 // to its dialog's frame; FINAL CUT places children relative to the area inside
-// the frame, 1-based, which gives the same cells. A dialog's own rectangle gets
-// one row more: FINAL CUT draws the title bar as a row above the frame.
+// the frame, 1-based, which gives the same cells. A dialog's own rectangle is on
+// the screen (counted from 0) and gets one row more: FINAL CUT draws the title
+// bar as a row above the frame.
 enum class RectKind { control, dialog };
 finalcut::FRect fromClassicRect(const TRect& rect, RectKind kind);
+// A window's position for a cell of the terminal (1-based): windows are placed
+// in the main widget's coordinates, which may start below the menu bar.
+finalcut::FPoint windowPosAt(const finalcut::FPoint& terminal);
 
 // A dialog's data record: the texts of its input lines in insertion order and
 // the option word of its check boxes.

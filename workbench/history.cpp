@@ -99,8 +99,8 @@ THistory::THistory(const TRect& bounds, TInputLine* link, int historyId, TDialog
 void THistory::open() {
     const auto& entries = historyLists().entries(historyId_);
     if (entries.empty()) return;
-    // The list's frame starts on the input line and covers its drop-down button too.
-    const FPoint place{link_->getTermX(), link_->getTermY()};
+    // The list drops down under the input line, as wide as it and its button.
+    const FPoint place = windowPosAt(FPoint{link_->getTermX(), link_->getTermY() + 1});
     const std::size_t width = link_->getWidth() + getWidth();
     const std::vector<std::string> shown = entries;  // the popup may outlive a change
     HistoryPopup popup{shown, place, width};
