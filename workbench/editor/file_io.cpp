@@ -144,6 +144,9 @@ SaveStatus writeFileAtomically(const std::string& path, std::string_view bytes, 
                                const ByteWriter& writer)
 {
     const std::string target = resolvedTarget(path);
+    // Replacing by rename would get past a write-protected file: refuse as opening it would.
+    if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0)
+        return SaveStatus::CreateError;
     const std::string folder = folderOf(target);
     std::string temporary = folder + "/." + baseNameOf(target) + ".XXXXXX";
     FileDescriptor fd(mkstemp(temporary.data()));

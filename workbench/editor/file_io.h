@@ -22,7 +22,7 @@ struct LoadResult {
 
 enum class SaveStatus {
     Saved,
-    CreateError,  // the temporary file could not be created: nothing was written
+    CreateError,  // the file is write-protected or the temporary file could not be created
     WriteError,   // writing, flushing or renaming failed: the old file is untouched
 };
 

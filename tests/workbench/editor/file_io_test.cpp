@@ -377,31 +377,51 @@ TEST_F(Files, MissingFolderIsACreateError)
     EXPECT_TRUE(editor.isModified());
 }
 
-// Saves into a folder without write permission. The superuser may write anywhere,
-// so then the save runs in a child process that has dropped to an ordinary user.
+// Saves as an ordinary user and expects a status. The superuser may write anywhere,
+// so then the save runs in a child process that has dropped to the user "nobody".
+// False when there is no such user to drop to.
+bool expectSaveAsOrdinaryUser(const std::string& target, SaveStatus expected)
+{
+    if (geteuid() != 0) {
+        EXPECT_EQ(writeFileAtomically(target, "new\r\n", true), expected);
+        return true;
+    }
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr)
+        return false;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (setgid(gid) != 0 || setuid(uid) != 0)
+                std::_Exit(100);
+            std::_Exit(static_cast<int>(writeFileAtomically(target, "new\r\n", true)));
+        },
+        ::testing::ExitedWithCode(static_cast<int>(expected)), "");
+    return true;
+}
+
 TEST_F(Files, ReadOnlyFolderIsACreateErrorAndTheFileStays)
 {
     const std::string target = path("PROG.PSC");
     writeBytes(target, "old\r\n");
-    chmod(target.c_str(), 0644);
+    chmod(target.c_str(), 0666);
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-    if (geteuid() != 0) {
-        EXPECT_EQ(writeFileAtomically(target, "new\r\n", true), SaveStatus::CreateError);
-    } else {
-        const passwd* nobody = getpwnam("nobody");
-        if (nobody == nullptr)
-            GTEST_SKIP() << "no unprivileged user to drop to";
-        const uid_t uid = nobody->pw_uid;
-        const gid_t gid = nobody->pw_gid;
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-        EXPECT_EXIT(
-            {
-                if (setgid(gid) != 0 || setuid(uid) != 0)
-                    std::_Exit(100);
-                std::_Exit(static_cast<int>(writeFileAtomically(target, "new\r\n", true)));
-            },
-            ::testing::ExitedWithCode(static_cast<int>(SaveStatus::CreateError)), "");
-    }
+    if (!expectSaveAsOrdinaryUser(target, SaveStatus::CreateError))
+        GTEST_SKIP() << "no unprivileged user to drop to";
+    EXPECT_EQ(readBytes(target), "old\r\n");
+    EXPECT_EQ(filesIn(folder), std::set<std::string>{"PROG.PSC"});
+}
+
+TEST_F(Files, WriteProtectedFileIsNotReplaced)
+{
+    const std::string target = path("PROG.PSC");
+    writeBytes(target, "old\r\n");
+    chmod(target.c_str(), 0444);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    if (!expectSaveAsOrdinaryUser(target, SaveStatus::CreateError))
+        GTEST_SKIP() << "no unprivileged user to drop to";
     EXPECT_EQ(readBytes(target), "old\r\n");
     EXPECT_EQ(filesIn(folder), std::set<std::string>{"PROG.PSC"});
 }
