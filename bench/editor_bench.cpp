@@ -113,6 +113,19 @@ int main()
     });
     report("1000 lines down, with line and column", linesEditor);
 
+    // The line index's worst case: edits far apart move every line break between them.
+    const double farEditsEditor = millisecondsOf([&] {
+        for (int i = 0; i < 50; ++i) {
+            editor.moveTextStart();
+            editor.typeChar("x");
+            editor.backspace();
+            editor.moveTextEnd();
+            editor.typeChar("x");
+            editor.backspace();
+        }
+    });
+    report("100 edits alternating start and end", farEditsEditor);
+
     editor.moveTextStart();
     bool found = false;
     const double searchEditor = millisecondsOf([&] { found = editor.search(lastWord, 0); });
