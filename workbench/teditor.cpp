@@ -279,11 +279,31 @@ void TEditor::trackCursor()
 
 std::size_t TEditor::widestVisibleLine() const
 {
+    // Lines are measured only a few screens past the view, so that a huge line
+    // does not slow every key down; the bar's range grows as the view moves right.
+    const std::size_t limit = leftColumn_ + 4 * viewWidth();
     std::size_t widest = 0;
     const std::size_t last = std::min(topLine_ + viewHeight(), lineCount());
     for (std::size_t line = topLine_; line < last; ++line)
-        widest = std::max(widest, columnOf(lineEnd(line)));
+        widest = std::max(widest, lineWidth(line, limit));
     return widest;
+}
+
+std::size_t TEditor::lineWidth(std::size_t line, std::size_t limit) const
+{
+    const std::size_t end = lineEnd(line);
+    std::size_t pos = lineStart(line);
+    std::size_t column = 0;
+    while (pos < end && column < limit) {
+        if (buffer().at(pos) == '\t') {
+            column = (column / tabWidth + 1) * tabWidth;
+            ++pos;
+        } else {
+            pos += decodeAt(buffer(), pos).length;
+            ++column;
+        }
+    }
+    return column;
 }
 
 void TEditor::updateScrollBars()
@@ -463,7 +483,9 @@ void TEditor::placeCursor()
     const bool inView = line >= topLine_ && line < topLine_ + viewHeight() && column >= leftColumn_ &&
                         column < leftColumn_ + viewWidth();
     if (!inView) {
+        // The area takes the cursor's visibility when its position is set.
         unsetVisibleCursor();
+        setCursorPos(FPoint{1, 1});
         return;
     }
     setVisibleCursor();

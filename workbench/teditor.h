@@ -68,6 +68,8 @@ private:
     void updateScrollBars();
     // The widest line in view, for the horizontal scroll bar's range.
     std::size_t widestVisibleLine() const;
+    // The display width of a line, counted no further than limit.
+    std::size_t lineWidth(std::size_t line, std::size_t limit) const;
     bool handleMovementKey(finalcut::FKey key);
     bool handleEditingKey(finalcut::FKey key);
     bool typePrintable(finalcut::FKey key);
