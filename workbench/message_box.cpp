@@ -90,12 +90,59 @@ private:
     std::optional<TRect> place_;
 };
 
+// Room for a line of text: the screen less the box's frame and margins.
+std::size_t lineRoom() {
+    constexpr std::size_t margins = 8;
+    constexpr std::size_t narrowest = 20;
+    const auto* root = finalcut::FWidget::getMainWidget();
+    const std::size_t width = root ? root->getDesktopWidth() : 80;
+    return width > narrowest + margins ? width - margins : narrowest;
+}
+
 unsigned runBox(const std::string& text, unsigned flags, std::optional<TRect> place) {
-    TMessageBox box{text, flags, place};
+    TMessageBox box{wrapMessage(text, lineRoom()), flags, place};
     return commandOf(box.exec());
 }
 
+// Where a line of text may end: the count of bytes that make up its first
+// width characters (UTF-8 sequences count once).
+std::size_t bytesForCharacters(const std::string& line, std::size_t width) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) == 0x80) continue;
+        if (characters == width) return i;
+        ++characters;
+    }
+    return line.size();
+}
+
+std::string wrapLine(std::string line, std::size_t width) {
+    std::string result;
+    while (true) {
+        const std::size_t fits = bytesForCharacters(line, width);
+        if (fits == line.size()) return result + line;
+        std::size_t cut = line.rfind(' ', fits);
+        const bool atBlank = cut != std::string::npos && cut > 0;
+        if (!atBlank) cut = fits;
+        result += line.substr(0, cut) + "\n";
+        line.erase(0, atBlank ? cut + 1 : cut);
+    }
+}
+
 }  // namespace
+
+std::string wrapMessage(const std::string& text, std::size_t width) {
+    if (width == 0) return text;
+    std::string result;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        result += wrapLine(text.substr(start, end == std::string::npos ? std::string::npos : end - start), width);
+        if (end == std::string::npos) return result;
+        result += '\n';
+        start = end + 1;
+    }
+}
 
 unsigned messageBox(const std::string& text, unsigned flags) { return runBox(text, flags, std::nullopt); }
 

@@ -15,3 +15,7 @@ struct TRect {
 unsigned messageBox(const std::string& text, unsigned flags);
 // The same box placed at a rectangle of the screen.
 unsigned messageBoxRect(const TRect& rect, const std::string& text, unsigned flags);
+
+// The text broken into lines of at most width characters (at a blank where one
+// is near, else inside the word), so that a box never grows past the screen.
+std::string wrapMessage(const std::string& text, std::size_t width);

@@ -77,6 +77,22 @@ TEST(FileNameMessage, NeverSplitsACharacter) {
     EXPECT_EQ(cut, name + std::string(many, 0, 19 * accented.size()));
 }
 
+TEST(MessageWrap, KeepsBoxesInsideTheScreen) {
+    struct Case {
+        std::string text;
+        std::size_t width;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"Sirul cautat nu a fost gasit.", 72, "Sirul cautat nu a fost gasit."},
+        {"Eroare la citirea fisierului /home/x.", 20, "Eroare la citirea\nfisierului /home/x."},
+        {"abcdefghij", 4, "abcd\nefgh\nij"},
+        {"prima linie\na doua", 72, "prima linie\na doua"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9\n\xC3\xA9"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wrapMessage(c.text, c.width), c.expected) << c.text;
+}
+
 TEST(EditDialog, UnknownCodesAnswerCancel) {
     for (int code : {-1, 11, 12, 100}) EXPECT_EQ(doEditDialog(code, nullptr), unsigned(cmCancel)) << code;
 }
