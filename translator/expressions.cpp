@@ -1,13 +1,374 @@
-// Placeholder until this stage is written.
+// Arithmetic expressions. The translation is textual: operands and operators
+// are written in source order without blanks, and the C compiler applies its
+// own precedence; only the type and the checks are computed here.
 #include "translat.h"
 
-Word Translator::CompileExprMat(TokenIndex, TokenIndex, std::string&, IDList&) { return 0; }
+#include <algorithm>
 
-Word Translator::CompileFctMath(TokenIndex, TokenIndex, std::string&, IDList&) { return 0; }
+#include "messages.h"
 
-Word Translator::GetCorespondent(TokenIndex&) { return 1; }
+namespace {
 
-Word Translator::GetNextVirg(TokenIndex&) { return 2; }
+constexpr Word kBaseMask = 0x3F;      // base type of a type word
+constexpr Word kCountMask = 0xFFC0;   // anything above the base type: dimensions or parameters
 
-Word Translator::IsVariable(TokenIndex, TokenIndex) { return 0; }
+struct OperatorEntry {
+    Word type;
+    char text;
+};
 
+// C text of the five arithmetic operators.
+constexpr OperatorEntry kArithmetic[] = {
+    {OP_ADD, '+'}, {OP_SUB, '-'}, {OP_MUL, '*'}, {OP_DIV, '/'}, {OP_MOD, '%'},
+};
+
+// The C text of an arithmetic operator, or 0 for any other token.
+char ArithmeticText(Word type)
+{
+    for (const OperatorEntry& entry : kArithmetic) {
+        if (entry.type == type)
+            return entry.text;
+    }
+    return 0;
+}
+
+struct MathFunction {
+    const char* name;
+    const char* cName;
+};
+
+constexpr MathFunction kMathFunctions[] = {
+    {"radical", "sqrt"},
+    {"sinus", "sin"},
+    {"cosinus", "cos"},
+};
+
+const char* MathFunctionName(const std::string& name)
+{
+    for (const MathFunction& function : kMathFunctions) {
+        if (name == function.name)
+            return function.cName;
+    }
+    return "";
+}
+
+}  // namespace
+
+// expression -> [+|-] operand {(+|-|*|/|%) [+|-] operand}
+// operand    -> string | constant | ( expression ) | math-function expression
+//             | name [( arguments )] {[ expression ]}
+// Each operator takes the whole rest of the range as its right side; the chain
+// is walked in a loop and the types are then combined from its end backwards,
+// which gives the same text, type and messages as that right-nested reading.
+Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
+{
+    strRet.clear();
+    std::vector<Word> leftTypes;   // the operand before each operator of the chain
+    Word wResult = 0;
+    TokenIndex pos = pTokF;
+    while (pos <= pTokL) {
+        const std::size_t levelStart = strRet.size();
+        const Word sign = TypeAt(pos);
+        if (sign == OP_ADD || sign == OP_SUB) {
+            strRet += ArithmeticText(sign);
+            if (pos == pTokL)
+                break;
+            ++pos;
+        }
+        bool bFinal = false;
+        const Word wOperand = CompileOperand(pos, pTokL, levelStart, strRet, listID, bFinal);
+        const TokenIndex next = pos + 1;
+        if (bFinal || next > pTokL) {
+            wResult = wOperand;
+            break;
+        }
+        const char op = ArithmeticText(TypeAt(next));
+        if (next == pTokL || op == 0)
+            break;
+        strRet += op;
+        leftTypes.push_back(wOperand);
+        pos = next + 1;
+    }
+    return CombineChain(leftTypes, wResult);
+}
+
+Word Translator::CombineChain(const std::vector<Word>& leftTypes, Word wRest)
+{
+    if (NestingRefused())
+        return 0;
+    for (auto left = leftTypes.rbegin(); left != leftTypes.rend(); ++left) {
+        if ((*left & TY_ARRAY) != 0 && wRest != TY_INT) {
+            ReportError(msg::kPointerArithmetic);
+            wRest = 0;
+        } else if (wRest == 0 || *left == 0) {
+            wRest = 0;
+        } else {
+            wRest = std::max(*left, wRest);
+        }
+    }
+    return wRest;
+}
+
+Word Translator::CompileOperand(TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet,
+                                IDList& listID, bool& bFinal)
+{
+    const Word type = TypeAt(pos);
+    switch (type) {
+    case TK_STRING:
+        strRet.resize(levelStart);   // a sign before a string is dropped
+        strRet += TokenText(pos);
+        return TY_CHAR | TY_ARRAY;
+    case CT_CHAR:
+    case CT_INT:
+    case CT_FLOAT:
+        strRet += TokenText(pos);
+        return type & kBaseMask;
+    case OP_LPAREN:
+        return CompileParenthesised(pos, strRet, listID, bFinal);
+    case OP_MATHFN: {
+        std::string text;
+        bFinal = true;
+        const Word wType = CompileFctMath(pos, pTokL, text, listID);
+        strRet += text;
+        return wType;
+    }
+    case TK_WORD:
+        return CompileIdentifier(pos, strRet, listID, bFinal);
+    default:
+        bFinal = true;
+        return 0;
+    }
+}
+
+Word Translator::CompileParenthesised(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
+{
+    TokenIndex close = pos;
+    if (GetCorespondent(close) != 0) {
+        bFinal = true;
+        return 0;
+    }
+    std::string inner;
+    const Word wType = CompileNested(pos + 1, close - 1, inner, listID);
+    strRet += '(';
+    strRet += inner;
+    strRet += ')';
+    pos = close;
+    bFinal = NestingRefused();
+    return wType;
+}
+
+Word Translator::CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
+{
+    const std::string name = TokenText(pos);
+    ID* record = LookUp(name, listID);
+    if (record == nullptr) {
+        ReportError(msg::kUnknownIdentifier);
+        bFinal = true;
+        return 0;
+    }
+    if ((record->bUtil & UTIL_INIT) == 0 && !record->bRoutine && (record->wType & kCountMask) == 0)
+        ReportWarning(msg::kUninitialisedBefore + name + msg::kUninitialisedAfter);
+    else
+        record->bUtil |= UTIL_USED;
+    strRet += name;
+    if (record->bRoutine)
+        return CompileCall(*record, pos, strRet, listID, bFinal);
+    if ((record->wType >> 8) != 0)
+        return CompileIndices(*record, pos, strRet, listID, bFinal);
+    return record->wType;
+}
+
+// call -> name ( [argument {, argument}] )
+Word Translator::CompileCall(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
+{
+    strRet += '(';
+    bFinal = true;
+    if (TypeAt(pos + 1) != OP_LPAREN)
+        return 0;
+    TokenIndex arg = pos + 2;
+    const std::size_t count = record.pInfo.size();
+    if (count == 0) {
+        if (TypeAt(arg) != OP_RPAREN) {
+            ReportError(msg::kWrongArgumentCount);
+            return 0;
+        }
+        strRet += ')';
+        pos = arg;
+        bFinal = false;
+        return record.wType & kBaseMask;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        TokenIndex end = arg;
+        if (GetNextVirg(end) != 0) {
+            ReportError(msg::kTooFewArguments);
+            return 0;
+        }
+        std::string text;
+        const Word wArg = CompileNested(arg, end - 1, text, listID);
+        if (wArg == 0 || !AcceptArgument(record.pInfo[i], wArg, i + 1))
+            return 0;
+        const bool last = i + 1 == count;
+        strRet += text;
+        strRet += last ? ")" : ", ";
+        if (TypeAt(end) != (last ? OP_RPAREN : OP_COMMA)) {
+            ReportError(msg::kWrongArgumentCount);
+            return 0;
+        }
+        arg = end + 1;
+        pos = end;
+    }
+    bFinal = false;
+    return record.wType & kBaseMask;
+}
+
+bool Translator::AcceptArgument(Word wParameter, Word wArg, std::size_t number)
+{
+    if (wArg == wParameter)
+        return true;
+    if (((wArg | wParameter) & TY_ARRAY) != 0) {
+        ReportError(msg::kParameterBefore + std::to_string(number) + msg::kParameterWrongType);
+        return false;
+    }
+    if (wParameter < wArg)
+        ReportWarning(msg::kParameterBefore + std::to_string(number) + msg::kParameterLossy);
+    return true;
+}
+
+// indices -> {[ expression ]}, all of them, or all but the last (an address)
+Word Translator::CompileIndices(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID,
+                                bool& bFinal)
+{
+    const Word dims = record.wType >> 8;
+    for (Word count = dims; count != 0; --count) {
+        const TokenIndex open = pos + 1;
+        if (TypeAt(open) != OP_LBRACKET) {
+            if (count == 1)
+                return static_cast<Word>((record.wType & 0xFF) | ((dims - 1) << 8) | TY_ARRAY);
+            ReportError(msg::kWrongDimensions);
+            bFinal = true;
+            return 0;
+        }
+        TokenIndex close = open;
+        if (GetCorespondent(close) != 0) {
+            bFinal = true;
+            return 0;
+        }
+        std::string index;
+        const Word wIndex = CompileNested(open + 1, close - 1, index, listID);
+        strRet += '[';
+        strRet += index;
+        strRet += ']';
+        pos = close;
+        if (wIndex == 0) {
+            bFinal = true;
+            return 0;
+        }
+        if ((wIndex & TY_FLOAT) != 0)
+            ReportWarning(msg::kRealIndex);
+    }
+    return record.wType & kBaseMask;
+}
+
+Word Translator::CompileNested(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID)
+{
+    str.clear();
+    if (NestingRefused())
+        return 0;
+    if (wExprDepth >= kMaxNesting) {
+        ReportError(msg::kTooComplicated);
+        wTooDeepLine = wLine;
+        return 0;
+    }
+    ++wExprDepth;
+    const Word wType = CompileExprMat(pTokF, pTokL, str, listID);
+    --wExprDepth;
+    return wType;
+}
+
+bool Translator::NestingRefused() const
+{
+    return wTooDeepLine != 0 && wTooDeepLine == wLine;
+}
+
+ID* Translator::LookUp(const std::string& name, IDList& listID)
+{
+    ID* record = listID.GetID(name, 1);
+    return record != nullptr ? record : listID.GetID(name, 0);
+}
+
+// math-function -> (radical | sinus | cosinus) expression, up to the end of the range
+Word Translator::CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID)
+{
+    std::string argument;
+    const Word wArg = CompileNested(pTokF + 1, pTokL, argument, listID);
+    str = MathFunctionName(TokenText(pTokF));
+    str += '(';
+    str += argument;
+    str += ')';
+    return wArg == 0 ? 0 : TY_FLOAT;
+}
+
+Word Translator::GetCorespondent(TokenIndex& wPos)
+{
+    constexpr std::uint8_t kParen = 1;
+    constexpr std::uint8_t kBracket = 2;
+    const Word first = TypeAt(wPos);
+    if (first != OP_LPAREN && first != OP_LBRACKET)
+        return 1;
+    std::vector<std::uint8_t> open{first == OP_LPAREN ? kParen : kBracket};
+    while (true) {
+        ++wPos;
+        if (wPos >= wNrOfTokens || TypeAt(wPos) == OP_EOL)
+            return 4;
+        switch (TypeAt(wPos)) {
+        case OP_LPAREN:
+            open.push_back(kParen);
+            break;
+        case OP_LBRACKET:
+            open.push_back(kBracket);
+            break;
+        case OP_RPAREN:
+            if (open.back() != kParen) {
+                ReportError(msg::kCannotCloseParen);
+                return 2;
+            }
+            open.pop_back();
+            break;
+        case OP_RBRACKET:
+            if (open.back() != kBracket) {
+                ReportError(msg::kCannotCloseBracket);
+                return 3;
+            }
+            open.pop_back();
+            break;
+        default:
+            break;
+        }
+        if (open.empty())
+            return 0;
+    }
+}
+
+Word Translator::GetNextVirg(TokenIndex& wPos)
+{
+    for (; wPos < wNrOfTokens && TypeAt(wPos) != OP_EOL; ++wPos) {
+        const Word type = TypeAt(wPos);
+        if (type == OP_LPAREN && GetCorespondent(wPos) != 0)
+            return 1;
+        if (type == OP_RPAREN || type == OP_COMMA)
+            return 0;
+    }
+    return wPos < wNrOfTokens ? 3 : 2;
+}
+
+// variable -> name {[ ... ]}
+Word Translator::IsVariable(TokenIndex pTokF, TokenIndex pTokL)
+{
+    if (pTokL < pTokF || TypeAt(pTokF) != TK_WORD)
+        return 0;
+    for (TokenIndex pos = pTokF + 1; pos <= pTokL; ++pos) {
+        if (TypeAt(pos) != OP_LBRACKET || GetCorespondent(pos) != 0)
+            return 0;
+    }
+    return 1;
+}

@@ -73,6 +73,23 @@ private:
     Word GetCorespondent(TokenIndex& wPos);
     Word GetNextVirg(TokenIndex& wPos);
     Word IsVariable(TokenIndex pTokF, TokenIndex pTokL);
+    // One operand at pos, appended to strRet; pos ends on its last token. bFinal: no operator may follow.
+    Word CompileOperand(TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet,
+                        IDList& listID, bool& bFinal);
+    Word CompileParenthesised(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
+    Word CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
+    Word CompileCall(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
+    Word CompileIndices(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
+    // Checks argument number (from 1) against its parameter word; false after an error.
+    bool AcceptArgument(Word wParameter, Word wArg, std::size_t number);
+    // The type of an operator chain from the operands before its operators and the type of its end.
+    Word CombineChain(const std::vector<Word>& leftTypes, Word wRest);
+    // A bracketed group, an argument or a math function's argument, one nesting level deeper.
+    Word CompileNested(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
+    // True once nesting was refused on the current line: its expressions fail without a second message.
+    bool NestingRefused() const;
+    // The record of a name, local first, then global; null when undeclared.
+    ID* LookUp(const std::string& name, IDList& listID);
 
     // conditions.cpp
     Word CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
@@ -148,4 +165,5 @@ private:
     std::string strBaseName;       // the source name without its extension, for the C file's header
     std::uint32_t wBlockDepth = 0; // nested CompileLine calls, against kMaxNesting
     std::uint32_t wExprDepth = 0;  // bracket groups being translated, against kMaxNesting
+    std::uint32_t wTooDeepLine = 0; // the line whose nesting was refused, so it is reported once; 0 for none
 };
