@@ -1,7 +1,126 @@
-// Placeholder until this stage is written.
+// Declarations, assignments and procedure calls.
 #include "translat.h"
 
-int Translator::CompileIntCharFloat(TokenIndex&, std::uint32_t&, IDList&) { return -1; }
+#include "messages.h"
 
-int Translator::CompileAtrib(TokenIndex&, IDList&) { return -1; }
+namespace {
 
+const char* TypeName(Word wBase)
+{
+    switch (wBase) {
+    case TY_CHAR:
+        return "char";
+    case TY_INT:
+        return "int";
+    default:
+        return "float";
+    }
+}
+
+}  // namespace
+
+// declaration -> (int | char | float) declarator {, declarator}
+// declarator  -> name {[ integer-constant ]}
+int Translator::CompileIntCharFloat(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
+{
+    const Word wBase = TypeAt(wFirstToken) & ~TK_WORD;
+    if (wDomain != 0)
+        outLst << '\t';
+    outLst << TypeName(wBase) << '\t';
+    TokenIndex pos = wFirstToken + 1;
+    bool declared = false;
+    bool afterComma = false;
+    while (TypeAt(pos) == TK_WORD) {
+        if (!CompileDeclarator(pos, wBase, wDomain, listID))
+            return -1;
+        declared = true;
+        afterComma = TypeAt(pos) == OP_COMMA;
+        if (afterComma) {
+            outLst << ", ";
+            ++pos;
+        } else if (!AtLineEnd(pos)) {
+            ReportError(msg::kMissingComma);
+            return -1;
+        }
+    }
+    if (!declared || afterComma || !AtLineEnd(pos)) {
+        ReportError(msg::kBadDeclaration);
+        return -1;
+    }
+    outLst << ";\n";
+    SkipLine(wFirstToken, pos);
+    return 0;
+}
+
+bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wDomain, IDList& listID)
+{
+    const std::string name = TokenText(pos);
+    if (listID.GetID(name, wDomain) != nullptr) {
+        ReportError(msg::kAlreadyDeclared);
+        return false;
+    }
+    outLst << name;
+    ID* record = listID.AddID(name, wDomain);
+    record->wType |= wBase;
+    Word dims = 0;
+    ++pos;
+    while (TypeAt(pos) == OP_LBRACKET && TypeAt(pos + 1) == CT_INT && TypeAt(pos + 2) == OP_RBRACKET) {
+        ++dims;
+        outLst << '[' << TokenText(pos + 1) << ']';
+        pos += 3;
+    }
+    record->wType |= static_cast<Word>(dims << 8);
+    return true;
+}
+
+bool Translator::AtLineEnd(TokenIndex pos) const
+{
+    return pos >= wNrOfTokens || TypeAt(pos) == OP_EOL;
+}
+
+// assignment -> variable = expression
+// call       -> procedure ( arguments )
+int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)
+{
+    ID* record = LookUp(TokenText(wFirstToken), listID);
+    if (record == nullptr) {
+        ReportError(msg::kUnknownIdentifier);
+        return -1;
+    }
+    record->bUtil |= UTIL_INIT;
+    const bool wasUsed = (record->bUtil & UTIL_USED) != 0;
+    const TokenIndex assign = FindStop(wFirstToken + 1, OP_ASSIGN);
+    const bool hasAssign = TypeAt(assign) == OP_ASSIGN;
+    std::string text;
+    const Word wTarget = CompileExprMat(wFirstToken, assign - 1, text, listID);
+    const bool isCall = wTarget == 0 && !hasAssign && record->bRoutine && TypeAt(wFirstToken + 1) == OP_LPAREN;
+    if (!isCall && (wTarget == 0 || IsVariable(wFirstToken, assign - 1) == 0)) {
+        ReportError(msg::kMeaninglessExpression);
+        return -1;
+    }
+    WriteTabs();
+    outLst << text;
+    if (!hasAssign) {
+        outLst << ";\n";
+        SkipLine(wFirstToken, assign);
+        return wTarget;
+    }
+    if (!wasUsed)
+        record->bUtil &= static_cast<std::uint8_t>(~UTIL_USED);
+    const TokenIndex eol = FindStop(assign + 1, OP_EOL);
+    const Word wSource = CompileExprMat(assign + 1, eol - 1, text, listID);
+    outLst << " = " << text;
+    if (((wTarget | wSource) & TY_ARRAY) != 0) {
+        ReportError(msg::kArrayAssignment);
+        return -1;
+    }
+    if (wSource > wTarget)
+        ReportWarning(msg::kLossyAssignment);
+    if (wSource == 0) {
+        ReportError(msg::kMeaninglessAssignment);
+        return -1;
+    }
+    outLst << ";\n";
+    SkipLine(wFirstToken, eol);
+    return wTarget;
+}

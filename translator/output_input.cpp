@@ -1,7 +1,135 @@
-// Placeholder until this stage is written.
+// Output and input statements: one printf or scanf call each, with the format
+// built from the types of the items.
 #include "translat.h"
 
-int Translator::CompileScrie(TokenIndex&, IDList&) { return -1; }
+#include "messages.h"
 
-int Translator::CompileCiteste(TokenIndex&, IDList&) { return -1; }
+namespace {
 
+// The conversion of an item's type code, or null for a type that cannot be printed or read.
+const char* Conversion(Word wType)
+{
+    switch (wType) {
+    case TY_CHAR:
+        return "%c";
+    case TY_INT:
+        return "%i";
+    case TY_FLOAT:
+        return "%f";
+    case TY_CHAR | TY_ARRAY:
+        return "%s";
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+// output -> scrie item {, item}
+// item   -> string | expression
+int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
+{
+    WriteTabs();
+    outLst << "printf(";
+    TokenIndex pos = wFirstToken + 1;
+    if (AtLineEnd(pos)) {
+        ReportError(msg::kNotPrintable);
+        return -1;
+    }
+    std::string strF;
+    std::string strA;
+    while (!AtLineEnd(pos)) {
+        std::string item;
+        if (TypeAt(pos) == TK_STRING) {
+            strF += "%s";
+            item = TokenText(pos);
+            ++pos;
+            if (!AtLineEnd(pos) && TypeAt(pos) != OP_COMMA) {
+                ReportError(msg::kMisplacedComma);
+                return -1;
+            }
+        } else {
+            TokenIndex end = pos;
+            if (GetNextVirg(end) == 1) {
+                ReportError(msg::kMisplacedComma);
+                return -1;
+            }
+            const char* conversion = Conversion(CompileExprMat(pos, end - 1, item, listID));
+            if (conversion == nullptr) {
+                ReportError(msg::kNotPrintable);
+                return -1;
+            }
+            strF += conversion;
+            pos = end;
+        }
+        strA += item;
+        SeparateItems(pos, strA);
+    }
+    WriteCall(strF, strA);
+    SkipLine(wFirstToken, pos);
+    return 0;
+}
+
+// input -> citeste variable {, variable}
+int Translator::CompileCiteste(TokenIndex& wFirstToken, IDList& listID)
+{
+    WriteTabs();
+    outLst << "scanf(";
+    TokenIndex pos = wFirstToken + 1;
+    if (AtLineEnd(pos)) {
+        ReportError(msg::kCannotRead);
+        return -1;
+    }
+    std::string strF;
+    std::string strA;
+    while (!AtLineEnd(pos)) {
+        TokenIndex end = pos;
+        if (GetNextVirg(end) == 1 || IsVariable(pos, end - 1) == 0) {
+            ReportError(msg::kCannotRead);
+            return -1;
+        }
+        ID* record = LookUp(TokenText(pos), listID);
+        if (record == nullptr) {
+            ReportError(msg::kUnknownIdentifier);
+            return -1;
+        }
+        record->bUtil |= UTIL_INIT;
+        std::string item;
+        const Word wType = CompileExprMat(pos, end - 1, item, listID);
+        const char* conversion = Conversion(wType);
+        if (conversion == nullptr) {
+            ReportError(msg::kNotReadable);
+            return -1;
+        }
+        strF += conversion;
+        pos = end;
+        if (wType != (TY_CHAR | TY_ARRAY))
+            strA += '&';
+        strA += item;
+        SeparateItems(pos, strA);
+    }
+    WriteCall(strF, strA);
+    SkipLine(wFirstToken, pos);
+    return 0;
+}
+
+void Translator::SeparateItems(TokenIndex& pos, std::string& strA)
+{
+    if (TypeAt(pos) != OP_COMMA)
+        return;
+    ++pos;
+    if (AtLineEnd(pos))
+        outMsg << "Linia " << wLine << msg::kLastCommaIgnored;
+    else
+        strA += ", ";
+}
+
+void Translator::WriteCall(const std::string& strF, const std::string& strA)
+{
+    if (!strF.empty()) {
+        outLst << '"' << strF << '"';
+        if (!strA.empty())
+            outLst << ", ";
+    }
+    outLst << strA << ");\n";
+}

@@ -104,10 +104,18 @@ private:
     // declarations.cpp
     int CompileIntCharFloat(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
     int CompileAtrib(TokenIndex& wFirstToken, IDList& listID);
+    // One declared name with its dimensions, entered into the list of the domain; false after an error.
+    bool CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wDomain, IDList& listID);
+    // True on an end of line, and at the end of the tokens (a last line without a line break).
+    bool AtLineEnd(TokenIndex pos) const;
 
     // output_input.cpp
     int CompileScrie(TokenIndex& wFirstToken, IDList& listID);
     int CompileCiteste(TokenIndex& wFirstToken, IDList& listID);
+    // After an item: steps over its comma, warning when the comma ends the line, else adds ", " to strA.
+    void SeparateItems(TokenIndex& pos, std::string& strA);
+    // The quoted format, the arguments and ");\n".
+    void WriteCall(const std::string& strF, const std::string& strA);
 
     // conditional.cpp
     int CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
