@@ -1,6 +1,7 @@
 #include "teditor.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -136,6 +137,13 @@ void addEditorKeySequences()
         }
     }
     platform::patchKeyTable();
+}
+
+// Letters, digits, '_' and the bytes of non-ASCII characters make up words.
+bool isWordByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return std::isalnum(byte) || c == '_' || byte >= 0x80;
 }
 
 int clampToInt(std::size_t value)
@@ -671,10 +679,17 @@ void TEditor::onMouseDoubleClick(finalcut::FMouseEvent* event)
         return;
     // A double click selects the word under the pointer.
     placeCursorAtPoint(event->getPos(), false);
-    moveWordRight();
-    const std::size_t end = cursor();
-    moveWordLeft();
-    setSelection(end, cursor());
+    const std::size_t line = cursorLine();
+    const std::size_t first = lineStart(line);
+    const std::size_t last = lineEnd(line);
+    std::size_t start = cursor();
+    std::size_t end = cursor();
+    while (start > first && isWordByte(buffer().at(start - 1)))
+        --start;
+    while (end < last && isWordByte(buffer().at(end)))
+        ++end;
+    if (start < end)
+        setSelection(start, end);
     updateView();
 }
 
