@@ -192,10 +192,9 @@ void TMenu::onKeyPress(finalcut::FKeyEvent* event) {
     const FKey key = event->key();
     const int command = commandForKey(key);
     if (command >= 0) {
-        // A workbench key closes the menu and runs; a disabled one does nothing.
-        if (command == cmMenu) {
-            dismiss();
-        } else if (commandEnabled(command)) {
+        // A workbench key closes the menu and runs (F10 selects the bar again);
+        // a disabled one does nothing.
+        if (commandEnabled(command)) {
             dismiss();
             sendCommand(command);
         }

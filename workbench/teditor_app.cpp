@@ -146,8 +146,18 @@ std::vector<TEditWindow*> TEditorApp::windows() const {
     return result;
 }
 
+TEditWindow* TEditorApp::editWindowOf(finalcut::FWidget* widget) const {
+    auto* window = widget ? dynamic_cast<TEditWindow*>(finalcut::FWindow::getWindowWidget(widget)) : nullptr;
+    return window && window->isShown() && window->getParentWidget() == desk ? window : nullptr;
+}
+
 TEditWindow* TEditorApp::currentWindow() const {
+    // The window the keys go to; while a menu or a dialog has them, the active
+    // editor window, else the front one.
+    if (auto* focused = editWindowOf(getFocusWidget())) return focused;
     const auto list = windows();
+    if (std::find(list.begin(), list.end(), workWindow) != list.end()) return workWindow;
+    if (auto* active = editWindowOf(getActiveWindow())) return active;
     return list.empty() ? nullptr : list.front();
 }
 
@@ -195,8 +205,17 @@ void TEditorApp::handleEvent(TEvent& event) {
 
 void TEditorApp::postCommand(int command) {
     if (!commandEnabled(command)) return;
+    // A menu that just closed may have handed the focus to another window.
+    const auto list = windows();
+    if (std::find(list.begin(), list.end(), workWindow) != list.end() && editWindowOf(getFocusWidget()) != workWindow)
+        selectWindow(workWindow);
     TEvent event{evCommand, command};
     handleEvent(event);
+    // A closing menu restores what lay under it as it was before the command.
+    if (!isQuit()) {
+        redraw();
+        desk->redraw();
+    }
 }
 
 bool TEditorApp::commandEnabled(int command) const {
@@ -234,9 +253,15 @@ void TEditorApp::processExternalUserEvent() {
         platform::patchKeyTable();
         keysPatched = true;
     }
+    // After a modal dialog the framework may activate another window than the
+    // one keeping the keyboard focus: the focus decides.
+    auto* focus = getFocusWidget();
+    auto* focusWindow = editWindowOf(focus);
+    if (focusWindow && focusWindow != getActiveWindow() && getModalDialogCounter() == 0 && !getOpenMenu())
+        selectWindow(focusWindow);
+    if (focusWindow) workWindow = focusWindow;
     updateCommands();
     // With no window, a closed menu can leave the focus on one of its hidden items.
-    auto* focus = getFocusWidget();
     if (focus && !getOpenMenu() && bar && !bar->hasSelectedItem() && dynamic_cast<finalcut::FMenuItem*>(focus)) {
         if (auto* current = currentWindow())
             selectWindow(current);
@@ -291,6 +316,10 @@ void TEditorApp::selectWindow(TEditWindow* window) {
 void TEditorApp::selectNeighbour(int step) {
     auto list = windows();
     if (list.size() < 2) return;
+    // The current window counts as the front one even when it was never raised.
+    auto* current = currentWindow();
+    list.erase(std::remove(list.begin(), list.end(), current), list.end());
+    list.insert(list.begin(), current);
     if (step > 0) {
         selectWindow(list.back());
     } else {

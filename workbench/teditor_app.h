@@ -106,6 +106,7 @@ protected:
     void processExternalUserEvent() override;
 
 private:
+    TEditWindow* editWindowOf(finalcut::FWidget* widget) const; // its visible editor window, or null
     void handleFrameworkCommand(TEvent& event);
     void selectWindow(TEditWindow* window);
     void selectNeighbour(int step);
@@ -118,6 +119,7 @@ private:
     TStatusLine* status{nullptr};
     std::vector<int> disabled{};
     TEditWindow* lastCurrent{nullptr};
+    TEditWindow* workWindow{nullptr}; // the last editor window that had the keys
     bool commandsKnown{false};
 };
 

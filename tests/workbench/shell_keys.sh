@@ -1,0 +1,88 @@
+# Every key of the menus and the status line reaches its command, under both
+# terminal descriptions, with the menus closed and with a menu pulled down
+# (the menu then closes and the command runs).
+source "$(dirname "$0")/shell_common.bash"
+
+title_line() { line 2; }
+
+# press KEY: sends KEY, first pulling down a menu when $OPEN is set.
+press() {
+    if [[ -n "$OPEN" ]]; then
+        key M-v
+        wait_for "Dimensiune/pozitie"
+    fi
+    key "$1"
+    [[ -n "$OPEN" ]] && wait_gone "Dimensiune/pozitie"
+    return 0
+}
+
+check_keys() {
+    printf 'aaa\n' >"$WORK_DIR/a.psc"
+    printf 'bbb\n' >"$WORK_DIR/b.psc"
+    start_workbench "$1" a.psc b.psc
+    wait_for "/b.psc ═"
+
+    press F6 # Urmatoarea
+    wait_for "/a.psc ═"
+    press S-F6 # Anterioara
+    wait_for "/b.psc ═"
+
+    key M-v i # Impartit: two windows side by side
+    wait_for "/a.psc ──"
+    press F5 # Zoom: the front window covers the desktop
+    wait_gone "/a.psc ──"
+    press F5
+    wait_for "/a.psc ──"
+
+    press C-F5 # Dimensiune/pozitie: arrows move the window
+    key Right Enter
+    wait_for "░╔═"
+
+    type_text "x"
+    wait_for "║xbbb"
+    press F2 # Salveaza
+    for _ in $(seq 1 50); do
+        [[ "$(head -c 4 "$WORK_DIR/b.psc")" == "xbbb" ]] && break
+        sleep 0.1
+    done
+    [[ "$(head -c 4 "$WORK_DIR/b.psc")" == "xbbb" ]] || fail "F2 did not save b.psc"
+
+    # Shift-Home selects the line; copy, paste after it, cut, clear.
+    key Home S-End
+    press C-IC # Copie
+    key End
+    press S-IC # Pune
+    wait_for "║xbbbxbbb"
+    key Home S-End
+    press S-DC # Taie
+    wait_gone "xbbb"
+    press S-IC
+    wait_for "║xbbbxbbb"
+    key Home S-End
+    press C-DC # Sterge
+    wait_gone "xbbb"
+
+    press F3 # Deschide
+    wait_for "Deschide fisier"
+    key Escape
+    wait_gone "Deschide fisier"
+
+    press M-F3 # Inchide (answers No to the save question)
+    wait_for "a fost modificat"
+    key n
+    wait_gone "/b.psc"
+
+    press F10 # Menu: the bar takes the arrow keys
+    key Down
+    wait_for "Schimba directorul"
+    key Escape
+    wait_gone "Schimba directorul"
+
+    press M-x # Exit
+    wait_ended
+}
+
+for term in "${TERMS[@]}"; do
+    OPEN="" check_keys "$term"
+    OPEN=1 check_keys "$term"
+done
