@@ -221,19 +221,35 @@ bool TEditor::handleCommand(int command)
         clipClear();
         break;
     case cmFind:
-        find();
-        break;
     case cmReplace:
-        replace();
-        break;
     case cmSearchAgain:
-        searchAgain();
-        break;
+        runSearch(command);
+        return true;
     default:
         return false;
     }
     updateView();
     return true;
+}
+
+void TEditor::runSearch(int command)
+{
+    if (command == cmFind)
+        find();
+    else if (command == cmReplace)
+        replace();
+    else
+        searchAgain();
+    showCursor();
+}
+
+// A match far away is shown in the middle of the window, not at its edge.
+void TEditor::showCursor()
+{
+    const std::size_t line = cursorLine();
+    if (line < topLine_ || line >= topLine_ + viewHeight())
+        topLine_ = line > viewHeight() / 2 ? line - viewHeight() / 2 : 0;
+    updateView();
 }
 
 void TEditor::notifyClipboardView() const
@@ -507,10 +523,6 @@ TPoint TEditor::cursorScreenPosition() const
     return {getTermX() - 1 + static_cast<int>(column), getTermY() - 1 + static_cast<int>(line)};
 }
 
-void TEditor::showCursor()
-{
-    updateView();
-}
 
 // ---- Keyboard
 

@@ -77,6 +77,8 @@ private:
     void placeCursorAtPoint(const finalcut::FPoint& point, bool select);
     void scrollLines(long lines);
     void notifyClipboardView() const;
+    // Find, replace or search again; a match out of view is brought to the middle.
+    void runSearch(int command);
 
     // Callbacks
     void cb_vbarChange();
