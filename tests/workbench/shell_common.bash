@@ -22,12 +22,17 @@ start_workbench() {
     local args=""
     local arg
     for arg in "$@"; do args+=" $(printf '%q' "$arg")"; done
-    tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -e TERM="$term" -e SHELL=/bin/sh \
-        "cd $(printf '%q' "$WORK_DIR") && unset COMSPEC && $(printf '%q' "$WORKBENCH")$args; echo 'workbench ended'; sleep 600"
+    # The interpreter of the DOS shell: $TEST_COMSPEC when set, else /bin/sh through SHELL.
+    local comspec="unset COMSPEC"
+    [[ -n "${TEST_COMSPEC:-}" ]] && comspec="export COMSPEC=$(printf '%q' "$TEST_COMSPEC")"
+    tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -e TERM="$term" -e SHELL=/bin/sh -e PS1='$ ' \
+        "cd $(printf '%q' "$WORK_DIR") && $comspec && $(printf '%q' "$WORKBENCH")$args; echo 'workbench ended'; sleep 600"
     wait_for "F10 Menu"
 }
 
 screen() { tmux -L "$SOCKET" capture-pane -p; }
+# pane_flag NAME: a tmux pane flag such as cursor_flag, alternate_on, mouse_any_flag.
+pane_flag() { tmux -L "$SOCKET" display-message -p "#{$1}"; }
 colour_screen() { tmux -L "$SOCKET" capture-pane -p -e; }
 
 # line N: the Nth line of the screen (1-based), trailing blanks removed.
