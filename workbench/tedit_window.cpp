@@ -421,6 +421,13 @@ void TEditWindow::onMouseDoubleClick(finalcut::FMouseEvent* event)
 void TEditWindow::onWindowActive(finalcut::FEvent* event)
 {
     finalcut::FDialog::onWindowActive(event);
+    // The framework keeps the focus where it was when that widget is still
+    // alive, e.g. in a window that has just been closed: the keys belong here now.
+    auto* focus = getFocusWidget();
+    if (!focus || finalcut::FWindow::getWindowWidget(focus) != this) {
+        editor_->setFocus();
+        editor_->redraw();
+    }
     if (isShown())
         drawFrame();
 }
