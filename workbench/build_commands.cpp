@@ -1,8 +1,95 @@
-// Translate, compile and execute the file of the current window.
+// Translate, compile and execute the file of the current window. Each command
+// line runs on the real terminal, with the workbench suspended, so that the
+// programs read what the student types and their output stays until a key.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "build_kinds.h"
+#include "message_box.h"
+#include "tedit_window.h"
 #include "teditor_app.h"
 
-void TEditorApp::Test1() {}
+namespace {
 
-void TEditorApp::Test2() {}
+constexpr char compilerIni[] = "proiect.ini";
 
-void TEditorApp::Test3() {}
+// The current window when it has an editor, else null.
+TEditWindow* editorWindow(const TEditorApp& app) {
+    TEditWindow* window = app.currentWindow();
+    return window && window->editor() ? window : nullptr;
+}
+
+bool askYes(const std::string& question) {
+    return messageBox(question, mfConfirmation | mfYesButton | mfNoButton) == cmYes;
+}
+
+void inform(const std::string& text) { messageBox(text, mfInformation | mfOKButton); }
+
+// Saves the window's file (its editor reports a failure), hands the terminal
+// over, runs the lines one after the other, waits for a key and takes it back.
+void runHandedOver(TEditorApp& app, TEditWindow& window, const std::vector<std::string>& lines) {
+    window.editor()->save();
+    app.suspend();
+    platform::runCommandLine(build::clearCommand());
+    for (const auto& line : lines) platform::runCommandLine(line);
+    std::fputs(build::pauseText, stdout);
+    platform::waitForKey();
+    std::fputs("\n", stdout);
+    app.resume();
+}
+
+}  // namespace
+
+void TEditorApp::Test1() {
+    TEditWindow* window = editorWindow(*this);
+    if (!window) return;
+    const std::string name = window->getTitle();
+    if (build::kindOf(name) != build::FileKind::pseudocode) {
+        inform(build::cannotTranslateText(name));
+        return;
+    }
+    const std::string stem = build::stemOf(name);
+    const std::string translator = build::findTranslator(build::ownExecutable());
+    runHandedOver(*this, *window,
+                  {build::translateCommand(translator, name), build::listCommand(build::messageFileOf(stem))});
+    // Both offers stand whatever the first answer was.
+    for (const auto& file : {build::messageFileOf(stem), build::cFileOf(stem)})
+        if (askYes(build::openQuestion(file))) openEditor(file, true);
+}
+
+void TEditorApp::Test2() {
+    TEditWindow* window = editorWindow(*this);
+    if (!window) return;
+    const std::string name = window->getTitle();
+    if (build::kindOf(name) != build::FileKind::cSource) {
+        inform(build::cannotCompileText(name));
+        return;
+    }
+    const std::string compiler = build::readCompilerCommand(compilerIni);
+    runHandedOver(*this, *window, {build::compileCommand(compiler, name)});
+}
+
+void TEditorApp::Test3() {
+    // A translation chosen here starts over on the window that is current after it.
+    while (TEditWindow* window = editorWindow(*this)) {
+        const std::string name = window->getTitle();
+        switch (build::kindOf(name)) {
+            case build::FileKind::cSource:
+                if (askYes(build::compileQuestion(name))) Test2();
+                break;
+            case build::FileKind::pseudocode:
+                if (askYes(build::translateQuestion(name))) {
+                    Test1();
+                    continue;
+                }
+                break;
+            default:
+                inform(name);
+                inform(build::useSourcesText);
+                return;
+        }
+        runHandedOver(*this, *window, {build::runCommand(build::stemOf(name))});
+        return;
+    }
+}

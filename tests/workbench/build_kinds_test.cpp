@@ -1,0 +1,237 @@
+// Kinds of file, stems, suggested names, texts and command lines of the build
+// commands; the command lines are run through a real /bin/sh.
+#include "build_kinds.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using build::FileKind;
+
+namespace {
+
+// A fresh folder whose name holds a blank, removed at the end of the test.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "build kinds XXXXXX").string();
+        path_ = mkdtemp(pattern.data()) ? pattern : std::string{};
+    }
+    ~TempFolder() {
+        std::error_code error;
+        fs::remove_all(path_, error);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void writeFile(const fs::path& path, const std::string& content, bool executable = false) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+    if (executable) fs::permissions(path, fs::perms::owner_all);
+}
+
+// What the command line writes on its standard output, run by /bin/sh.
+std::string outputOf(const std::string& line) {
+    std::string output;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return output;
+    char chunk[256];
+    std::size_t count;
+    while ((count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, count);
+    pclose(pipe);
+    return output;
+}
+
+// File names that the shell would split, expand or run if they went in unquoted.
+// Each would create the file "hacked" in the current folder if it ran anything.
+const std::vector<std::string> oddNames{
+    "with blank.psc",    "two  blanks .psc", "it's.psc",         "say \"hi\".psc", "$HOME.psc",
+    "${PATH}x.psc",      "a;touch hacked;b.psc", "x`touch hacked`.psc", "$(touch hacked).psc",
+    "a&&touch hacked.psc", "a|touch hacked.psc", "star*.psc",      "back\\slash.psc", "new\nline.psc",
+    "'quoted'.psc",      "a'\"'\"b.psc",     "-dash.psc",        "#hash.psc",      "tab\there.psc",
+};
+
+}  // namespace
+
+TEST(BuildKinds, KindByEndingWithoutRegardToCase) {
+    struct Case {
+        const char* name;
+        FileKind kind;
+    };
+    const std::vector<Case> cases{
+        {"/w/PROG.PSC", FileKind::pseudocode}, {"/w/prog.psc", FileKind::pseudocode},
+        {"/w/Prog.pSc", FileKind::pseudocode}, {"/w/PROG.C", FileKind::cSource},
+        {"/w/prog.c", FileKind::cSource},      {"/w/PROG.MSG", FileKind::messages},
+        {"/w/prog.Msg", FileKind::messages},   {"/w/prog.cpp", FileKind::other},
+        {"/w/prog.psc.bak", FileKind::other},  {"/w/prog", FileKind::other},
+        {"/w/progpsc", FileKind::other},       {"/w/prog.ps", FileKind::other},
+        {"/w.psc/prog", FileKind::other},      {"Untitled", FileKind::other},
+        {"Clipboard", FileKind::other},        {"", FileKind::other},
+        {".c", FileKind::cSource},             {"/w/a b;c.PSC", FileKind::pseudocode},
+    };
+    for (const auto& c : cases) EXPECT_EQ(build::kindOf(c.name), c.kind) << "name: " << c.name;
+}
+
+TEST(BuildKinds, StemDropsTheKnownEnding) {
+    struct Case {
+        const char* name;
+        const char* stem;
+    };
+    const std::vector<Case> cases{
+        {"/lucru/PROG.PSC", "/lucru/PROG"}, {"/lucru/prog.psc", "/lucru/prog"},
+        {"/lucru/prog.C", "/lucru/prog"},   {"/lucru/prog.c", "/lucru/prog"},
+        {"/lucru/prog.msg", "/lucru/prog"}, {"/lucru/prog.tar.psc", "/lucru/prog.tar"},
+        {"/a b/x;y.psc", "/a b/x;y"},       {"Untitled", "Untitled"},
+        {"/lucru/prog.cpp", "/lucru/prog.cpp"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(build::stemOf(c.name), c.stem) << "name: " << c.name;
+}
+
+TEST(BuildKinds, TranslatorOutputsAreLowerCaseBesideTheStem) {
+    EXPECT_EQ(build::messageFileOf("/lucru/PROG"), "/lucru/PROG.msg");
+    EXPECT_EQ(build::cFileOf("/lucru/PROG"), "/lucru/PROG.c");
+}
+
+TEST(BuildKinds, SuggestedNameReplacesOrAppendsTheExtension) {
+    struct Case {
+        const char* name;
+        const char* extension;
+        const char* suggested;
+    };
+    const std::vector<Case> cases{
+        {"/lucru/PROG.C", ".PSC", "/lucru/PROG.PSC"},  {"/lucru/PROG.PSC", ".C", "/lucru/PROG.C"},
+        {"/lucru/prog.msg", ".C", "/lucru/prog.C"},    {"Untitled", ".C", "Untitled.C"},
+        {"Clipboard", ".PSC", "Clipboard.PSC"},        {"/a.d/prog", ".PSC", "/a.d/prog.PSC"},
+        {"/a/prog.tar.gz", ".C", "/a/prog.tar.C"},     {"/a/prog.", ".C", "/a/prog.C"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(build::withExtension(c.name, c.extension), c.suggested) << "name: " << c.name;
+}
+
+TEST(BuildKinds, WrongKindTexts) {
+    EXPECT_EQ(build::cannotTranslateText("/lucru/PROG.C"),
+              "Fisierul '/lucru/PROG.C' nu poate fi translatat\n"
+              "Utilizati fisierul '/lucru/PROG.PSC' ptr. aceasta operatie !");
+    EXPECT_EQ(build::cannotCompileText("/lucru/PROG.PSC"),
+              "Fisierul '/lucru/PROG.PSC' nu poate fi compilat\n"
+              "Utilizati fisierul '/lucru/PROG.C' ptr. aceasta operatie !");
+    EXPECT_EQ(build::cannotCompileText("Untitled"),
+              "Fisierul 'Untitled' nu poate fi compilat\n"
+              "Utilizati fisierul 'Untitled.C' ptr. aceasta operatie !");
+    EXPECT_STREQ(build::useSourcesText, "Utilizati fisiere '.PSC' sau '.C' ptr. aceasta operatie");
+}
+
+TEST(BuildKinds, QuestionsAndPause) {
+    EXPECT_EQ(build::openQuestion("/lucru/PROG.msg"), "Deschid fisierul '/lucru/PROG.msg' ?");
+    EXPECT_EQ(build::compileQuestion("/lucru/PROG.c"), "Compilez fisierul '/lucru/PROG.c' ?");
+    EXPECT_EQ(build::translateQuestion("/lucru/PROG.psc"), "Translatez fisierul '/lucru/PROG.psc' ?");
+    EXPECT_STREQ(build::pauseText, "Apasati o tasta pentru a continua...");
+}
+
+TEST(BuildKinds, CommandLinesOfPlainNames) {
+    EXPECT_EQ(build::clearCommand(), "clear");
+    EXPECT_EQ(build::translateCommand("/opt/bin/mirtal", "/lucru/PROG.psc"), "'/opt/bin/mirtal' '/lucru/PROG.psc'");
+    EXPECT_EQ(build::listCommand("/lucru/PROG.msg"), "cat '/lucru/PROG.msg'");
+    EXPECT_EQ(build::compileCommand("gcc -x c -o prog", "/lucru/PROG.c"), "gcc -x c -o prog '/lucru/PROG.c'");
+    EXPECT_EQ(build::compileCommand("", "/lucru/PROG.c"), " '/lucru/PROG.c'");
+    EXPECT_EQ(build::runCommand("/lucru/PROG"), "'/lucru/PROG'");
+    EXPECT_EQ(build::runCommand("PROG"), "'./PROG'");
+}
+
+// Each odd name reaches the program as one argument, unchanged, and runs nothing.
+TEST(BuildKinds, OddNamesReachTheProgramsUnchanged) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const fs::path echoArgs = folder.path() / "echo args";
+    writeFile(echoArgs, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done\n", true);
+    const std::string inFolder = "cd '" + folder.path().string() + "' && ";
+    for (const auto& odd : oddNames) {
+        const std::string source = (folder.path() / odd).string();
+        const std::string stem = build::stemOf(source);
+        EXPECT_EQ(outputOf(inFolder + build::translateCommand(echoArgs.string(), source)), "[" + source + "]")
+            << "name: " << odd;
+        EXPECT_EQ(outputOf(inFolder + build::compileCommand("printf '[%s]'", build::cFileOf(stem))),
+                  "[" + build::cFileOf(stem) + "]")
+            << "name: " << odd;
+
+        writeFile(build::messageFileOf(stem), "Linia 1: mesaj\n");
+        EXPECT_EQ(outputOf(inFolder + build::listCommand(build::messageFileOf(stem))), "Linia 1: mesaj\n")
+            << "name: " << odd;
+
+        writeFile(stem, "#!/bin/sh\necho ran\n", true);
+        EXPECT_EQ(outputOf(inFolder + build::runCommand(stem)), "ran\n") << "name: " << odd;
+
+        EXPECT_FALSE(fs::exists(folder.path() / "hacked")) << "name: " << odd;
+    }
+}
+
+TEST(BuildKinds, CompilerCommandOfProiectIni) {
+    struct Case {
+        const char* content;
+        const char* command;
+    };
+    const std::vector<Case> cases{
+        {"gcc -w -lm", "gcc -w -lm"},       {"gcc -w -lm\n", "gcc -w -lm"},
+        {"gcc -w -lm\r\n", "gcc -w -lm"},   {"gcc\n\n", "gcc\n"},
+        {"gcc\r", "gcc\r"},                 {"", ""},
+        {"\n", ""},                         {"cc  -o 'a b'\tx \n", "cc  -o 'a b'\tx "},
+    };
+    TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const fs::path ini = folder.path() / "proiect.ini";
+    for (const auto& c : cases) {
+        writeFile(ini, c.content);
+        EXPECT_EQ(build::readCompilerCommand(ini.string()), c.command) << "content: " << c.content;
+    }
+    const std::string longCommand(5000, 'x');
+    writeFile(ini, longCommand + "\n");
+    EXPECT_EQ(build::readCompilerCommand(ini.string()), longCommand);
+}
+
+TEST(BuildKinds, MissingProiectIniGivesAnEmptyCommand) {
+    TempFolder folder;
+    EXPECT_EQ(build::readCompilerCommand((folder.path() / "proiect.ini").string()), "");
+    EXPECT_EQ(build::readCompilerCommand(folder.path().string()), "");
+}
+
+TEST(BuildKinds, TranslatorBesideTheWorkbenchElseFromPath) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const fs::path installed = folder.path() / "bin";
+    writeFile(installed / "workbench", "", true);
+    writeFile(installed / "mirtal", "", true);
+    EXPECT_EQ(build::findTranslator((installed / "workbench").string()), (installed / "mirtal").string());
+
+    const fs::path tree = folder.path() / "build";
+    writeFile(tree / "workbench" / "workbench", "", true);
+    writeFile(tree / "translator" / "mirtal", "", true);
+    EXPECT_EQ(build::findTranslator((tree / "workbench" / "workbench").string()),
+              (tree / "translator" / "mirtal").string());
+
+    const fs::path plain = folder.path() / "plain";
+    writeFile(plain / "workbench", "", true);
+    writeFile(plain / "mirtal", "");  // not executable
+    EXPECT_EQ(build::findTranslator((plain / "workbench").string()), "mirtal");
+
+    const fs::path folders = folder.path() / "folders";
+    writeFile(folders / "bin" / "workbench", "", true);
+    fs::create_directories(folders / "bin" / "mirtal");
+    fs::create_directories(folders / "translator" / "mirtal");
+    EXPECT_EQ(build::findTranslator((folders / "bin" / "workbench").string()), "mirtal");
+    EXPECT_EQ(build::findTranslator(""), "mirtal");
+}
+
+TEST(BuildKinds, OwnExecutableIsThisProgram) {
+    const std::string self = build::ownExecutable();
+    ASSERT_FALSE(self.empty());
+    EXPECT_TRUE(fs::equivalent(self, "/proc/self/exe"));
+}

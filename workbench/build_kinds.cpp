@@ -1,0 +1,139 @@
+#include "build_kinds.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform.h"
+
+namespace build {
+
+const char* const useSourcesText = "Utilizati fisiere '.PSC' sau '.C' ptr. aceasta operatie";
+const char* const pauseText = "Apasati o tasta pentru a continua...";
+
+namespace {
+
+constexpr char translatorName[] = "mirtal";
+
+struct Ending {
+    const char* text;  // lower case
+    FileKind kind;
+};
+
+constexpr std::array<Ending, 3> endings{{
+    {".psc", FileKind::pseudocode},
+    {".c", FileKind::cSource},
+    {".msg", FileKind::messages},
+}};
+
+bool endsWithIgnoringCase(const std::string& name, const std::string& ending) {
+    if (name.size() < ending.size()) return false;
+    return std::equal(ending.begin(), ending.end(), name.end() - ending.size(), [](char e, char n) {
+        return e == std::tolower(static_cast<unsigned char>(n));
+    });
+}
+
+const Ending* endingOf(const std::string& name) {
+    for (const auto& ending : endings)
+        if (endsWithIgnoringCase(name, ending.text)) return &ending;
+    return nullptr;
+}
+
+std::string cannotText(const std::string& name, const char* operation, const char* extension) {
+    return "Fisierul '" + name + "' nu poate fi " + operation + "\n" + "Utilizati fisierul '" +
+           withExtension(name, extension) + "' ptr. aceasta operatie !";
+}
+
+bool isExecutableFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
+}
+
+}  // namespace
+
+FileKind kindOf(const std::string& name) {
+    const Ending* ending = endingOf(name);
+    return ending ? ending->kind : FileKind::other;
+}
+
+std::string stemOf(const std::string& name) {
+    const Ending* ending = endingOf(name);
+    return ending ? name.substr(0, name.size() - std::char_traits<char>::length(ending->text)) : name;
+}
+
+std::string messageFileOf(const std::string& stem) { return stem + ".msg"; }
+
+std::string cFileOf(const std::string& stem) { return stem + ".c"; }
+
+std::string withExtension(const std::string& name, const std::string& extension) {
+    const auto slash = name.find_last_of('/');
+    const auto componentStart = slash == std::string::npos ? 0 : slash + 1;
+    const auto dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot < componentStart) return name + extension;
+    return name.substr(0, dot) + extension;
+}
+
+std::string cannotTranslateText(const std::string& name) { return cannotText(name, "translatat", ".PSC"); }
+
+std::string cannotCompileText(const std::string& name) { return cannotText(name, "compilat", ".C"); }
+
+std::string openQuestion(const std::string& fileName) { return "Deschid fisierul '" + fileName + "' ?"; }
+
+std::string compileQuestion(const std::string& fileName) { return "Compilez fisierul '" + fileName + "' ?"; }
+
+std::string translateQuestion(const std::string& fileName) { return "Translatez fisierul '" + fileName + "' ?"; }
+
+std::string clearCommand() { return "clear"; }
+
+std::string translateCommand(const std::string& translator, const std::string& source) {
+    return platform::shellQuote(translator) + " " + platform::shellQuote(source);
+}
+
+std::string listCommand(const std::string& fileName) { return "cat " + platform::shellQuote(fileName); }
+
+std::string compileCommand(const std::string& compiler, const std::string& cFile) {
+    return compiler + " " + platform::shellQuote(cFile);
+}
+
+std::string runCommand(const std::string& program) {
+    // A name without a slash would be looked up on PATH instead of run from here.
+    const bool hasFolder = program.find('/') != std::string::npos;
+    return platform::shellQuote(hasFolder ? program : "./" + program);
+}
+
+std::string readCompilerCommand(const std::string& iniPath) {
+    std::ifstream in(iniPath, std::ios::binary);
+    if (!in) return {};
+    // istream::read turns a failing read (a folder of that name) into a state, not an exception.
+    std::string command;
+    std::array<char, 4096> chunk{};
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
+        command.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (!command.empty() && command.back() == '\n') {
+        command.pop_back();
+        if (!command.empty() && command.back() == '\r') command.pop_back();
+    }
+    return command;
+}
+
+std::string findTranslator(const std::string& workbenchExecutable) {
+    if (!workbenchExecutable.empty()) {
+        const auto folder = std::filesystem::path(workbenchExecutable).parent_path();
+        for (const auto& candidate : {folder / translatorName, folder.parent_path() / "translator" / translatorName})
+            if (isExecutableFile(candidate)) return candidate.string();
+    }
+    return translatorName;
+}
+
+std::string ownExecutable() {
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string{} : path.string();
+}
+
+}  // namespace build

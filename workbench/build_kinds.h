@@ -1,0 +1,58 @@
+// What the build commands decide without a screen: the kind of a file by its
+// ending, its stem, the names and texts they show, the command lines they run,
+// the compiler command of proiect.ini and where the translator lives.
+#pragma once
+
+#include <string>
+
+namespace build {
+
+enum class FileKind { other, pseudocode, cSource, messages };
+
+// The endings compared without regard to case: ".psc", ".c", ".msg".
+FileKind kindOf(const std::string& name);
+
+// The name without its ending ".psc", ".c" or ".msg" (any case); other names unchanged.
+std::string stemOf(const std::string& name);
+
+// The files the translator writes beside its source.
+std::string messageFileOf(const std::string& stem);
+std::string cFileOf(const std::string& stem);
+
+// The name with the extension of its last path component (from its last ".")
+// replaced by extension, or with extension appended when it has none.
+std::string withExtension(const std::string& name, const std::string& extension);
+
+// The two-line box shown when Translate or Compile meets a file of another kind.
+std::string cannotTranslateText(const std::string& name);
+std::string cannotCompileText(const std::string& name);
+
+// The questions, each about one file.
+std::string openQuestion(const std::string& fileName);
+std::string compileQuestion(const std::string& fileName);
+std::string translateQuestion(const std::string& fileName);
+
+// The second box of Execute on a file it cannot run.
+extern const char* const useSourcesText;
+// Written after the command lines; a key press ends the wait.
+extern const char* const pauseText;
+
+// Command lines: every file name quoted for the shell, so that no name can
+// change what runs. The compiler command is used as the user wrote it.
+std::string clearCommand();
+std::string translateCommand(const std::string& translator, const std::string& source);
+std::string listCommand(const std::string& fileName);
+std::string compileCommand(const std::string& compiler, const std::string& cFile);
+std::string runCommand(const std::string& program);
+
+// The compiler command kept in iniPath: its whole content without one final
+// LF or CR LF; empty when the file cannot be read.
+std::string readCompilerCommand(const std::string& iniPath);
+
+// The translator beside the workbench executable (in its folder, or in the
+// build tree's translator folder next to it), else "mirtal" for PATH to find.
+std::string findTranslator(const std::string& workbenchExecutable);
+// The running program's own file, or empty when the system does not say.
+std::string ownExecutable();
+
+}  // namespace build
