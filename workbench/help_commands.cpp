@@ -1,8 +1,87 @@
 // Help on the window's kind, help on the word under the cursor, the information box.
+#include <new>
+#include <string>
+
+#include "help_context.h"
+#include "help_file.h"
+#include "help_window.h"
+#include "message_box.h"
+#include "tedit_window.h"
 #include "teditor_app.h"
 
-void TEditorApp::Info1() {}
+namespace {
 
-void TEditorApp::Info2() {}
+constexpr const char* missingHelpFile = "Lipseste fisierul de Help";
+constexpr const char* noHelpForWord = "Nu exista help ptr acest cuvint";
+// Code page 437's 0xAE, 0xE8 and 0xAF are shown as their Unicode characters.
+constexpr const char* aboutText =
+    "\u00AB   PROIECT DE DIPLOMA  \u03A6  1998   \u00BB\n"
+    "Mediu de lucru pentru algoritmi in pseudocod\n"
+    "Editor, translator pseudocod - C, help\n"
+    "Versiunea 1.0";
 
-void TEditorApp::Info3() {}
+// helpInUse is true for exactly the life of one help window.
+class HelpInUse {
+public:
+    HelpInUse() { helpInUse = true; }
+    ~HelpInUse() { helpInUse = false; }
+    HelpInUse(const HelpInUse&) = delete;
+    HelpInUse& operator=(const HelpInUse&) = delete;
+};
+
+// The desktop under the closed help window is painted again, and the window
+// that was current gets the focus back.
+void reactivate(TEditorApp& app) {
+    app.deskTop()->redraw();
+    TEditWindow* window = app.currentWindow();
+    if (!window) return;
+    finalcut::FWindow::raiseWindow(window);
+    window->activateDialog();
+    window->redraw();
+}
+
+// Opens the help window at a context; the file is read anew for each request.
+void openHelp(unsigned context) {
+    if (helpInUse) return;
+    HelpInUse inUse;
+    auto file = help::loadHelpFile(help::helpFileCandidates());
+    if (!file) {
+        messageBox(missingHelpFile, mfError | mfOKButton);
+        return;
+    }
+    auto* app = TEditorApp::instance();
+    try {
+        THelpWindow window{std::move(*file), context};
+        window.execute();
+    } catch (const std::bad_alloc&) {
+        if (app) app->outOfMemory();
+    }
+    if (app) reactivate(*app);
+}
+
+}  // namespace
+
+void TEditorApp::Info1() {
+    TEditWindow* window = currentWindow();
+    if (!window) {
+        Info3();
+        return;
+    }
+    if (!window->editor()) return;
+    openHelp(help::contextForWindowName(window->getTitle()));
+}
+
+void TEditorApp::Info2() {
+    TEditWindow* window = currentWindow();
+    if (!window || !window->editor()) return;
+    TFileEditor* editor = window->editor();
+    const std::size_t cursor = editor->cursor();
+    const help::ContextChoice choice = help::contextAtCursor(editor->text(), cursor);
+    // Taking the word drops the selection; the cursor stays.
+    editor->setCursor(cursor);
+    editor->updateView();
+    if (!choice.known) messageBox(noHelpForWord, mfInformation | mfOKButton);
+    openHelp(choice.known ? choice.context : help::hcIndex);
+}
+
+void TEditorApp::Info3() { messageBox(aboutText, mfInformation | mfOKButton); }
