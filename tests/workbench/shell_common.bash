@@ -23,9 +23,12 @@ start_workbench() {
     local arg
     for arg in "$@"; do args+=" $(printf '%q' "$arg")"; done
     # The interpreter of the DOS shell: $TEST_COMSPEC when set, else /bin/sh through SHELL.
+    # The locale: $TEST_LOCALE when set, else C.UTF-8.
+    local locale=${TEST_LOCALE:-C.UTF-8}
     local comspec="unset COMSPEC"
     [[ -n "${TEST_COMSPEC:-}" ]] && comspec="export COMSPEC=$(printf '%q' "$TEST_COMSPEC")"
     tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -e TERM="$term" -e SHELL=/bin/sh -e PS1='$ ' \
+        -e LC_ALL="$locale" -e LANG="$locale" \
         "cd $(printf '%q' "$WORK_DIR") && $comspec && $(printf '%q' "$WORKBENCH")$args; echo 'workbench ended'; sleep 600"
     wait_for "F10 Menu"
 }

@@ -102,14 +102,33 @@ wait_for "Arata din clipboard"
 key a
 wait_gone "Arata din clipboard"
 wait_for "Clipboard"
+key M-F3
+wait_gone "Clipboard"
 
 # F10 selects the bar; a plain hot letter then opens that menu.
-key Escape
-wait_gone "Clipboard   "
 key F10 v
 wait_for "Dimensiune/pozitie"
 key Escape
 wait_gone "Dimensiune/pozitie"
 
+# A key whose command is disabled does nothing, also inside a pulled-down menu.
+key M-f
+wait_for "Schimba directorul"
+key F2
+settle
+screen | grep -qF "Schimba directorul" || fail "F2 with no editor closed the menu"
+key Escape
+wait_gone "┐"
+
+key M-x
+wait_ended
+
+# Under the C locale the frames are drawn all the same.
+TEST_LOCALE=C start_workbench xterm-256color
+key M-f
+expect_box 2 1 <<'BOX'
+┌───────────────────────┐
+│ Deschide              │
+BOX
 key M-x
 wait_ended
