@@ -65,6 +65,15 @@ wait_for_line() {
     done
 }
 
+# wait_for_row N REGEX: until screen row N (1-based) matches the extended REGEX.
+wait_for_row() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while ! screen | sed -n "${1}p" | grep -qE -- "$2"; do
+        ((SECONDS < deadline)) || fail "row $1 never matched '$2'"
+        sleep 0.05
+    done
+}
+
 # keys KEY...: sends tmux key names one call at a time.
 keys() {
     local key
