@@ -1,0 +1,16 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	a, b;
+
+void main(void)		 /* Start program */
+{
+	a = b+b;
+	printf("%i%i", b, a);
+
+}	/* End program */

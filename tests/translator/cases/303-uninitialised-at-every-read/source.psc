@@ -1,0 +1,5 @@
+int a, b
+start
+	a = b + b
+	scrie b, a
+stop

@@ -1,0 +1,4 @@
+int a
+start
+	a = 2 * q + 1
+stop

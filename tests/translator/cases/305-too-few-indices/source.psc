@@ -1,0 +1,4 @@
+int a, m[3][4]
+start
+	a = m + 1
+stop

@@ -1,0 +1,7 @@
+functie f(int p, float q)
+	intoarce p * q
+sfarsit
+int a
+start
+	a = f(a)
+stop

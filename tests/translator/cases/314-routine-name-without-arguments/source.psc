@@ -1,0 +1,7 @@
+functie g(int p)
+	intoarce p + 1
+sfarsit
+int a
+start
+	a = g + 1
+stop

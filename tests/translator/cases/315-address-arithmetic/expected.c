@@ -1,0 +1,15 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+char	s[20];
+
+void main(void)		 /* Start program */
+{
+	scanf("%s", s);
+	printf("%s%s", 1+s, s+2);
+	printf(

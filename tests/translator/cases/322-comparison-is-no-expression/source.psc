@@ -1,0 +1,5 @@
+int a, b
+start
+	citeste a, b
+	a = a < b
+stop

@@ -1,0 +1,21 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+char	s[10];
+
+void p ( int n)
+{
+	printf("%i", n);
+}
+
+void main(void)		 /* Start program */
+{
+	p(;
+	printf("%s", "dupa");
+
+}	/* End program */

@@ -1,0 +1,6 @@
+procedura p(int n)
+	scrie n
+sfarsit
+start
+	p
+stop

@@ -1,0 +1,6 @@
+functie f(int n)
+	intoarce n
+sfarsit
+start
+	f(3)
+stop

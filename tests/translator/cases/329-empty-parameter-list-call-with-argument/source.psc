@@ -1,0 +1,7 @@
+functie f()
+	intoarce 1
+sfarsit
+int a
+start
+	a = f(2)
+stop

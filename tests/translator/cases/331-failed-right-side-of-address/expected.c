@@ -1,0 +1,14 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+char	s[20];
+
+void main(void)		 /* Start program */
+{
+	scanf("%s", s);
+	printf(

@@ -1,0 +1,5 @@
+char s[20]
+start
+	citeste s
+	scrie s + q
+stop

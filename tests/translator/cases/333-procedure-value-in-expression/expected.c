@@ -1,0 +1,18 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	a;
+
+void p ( int n)
+{
+	printf("%i", n);
+}
+
+void main(void)		 /* Start program */
+{
+	a = p(1)+1

@@ -1,0 +1,3 @@
+int n, v[n]
+start
+stop

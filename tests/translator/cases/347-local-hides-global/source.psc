@@ -1,0 +1,6 @@
+int a, g
+start
+	float a
+	a = 1.5
+	g = a
+stop

@@ -1,0 +1,4 @@
+char s[10]
+start
+	s = "abc"
+stop

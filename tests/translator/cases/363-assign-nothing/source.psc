@@ -1,0 +1,4 @@
+int x
+start
+	x =
+stop

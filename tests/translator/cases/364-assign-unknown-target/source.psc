@@ -1,0 +1,3 @@
+start
+	q = 1
+stop

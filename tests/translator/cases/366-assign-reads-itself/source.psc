@@ -1,0 +1,4 @@
+int x
+start
+	x = x + 1
+stop

@@ -1,0 +1,6 @@
+int x, y
+start
+	x = 5
+	y = 1
+	scrie y
+stop

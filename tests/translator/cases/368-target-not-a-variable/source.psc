@@ -1,0 +1,4 @@
+int a
+start
+	a + 1 = 2
+stop

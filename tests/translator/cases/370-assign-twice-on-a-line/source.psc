@@ -1,0 +1,4 @@
+int a, b
+start
+	a = b = 1
+stop

@@ -1,0 +1,5 @@
+int a
+start
+	citeste a,
+	scrie a
+stop

@@ -1,0 +1,4 @@
+int v[10]
+start
+	scrie v
+stop

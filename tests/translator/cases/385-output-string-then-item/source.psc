@@ -1,0 +1,5 @@
+int b
+start
+	b = 1
+	scrie "a" b
+stop

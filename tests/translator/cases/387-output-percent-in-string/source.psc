@@ -1,0 +1,3 @@
+start
+	scrie "100% sigur\n"
+stop

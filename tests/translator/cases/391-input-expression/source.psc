@@ -1,0 +1,4 @@
+int a
+start
+	citeste a + 1
+stop

@@ -1,0 +1,3 @@
+start
+	citeste 5
+stop

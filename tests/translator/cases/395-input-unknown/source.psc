@@ -1,0 +1,3 @@
+start
+	citeste q
+stop

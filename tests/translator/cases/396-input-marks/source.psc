@@ -1,0 +1,5 @@
+int x, i, v[10]
+start
+	citeste x
+	citeste v[i]
+stop

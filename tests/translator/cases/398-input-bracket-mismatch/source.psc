@@ -1,0 +1,4 @@
+int a, v[10]
+start
+	citeste v[(a]
+stop
