@@ -94,4 +94,22 @@ wait_gone "│ ABC"
 expect_box 10 26 <<<"abc "
 key Escape
 wait_gone "Textul cautat"
+
+# The replace dialog's search text shares that history; its replacement has its own.
+key M-c i
+wait_for "Urmatorul"
+key Down
+expect_box 9 24 <<'BOX'
+┌────────────────────────────────┐
+│ ABC                            │
+│ abc                            │
+└────────────────────────────────┘
+BOX
+key Escape
+wait_gone "│ abc"
+key M-u Down
+settle
+[[ "$(screen | sed -n 12p)" == *"│                                      │"* ]] || fail "the replacement history is not empty"
+key Escape
+wait_gone "Urmatorul"
 echo PASS
