@@ -92,8 +92,10 @@ int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)
     const TokenIndex assign = FindStop(wFirstToken + 1, OP_ASSIGN);
     const bool hasAssign = TypeAt(assign) == OP_ASSIGN;
     std::string text;
+    const int errorsBefore = errGen;
     const Word wTarget = CompileExprMat(wFirstToken, assign - 1, text, listID);
-    const bool isCall = wTarget == 0 && !hasAssign && record->bRoutine && TypeAt(wFirstToken + 1) == OP_LPAREN;
+    const bool isCall = wTarget == 0 && !hasAssign && record->bRoutine && TypeAt(wFirstToken + 1) == OP_LPAREN &&
+                        (errGen != errorsBefore || (wCallName == wFirstToken && wCallEnd == assign - 1));
     if (!isCall && (wTarget == 0 || IsVariable(wFirstToken, assign - 1) == 0)) {
         ReportError(msg::kMeaninglessExpression);
         return -1;

@@ -185,6 +185,7 @@ Word Translator::CompileCall(const ID& record, TokenIndex& pos, std::string& str
     bFinal = true;
     if (TypeAt(pos + 1) != OP_LPAREN)
         return 0;
+    const TokenIndex name = pos;
     TokenIndex arg = pos + 2;
     const std::size_t count = record.pInfo.size();
     if (count == 0) {
@@ -194,8 +195,7 @@ Word Translator::CompileCall(const ID& record, TokenIndex& pos, std::string& str
         }
         strRet += ')';
         pos = arg;
-        bFinal = false;
-        return record.wType & kBaseMask;
+        return CallComplete(record, name, pos, bFinal);
     }
     for (std::size_t i = 0; i < count; ++i) {
         TokenIndex end = arg;
@@ -217,6 +217,13 @@ Word Translator::CompileCall(const ID& record, TokenIndex& pos, std::string& str
         arg = end + 1;
         pos = end;
     }
+    return CallComplete(record, name, pos, bFinal);
+}
+
+Word Translator::CallComplete(const ID& record, TokenIndex name, TokenIndex close, bool& bFinal)
+{
+    wCallName = name;
+    wCallEnd = close;
     bFinal = false;
     return record.wType & kBaseMask;
 }

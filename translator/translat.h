@@ -79,6 +79,8 @@ private:
     Word CompileParenthesised(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     Word CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     Word CompileCall(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
+    // Notes the call from name to close as translated in full; its result type.
+    Word CallComplete(const ID& record, TokenIndex name, TokenIndex close, bool& bFinal);
     Word CompileIndices(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     // Checks argument number (from 1) against its parameter word; false after an error.
     bool AcceptArgument(Word wParameter, Word wArg, std::size_t number);
@@ -119,6 +121,8 @@ private:
 
     // conditional.cpp
     int CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
+    // Reports a statement's own error, unless the line's nesting was refused with a message already.
+    void ReportFailure(const std::string& text);
     // The first token from `from` on that is an end of line or one of the stops; the token count when none.
     TokenIndex FindStop(TokenIndex from, Word wStop1, Word wStop2 = OP_EOL, Word wStop3 = OP_EOL) const;
     // Moves wFirstToken to the token after wLast, never past the end of the tokens.
@@ -174,4 +178,6 @@ private:
     std::uint32_t wBlockDepth = 0; // nested CompileLine calls, against kMaxNesting
     std::uint32_t wExprDepth = 0;  // bracket groups being translated, against kMaxNesting
     std::uint32_t wTooDeepLine = 0; // the line whose nesting was refused, so it is reported once; 0 for none
+    TokenIndex wCallName = -1;     // the name and the ")" of the last call translated in full, so that
+    TokenIndex wCallEnd = -1;      // a call statement that failed without a message is still refused
 };

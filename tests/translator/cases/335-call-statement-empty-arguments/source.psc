@@ -1,0 +1,6 @@
+procedura p(int n, float r)
+	scrie n, r
+sfarsit
+start
+	p()
+stop

@@ -1,0 +1,16 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+
+void q ( int n)
+{
+	printf("%i", n);
+}
+
+void main(void)		 /* Start program */
+{
