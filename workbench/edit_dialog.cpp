@@ -4,7 +4,6 @@
 
 #include <final/final.h>
 
-#include <array>
 
 #include "dialogs.h"
 #include "file_dialogs.h"

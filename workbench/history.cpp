@@ -102,10 +102,9 @@ void THistory::open() {
     // The list drops down under the input line, as wide as it and its button.
     const FPoint place = windowPosAt(FPoint{link_->getTermX(), link_->getTermY() + 1});
     const std::size_t width = link_->getWidth() + getWidth();
-    const std::vector<std::string> shown = entries;  // the popup may outlive a change
-    HistoryPopup popup{shown, place, width};
+    HistoryPopup popup{entries, place, width};
     const int picked = popup.run();
-    if (picked >= 0 && std::size_t(picked) < shown.size()) link_->setText(shown[std::size_t(picked)]);
+    if (picked >= 0 && std::size_t(picked) < entries.size()) link_->setText(entries[std::size_t(picked)]);
     owner_->activateDialog();
     link_->setFocus();
     owner_->redraw();
