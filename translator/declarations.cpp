@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr Word kMaxDimensions = 255;   // the count must fit the high byte of the type word
+
 const char* TypeName(Word wBase)
 {
     switch (wBase) {
@@ -64,7 +66,8 @@ bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wD
     record->wType |= wBase;
     Word dims = 0;
     ++pos;
-    while (TypeAt(pos) == OP_LBRACKET && TypeAt(pos + 1) == CT_INT && TypeAt(pos + 2) == OP_RBRACKET) {
+    while (dims < kMaxDimensions && TypeAt(pos) == OP_LBRACKET && TypeAt(pos + 1) == CT_INT &&
+           TypeAt(pos + 2) == OP_RBRACKET) {
         ++dims;
         outLst << '[' << TokenText(pos + 1) << ']';
         pos += 3;
