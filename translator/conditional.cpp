@@ -5,6 +5,12 @@
 
 #include "messages.h"
 
+void Translator::ReportFailure(const std::string& text)
+{
+    if (!NestingRefused())
+        ReportError(text);
+}
+
 TokenIndex Translator::FindStop(TokenIndex from, Word wStop1, Word wStop2, Word wStop3) const
 {
     for (TokenIndex i = std::max<TokenIndex>(from, 0); i < wNrOfTokens; ++i) {
@@ -67,7 +73,7 @@ int Translator::CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDLi
     const Word wT = CompileExprLog(wFirstToken + 1, stop - 1, str, listID);
     outLst << str << " ) ";
     if (wT == 0) {
-        ReportError(msg::kBadLogicalExpression);
+        ReportFailure(msg::kBadLogicalExpression);
         return -1;
     }
     const TokenIndex next = stop + 1;

@@ -48,19 +48,6 @@ const char* LogicalText(Word type)
     }
 }
 
-// Counts a nested group while it is being translated.
-class GroupDepth {
-public:
-    explicit GroupDepth(std::uint32_t& depth) : depth_(depth) { ++depth_; }
-    ~GroupDepth() { --depth_; }
-    GroupDepth(const GroupDepth&) = delete;
-    GroupDepth& operator=(const GroupDepth&) = delete;
-    bool TooDeep() const { return depth_ > kMaxNesting; }
-
-private:
-    std::uint32_t& depth_;
-};
-
 }  // namespace
 
 TokenIndex Translator::FindGroupEnd(TokenIndex pTokF, TokenIndex pTokL) const
@@ -89,14 +76,18 @@ TokenIndex Translator::FindOperator(TokenIndex pTokF, TokenIndex pTokL, bool log
 Word Translator::CompileGroup(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID,
                               bool logical)
 {
-    const GroupDepth depth(wExprDepth);
-    if (depth.TooDeep()) {
+    if (NestingRefused())
+        return 0;
+    if (wExprDepth >= kMaxNesting) {
         ReportError(msg::kTooComplicated);
+        wTooDeepLine = wLine;
         return 0;
     }
+    ++wExprDepth;
     std::string inner;
     const Word result = logical ? CompileExprLog(pTokF + 1, pTokL - 1, inner, listID)
                                 : CompileExprRel(pTokF + 1, pTokL - 1, inner, listID);
+    --wExprDepth;
     strRet += '(';
     strRet += inner;
     strRet += ')';
@@ -140,6 +131,8 @@ Word Translator::CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string&
             result = std::min(result, CompileExprRel(pos, partEnd, part, listID));
             strRet += part;
         }
+        if (NestingRefused())
+            return 0;
         if (partEnd >= pTokL)
             return result;
         strRet += LogicalText(TypeAt(partEnd + 1));
@@ -175,6 +168,8 @@ Word Translator::CompileExprRel(TokenIndex pTokF, TokenIndex pTokL, std::string&
         left = CompileExprMat(pTokF, leftEnd, part, listID);
         strRet += part;
     }
+    if (NestingRefused())
+        return 0;
     if (leftEnd >= pTokL)
         return left;
     strRet += RelationalText(TypeAt(leftEnd + 1));

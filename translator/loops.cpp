@@ -47,7 +47,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     Word wType = CompileExprMat(pTokF, stop - 1, counter, listID);
     outLst << counter << "=";
     if (wType == 0) {
-        ReportError(msg::kBadCounter);
+        ReportFailure(msg::kBadCounter);
         return -1;
     }
 
@@ -57,7 +57,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     wType = CompileExprMat(pTokF, stop - 1, value, listID);
     outLst << value << "; " << counter << "<=";
     if (wType == 0) {
-        ReportError(msg::kBadStartValue);
+        ReportFailure(msg::kBadStartValue);
         return -1;
     }
 
@@ -66,7 +66,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     wType = CompileExprMat(pTokF, stop - 1, value, listID);
     outLst << value << "; " << counter;
     if (wType == 0) {
-        ReportError(msg::kBadFinalValue);
+        ReportFailure(msg::kBadFinalValue);
         return -1;
     }
 
@@ -80,7 +80,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
         outLst << "++) ";
     }
     if (wType == 0) {
-        ReportError(msg::kBadStep);
+        ReportFailure(msg::kBadStep);
         return -1;
     }
     return CompileLoopBody(stop, wFirstToken, wDomain, listID);
@@ -96,7 +96,7 @@ int Translator::CompileCatTimp(TokenIndex& wFirstToken, std::uint32_t wDomain, I
     const Word wT = CompileExprLog(wFirstToken + 1, stop - 1, str, listID);
     outLst << str << " ) ";
     if (wT == 0) {
-        ReportError(msg::kBadCondition);
+        ReportFailure(msg::kBadCondition);
         return -1;
     }
     return CompileLoopBody(stop, wFirstToken, wDomain, listID);
@@ -122,17 +122,15 @@ int Translator::CompileRepeta(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
         return -1;
     const bool pana_cand = TypeAt(wFirstToken) == TK_WORD + KW_PANA_CAND;
     const TokenIndex eol = FindStop(wFirstToken + 1, OP_EOL);
+    ++wLine;   // the closing line, counted before its condition so that every message names it
     std::string str;
     if (CompileExprLog(wFirstToken + 1, eol - 1, str, listID) == 0) {
-        ++wLine;   // the closing line has not been counted yet
-        ReportError(msg::kBadCondition);
-        --wLine;
+        ReportFailure(msg::kBadCondition);
         return -1;
     }
     --wTab;
     WriteTabs();
     outLst << "} while (" << (pana_cand ? "!(" : "(") << str << ") );\n";
     SkipLine(wFirstToken, eol);
-    ++wLine;
     return error;
 }
