@@ -1,0 +1,5 @@
+start
+int a
+a = 1
+int b
+stop

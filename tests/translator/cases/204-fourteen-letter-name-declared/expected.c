@@ -1,0 +1,15 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+
+void main(void)		 /* Start program */
+{
+	int	abcdefghijklmn;
+	abcdefghijklmn = 1;
+
+}	/* End program */

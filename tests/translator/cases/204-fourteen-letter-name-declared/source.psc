@@ -1,0 +1,4 @@
+start
+int abcdefghijklmn
+abcdefghijklmn = 1
+stop

@@ -1,0 +1,4 @@
+start
+float x
+x = 1.5e3
+stop

@@ -1,0 +1,4 @@
+start
+int x
+x = 12abc
+stop

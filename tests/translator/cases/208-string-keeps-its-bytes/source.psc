@@ -1,0 +1,3 @@
+start
+scrie "ăî; *) x"
+stop

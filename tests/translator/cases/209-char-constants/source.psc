@@ -1,0 +1,6 @@
+start
+char c
+c = ' '
+c = '''
+scrie c
+stop

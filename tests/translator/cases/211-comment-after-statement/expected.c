@@ -1,0 +1,16 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+
+void main(void)		 /* Start program */
+{
+	int	x;
+	x = 5;
+	printf("%i", x);
+
+}	/* End program */

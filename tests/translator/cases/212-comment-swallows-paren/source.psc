@@ -1,0 +1,5 @@
+start
+int a
+a = 1
+scrie (a*)
+stop

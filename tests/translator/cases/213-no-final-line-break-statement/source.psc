@@ -1,0 +1,3 @@
+int a
+a = 1
+scrie a
