@@ -1,0 +1,3 @@
+procedura p()
+start
+sfarsit

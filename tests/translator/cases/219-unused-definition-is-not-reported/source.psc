@@ -1,0 +1,7 @@
+int g
+procedura p(int a)
+scrie a
+sfarsit
+start
+int x
+stop
