@@ -402,7 +402,8 @@ int Translator::CreateTokens(const char* pFileName)
 
 void Translator::ScanTokens()
 {
-    pTokens.reserve(pCod.size() / 4 + 2);
+    // Untouched capacity costs no memory; real programs rarely hold more than a token per two bytes.
+    pTokens.reserve(pCod.size() / 2 + 2);
     std::uint32_t k = 0;
     Token token;
     while (GetNextToken(k, token) != 0) {
