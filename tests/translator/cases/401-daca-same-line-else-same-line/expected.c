@@ -1,0 +1,18 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	a, x;
+
+void main(void)		 /* Start program */
+{
+	a = 2;
+	if ( a==2 ) x = 1;
+	else x = 2;
+	printf("%i", x);
+
+}	/* End program */

@@ -1,0 +1,20 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	a, x;
+
+void main(void)		 /* Start program */
+{
+	a = 1;
+	if ( a<0 ) {
+		x = 1;
+	}
+	else x = 2;
+	printf("%i%i", x, a);
+
+}	/* End program */

@@ -1,0 +1,7 @@
+int a
+start
+	a = 1
+	daca a atunci
+		int b
+	@
+stop

@@ -1,0 +1,6 @@
+int a, b
+start
+	a = 1
+	b = 2
+	daca (a < b) b atunci a = 3
+stop

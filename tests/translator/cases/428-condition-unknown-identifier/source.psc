@@ -1,0 +1,5 @@
+int a
+start
+	a = 1
+	daca a < zz atunci a = 3
+stop

@@ -1,0 +1,3 @@
+start
+	pentru k = 1 pana la 10 executa scrie k
+stop

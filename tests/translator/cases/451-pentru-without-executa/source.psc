@@ -1,0 +1,7 @@
+int i, x
+start
+	x = 0
+	pentru i = 1 pana la 3
+	x = x + i
+	scrie x
+stop

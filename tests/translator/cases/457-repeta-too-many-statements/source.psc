@@ -1,0 +1,5 @@
+int x
+start
+	repeta x = 1
+	pana cand x
+stop

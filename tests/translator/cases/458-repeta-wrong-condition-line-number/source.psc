@@ -1,0 +1,7 @@
+int x
+start
+	x = 0
+	repeta
+		x = x + 1
+	pana cand x < 1 < 2
+stop

@@ -1,0 +1,22 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	x;
+
+void main(void)		 /* Start program */
+{
+	x = 0;
+	do {
+		while ( x<3 ) x = x+1;
+		while ( x<6 ) {
+			x = x+1;
+		}
+	} while (!(x>5) );
+	printf("%i", x);
+
+}	/* End program */

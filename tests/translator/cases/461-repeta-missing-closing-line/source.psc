@@ -1,0 +1,5 @@
+int x
+start
+	x = 0
+	repeta
+		x = x + 1

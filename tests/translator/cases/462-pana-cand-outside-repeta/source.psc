@@ -1,0 +1,5 @@
+int x
+start
+	x = 0
+	pana cand x > 1
+stop

@@ -1,0 +1,17 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	i, j, x;
+
+void main(void)		 /* Start program */
+{
+	x = 0;
+	for ( i=1; i<=3; i++) for ( j=1; j<=i; j++) if ( j<i ) x = x+1;
+	printf("%i", x);
+
+}	/* End program */

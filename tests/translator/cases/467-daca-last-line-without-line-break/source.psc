@@ -1,0 +1,4 @@
+int a, x
+start
+	a = 1
+	daca a atunci x = 1

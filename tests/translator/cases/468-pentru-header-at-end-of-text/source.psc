@@ -1,0 +1,3 @@
+int i
+start
+	pentru i = 1 pana la 3

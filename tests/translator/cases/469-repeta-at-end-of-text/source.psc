@@ -1,0 +1,3 @@
+int i
+start
+	repeta

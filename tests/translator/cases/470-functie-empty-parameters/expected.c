@@ -1,0 +1,18 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+
+int   f ( )
+{
+	return 1;
+}
+
+void main(void)		 /* Start program */
+{
+
+}	/* End program */

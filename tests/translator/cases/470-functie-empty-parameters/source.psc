@@ -1,0 +1,5 @@
+functie f()
+	intoarce 1
+sfarsit
+start
+stop

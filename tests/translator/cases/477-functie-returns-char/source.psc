@@ -1,0 +1,5 @@
+functie h(char c)
+	intoarce c
+sfarsit
+start
+stop

@@ -1,0 +1,5 @@
+procedura p(int a)
+	intoarce a
+sfarsit
+start
+stop

@@ -1,0 +1,6 @@
+int total
+functie total(int a)
+	intoarce a
+sfarsit
+start
+stop

@@ -1,0 +1,5 @@
+start
+functie f(int a)
+	intoarce a
+sfarsit
+stop

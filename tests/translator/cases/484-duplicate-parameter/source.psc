@@ -1,0 +1,4 @@
+procedura p(int a, float a)
+sfarsit
+start
+stop

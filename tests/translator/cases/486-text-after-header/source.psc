@@ -1,0 +1,5 @@
+functie f(int a) x
+	intoarce a
+sfarsit
+start
+stop

@@ -1,0 +1,5 @@
+functie f(int a)
+	intoarce a
+sfarsit x
+start
+stop

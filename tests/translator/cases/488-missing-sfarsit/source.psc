@@ -1,0 +1,2 @@
+functie f(int start)
+	intoarce 1

@@ -1,0 +1,5 @@
+functie f(x a)
+	intoarce 1
+sfarsit
+start
+stop

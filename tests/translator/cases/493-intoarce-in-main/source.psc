@@ -1,0 +1,5 @@
+int a
+start
+	a = 1
+	intoarce a
+stop

@@ -1,0 +1,3 @@
+start
+sfarsit
+stop

@@ -1,0 +1,5 @@
+procedura p(int a)
+	@
+sfarsit
+start
+stop

@@ -1,0 +1,7 @@
+functie f(int n)
+	scrie n
+	intoarce n
+sfarsit
+int x
+start
+stop
