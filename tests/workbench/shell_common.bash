@@ -75,6 +75,14 @@ key() {
     done
 }
 
+# click COLUMN ROW: a left click (press and release) as an xterm reports it.
+click() {
+    tmux -L "$SOCKET" send-keys -l $'\e'"[<0;$1;$2M"
+    sleep 0.1
+    tmux -L "$SOCKET" send-keys -l $'\e'"[<0;$1;$2m"
+    sleep 0.2
+}
+
 # type_text TEXT: sends the text literally.
 type_text() {
     tmux -L "$SOCKET" send-keys -l "$1"

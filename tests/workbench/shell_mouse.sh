@@ -1,0 +1,29 @@
+# The mouse: a click on a status line item sends its command (nothing while it
+# is disabled), a click on a menu title pulls the menu down, one on an item runs it.
+source "$(dirname "$0")/shell_common.bash"
+
+start_workbench xterm-256color
+
+click 4 25 # "F2 Salveaza": disabled with no window
+settle
+screen | grep -qF "Salveaza fisierul" && fail "a disabled status item ran its command"
+
+click 17 25 # "F3 Deschide"
+wait_for "Deschide fisier"
+key Escape
+wait_gone "Deschide fisier"
+
+click 3 1 # "Fisiere"
+wait_for "Schimba directorul"
+click 4 4 # "Nou"
+wait_gone "Schimba directorul"
+wait_for "Untitled"
+
+click 76 25 # "F10 Menu"
+key Down
+wait_for "Schimba directorul"
+key Escape
+wait_gone "Schimba directorul"
+
+key M-x
+wait_ended
