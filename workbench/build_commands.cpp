@@ -20,11 +20,24 @@ TEditWindow* editorWindow(const TEditorApp& app) {
     return window && window->editor() ? window : nullptr;
 }
 
-bool askYes(const std::string& question) {
-    return messageBox(question, mfConfirmation | mfYesButton | mfNoButton) == cmYes;
+// Makes the window current again: closing a box or resuming can leave
+// another window in front of it.
+void bringBack(TEditWindow& window) {
+    finalcut::FWindow::raiseWindow(&window);
+    window.activateDialog();
+    window.redraw();
 }
 
-void inform(const std::string& text) { messageBox(text, mfInformation | mfOKButton); }
+bool askYes(TEditWindow& window, const std::string& question) {
+    const bool yes = messageBox(question, mfConfirmation | mfYesButton | mfNoButton) == cmYes;
+    bringBack(window);
+    return yes;
+}
+
+void inform(TEditWindow& window, const std::string& text) {
+    messageBox(text, mfInformation | mfOKButton);
+    bringBack(window);
+}
 
 // Saves the window's file (its editor reports a failure), hands the terminal
 // over, runs the lines one after the other, waits for a key and takes it back.
@@ -37,6 +50,7 @@ void runHandedOver(TEditorApp& app, TEditWindow& window, const std::vector<std::
     platform::waitForKey();
     std::fputs("\n", stdout);
     app.resume();
+    bringBack(window);
 }
 
 }  // namespace
@@ -46,16 +60,19 @@ void TEditorApp::Test1() {
     if (!window) return;
     const std::string name = window->getTitle();
     if (build::kindOf(name) != build::FileKind::pseudocode) {
-        inform(build::cannotTranslateText(name));
+        inform(*window, build::cannotTranslateText(name));
         return;
     }
     const std::string stem = build::stemOf(name);
     const std::string translator = build::findTranslator(build::ownExecutable());
     runHandedOver(*this, *window,
                   {build::translateCommand(translator, name), build::listCommand(build::messageFileOf(stem))});
-    // Both offers stand whatever the first answer was.
-    for (const auto& file : {build::messageFileOf(stem), build::cFileOf(stem)})
-        if (askYes(build::openQuestion(file))) openEditor(file, true);
+    // Both offers stand whatever the first answer was; an opened window becomes current.
+    TEditWindow* current = window;
+    for (const auto& file : {build::messageFileOf(stem), build::cFileOf(stem)}) {
+        if (!askYes(*current, build::openQuestion(file))) continue;
+        if (TEditWindow* opened = openEditor(file, true)) current = opened;
+    }
 }
 
 void TEditorApp::Test2() {
@@ -63,7 +80,7 @@ void TEditorApp::Test2() {
     if (!window) return;
     const std::string name = window->getTitle();
     if (build::kindOf(name) != build::FileKind::cSource) {
-        inform(build::cannotCompileText(name));
+        inform(*window, build::cannotCompileText(name));
         return;
     }
     const std::string compiler = build::readCompilerCommand(compilerIni);
@@ -76,17 +93,17 @@ void TEditorApp::Test3() {
         const std::string name = window->getTitle();
         switch (build::kindOf(name)) {
             case build::FileKind::cSource:
-                if (askYes(build::compileQuestion(name))) Test2();
+                if (askYes(*window, build::compileQuestion(name))) Test2();
                 break;
             case build::FileKind::pseudocode:
-                if (askYes(build::translateQuestion(name))) {
+                if (askYes(*window, build::translateQuestion(name))) {
                     Test1();
                     continue;
                 }
                 break;
             default:
-                inform(name);
-                inform(build::useSourcesText);
+                inform(*window, name);
+                inform(*window, build::useSourcesText);
                 return;
         }
         runHandedOver(*this, *window, {build::runCommand(build::stemOf(name))});

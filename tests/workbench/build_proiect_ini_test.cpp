@@ -1,0 +1,89 @@
+// The shipped examples/proiect.ini, used as Compile uses it: example programs
+// translated by the real translator, compiled with the command lines the
+// workbench builds, run as Execute runs them, in a folder with a blank.
+// gtest first: the framework's headers define macros that clash with <sys/wait.h>.
+#include <gtest/gtest.h>
+
+#include "build_kinds.h"
+#include "platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path sourceDir{MIRTAL_SOURCE_DIR};
+const fs::path binaryDir{MIRTAL_BINARY_DIR};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What the command line writes on its standard output and error, run by /bin/sh.
+std::string outputOf(const std::string& line) {
+    std::string output;
+    FILE* pipe = popen((line + " 2>&1").c_str(), "r");
+    if (!pipe) return output;
+    char chunk[256];
+    std::size_t count;
+    while ((count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, count);
+    pclose(pipe);
+    return output;
+}
+
+struct Case {
+    const char* example;  // examples/<example>.psc with tests/examples/<example>.in and .out
+    const char* name;     // the source's name in the work folder
+    const char* cEnding;  // the C file compiled: as the translator wrote it, or renamed
+};
+
+const std::vector<Case> cases{
+    {"factorial", "factorial.psc", ".c"},
+    {"ecuatie", "Ecuatie doi;x.PSC", ".c"},
+    {"triunghi", "tri $a'b.psc", ".C"},
+};
+
+}  // namespace
+
+TEST(BuildProiectIni, ShippedCommandCompilesWhatExecuteRuns) {
+    std::string pattern = (fs::temp_directory_path() / "proiect ini XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path folder{pattern};
+    const std::string translator = (binaryDir / "translator" / "mirtal").string();
+    const std::string compiler = build::readCompilerCommand((sourceDir / "examples" / "proiect.ini").string());
+    ASSERT_FALSE(compiler.empty());
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path source = folder / c.name;
+        fs::copy_file(sourceDir / "examples" / (std::string(c.example) + ".psc"), source);
+        const std::string stem = build::stemOf(source.string());
+
+        outputOf(build::translateCommand(translator, source.string()));
+        EXPECT_EQ(readFile(build::messageFileOf(stem)), "");
+        std::string cFile = build::cFileOf(stem);
+        if (std::string(c.cEnding) != ".c") {
+            const std::string renamed = stem + c.cEnding;
+            fs::rename(cFile, renamed);
+            cFile = renamed;
+        }
+        ASSERT_EQ(build::kindOf(cFile), build::FileKind::cSource);
+
+        // The compiler is quiet: no warning about the generated main.
+        EXPECT_EQ(outputOf(build::compileCommand(compiler, cFile)), "");
+        ASSERT_TRUE(fs::exists(stem)) << "no program " << stem;
+
+        const fs::path input = sourceDir / "tests" / "examples" / (std::string(c.example) + ".in");
+        const std::string expected = readFile(sourceDir / "tests" / "examples" / (std::string(c.example) + ".out"));
+        EXPECT_EQ(outputOf(build::runCommand(stem) + " <" + platform::shellQuote(input.string())), expected);
+    }
+    std::error_code error;
+    fs::remove_all(folder, error);
+}
