@@ -220,11 +220,6 @@ TMenuBar::TMenuBar(finalcut::FWidget* parent) : finalcut::FMenuBar{parent} {
     for (const auto& definition : menuTree()) configureMenu(definition);
 }
 
-TMenuBar::~TMenuBar() {
-    items.clear();
-    menus.clear();
-}
-
 void TMenuBar::configureMenu(const MenuDefinition& definition) {
     menus.push_back(std::make_unique<TMenu>(definition.title, this));
     TMenu* menu = menus.back().get();

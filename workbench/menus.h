@@ -89,7 +89,6 @@ private:
 class TMenuBar : public finalcut::FMenuBar {
 public:
     explicit TMenuBar(finalcut::FWidget* parent);
-    ~TMenuBar() override;
 
     // Greys the items whose command is disabled.
     void updateCommands();

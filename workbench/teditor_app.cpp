@@ -211,7 +211,8 @@ void TEditorApp::postCommand(int command) {
         selectWindow(workWindow);
     TEvent event{evCommand, command};
     handleEvent(event);
-    // A closing menu restores what lay under it as it was before the command.
+    // A closing menu restores what lay under it as it was before the command,
+    // and moved windows leave parts of the desktop to repaint.
     if (!isQuit()) {
         redraw();
         desk->redraw();
@@ -248,7 +249,7 @@ void TEditorApp::updateCommands() {
 }
 
 void TEditorApp::processExternalUserEvent() {
-    static bool keysPatched = false;
+    // The key table exists only once the terminal is set up, at the first turn of the loop.
     if (!keysPatched) {
         platform::patchKeyTable();
         keysPatched = true;
@@ -294,14 +295,8 @@ void TEditorApp::handleFrameworkCommand(TEvent& event) {
         default:
             break;
     }
-    if (!current) return;
-    if (current->handleCommand(event.command)) {
-        clearEvent(event);
-    } else if (event.command == cmZoom) {
-        current->zoomWindow();
-        current->redraw();
-        clearEvent(event);
-    }
+    // Editing, file, zoom and resize commands belong to the current window.
+    if (current && current->handleCommand(event.command)) clearEvent(event);
 }
 
 // ---------------------------------------------------------------- windows
@@ -326,7 +321,6 @@ void TEditorApp::selectNeighbour(int step) {
         finalcut::FWindow::lowerWindow(list.front());
         selectWindow(list[1]);
     }
-    desk->redraw();
 }
 
 void TEditorApp::closeCurrent() {
@@ -335,7 +329,6 @@ void TEditorApp::closeCurrent() {
     // The window asks its save questions; the clipboard's window only hides.
     current->close();
     if (auto* next = currentWindow()) selectWindow(next);
-    desk->redraw();
 }
 
 bool TEditorApp::closeAll() {
@@ -395,7 +388,6 @@ void TEditorApp::placeWindows(const std::vector<TEditWindow*>& list, const std::
         if (list[i]->isZoomed()) list[i]->zoomWindow();
         list[i]->setGeometry(rects[i].getPos(), rects[i].getSize());
     }
-    desk->redraw();
     for (auto* window : list) window->redraw();
 }
 

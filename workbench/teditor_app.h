@@ -121,6 +121,7 @@ private:
     TEditWindow* lastCurrent{nullptr};
     TEditWindow* workWindow{nullptr}; // the last editor window that had the keys
     bool commandsKnown{false};
+    bool keysPatched{false};
 };
 
 // The window holding the clipboard; null when it could not be made.
