@@ -219,6 +219,12 @@ void THelpWindow::onKeyPress(finalcut::FKeyEvent* event) {
     viewer_->onKeyPress(event);
 }
 
+void THelpWindow::onShow(finalcut::FShowEvent* event) {
+    finalcut::FDialog::onShow(event);
+    // The scroll bar paints itself only once the window is on the screen.
+    viewer_->showState();
+}
+
 void THelpWindow::placeOverDesktop() {
     const auto* parent = getParentWidget();
     const std::size_t areaWidth = parent ? parent->getClientWidth() : 80;

@@ -69,6 +69,7 @@ public:
 
     // Event handlers
     void onKeyPress(finalcut::FKeyEvent* event) override;
+    void onShow(finalcut::FShowEvent* event) override;
 
 protected:
     void draw() override;

@@ -28,6 +28,11 @@ wait_for "Lipseste fisierul de Help"
 key Enter
 wait_gone "Lipseste fisierul de Help"
 key S-F1
+# The reduced table has no topic for start: its message comes first.
+if grep -q '^MIRTAL_REDUCED_HELP:BOOL=ON' "$MIRTAL_BINARY_DIR/CMakeCache.txt" 2>/dev/null; then
+    wait_for "Nu exista help ptr acest cuvint"
+    key Enter
+fi
 wait_for "Lipseste fisierul de Help"
 key Enter
 wait_gone "Lipseste fisierul de Help"
@@ -43,7 +48,8 @@ help_title "Al doilea text"
 close_help
 
 # A topic the file lacks still opens a window.
-key S-F1
+printf '.topic 0 Doar cuprinsul\r\n' > "$WORK_DIR/MIRTAL.HLP"
+key F1
 help_title "Help"
 wait_for "Nu exista informatii pentru acest subiect."
 close_help

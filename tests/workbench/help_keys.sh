@@ -13,6 +13,25 @@ close_help() {
     wait_gone "Esc-inchide"
 }
 
+# The reduced variant knows only the type words, functie and procedura.
+if grep -q '^MIRTAL_REDUCED_HELP:BOOL=ON' "$MIRTAL_BINARY_DIR/CMakeCache.txt" 2>/dev/null; then
+    printf 'int a\r\nstart\r\nstop\r\n' > "$WORK_DIR/small.psc"
+    start_workbench xterm-256color small.psc
+    key S-F1
+    help_title "int"
+    close_help
+    key Down
+    key S-F1
+    wait_for "Nu exista help ptr acest cuvint"
+    key Enter
+    help_title "Cuprins"
+    close_help
+    key M-x
+    wait_ended
+    echo "help keys (reduced table): ok"
+    exit 0
+fi
+
 for term in "${TERMS[@]}"; do
     # F1 on a pseudocode window, then on a C window.
     start_workbench "$term" prog.psc
