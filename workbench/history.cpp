@@ -102,9 +102,11 @@ void THistory::open() {
     // The list drops down under the input line, as wide as it and its button.
     const FPoint place = windowPosAt(FPoint{link_->getTermX(), link_->getTermY() + 1});
     const std::size_t width = link_->getWidth() + getWidth();
-    HistoryPopup popup{entries, place, width};
-    const int picked = popup.run();
+    const int picked = HistoryPopup{entries, place, width}.run();
     if (picked >= 0 && std::size_t(picked) < entries.size()) link_->setText(entries[std::size_t(picked)]);
+    // Closing the popup can make another window (an editor) the active one:
+    // the dialog takes the front and the keyboard back.
+    finalcut::FWindow::raiseWindow(owner_);
     owner_->activateDialog();
     link_->setFocus();
     owner_->redraw();
