@@ -131,6 +131,13 @@ TEditorApp::~TEditorApp() {
 
 TEditorApp* TEditorApp::instance() { return runningApp; }
 
+void TEditorApp::onResize(finalcut::FResizeEvent* event) {
+    TApplication::onResize(event);
+    // The desktop grows with the terminal; its new part needs its pattern.
+    desk->redraw();
+    for (auto* window : windows()) window->redraw();
+}
+
 TMenuBar* TEditorApp::initMenuBar(TDeskTop& desk) { return new TMenuBar(&desk); }
 
 TStatusLine* TEditorApp::initStatusLine(TDeskTop& desk) { return new TStatusLine(&desk); }

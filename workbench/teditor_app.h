@@ -102,6 +102,8 @@ public:
     void Info2(); // help on the word under the cursor
     void Info3(); // the information box
 
+    void onResize(finalcut::FResizeEvent* event) override;
+
 protected:
     void processExternalUserEvent() override;
 

@@ -1,5 +1,6 @@
 # The mouse: a click on a status line item sends its command (nothing while it
-# is disabled), a click on a menu title pulls the menu down, one on an item runs it.
+# is disabled), a click on a menu title pulls the menu down, one on an item runs it;
+# and a terminal that grows.
 source "$(dirname "$0")/shell_common.bash"
 
 start_workbench xterm-256color
@@ -24,6 +25,11 @@ key Down
 wait_for "Schimba directorul"
 key Escape
 wait_gone "Schimba directorul"
+
+# A larger terminal gets the desktop pattern over its new part.
+tmux -L "$SOCKET" resize-window -x 100 -y 30
+wait_line 29 "$(printf '░%.0s' $(seq 1 100))"
+wait_line 30 " F2 Salveaza  F3 Deschide  Alt-F3 Inchide  F5 Zoom  F6 Urmatoarea  F10 Menu"
 
 key M-x
 wait_ended
