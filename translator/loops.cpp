@@ -5,6 +5,21 @@
 
 #include "messages.h"
 
+TokenIndex Translator::FindHeaderStop(TokenIndex from, Word wStop1, Word wStop2, Word wStop3) const
+{
+    long open = 0;
+    for (TokenIndex i = from; i < wNrOfTokens; ++i) {
+        const Word type = TypeAt(i);
+        if (type == OP_EOL || (open == 0 && (type == wStop1 || type == wStop2 || type == wStop3)))
+            return i;
+        if (type == OP_LPAREN)
+            ++open;
+        else if (type == OP_RPAREN && open > 0)
+            --open;
+    }
+    return wNrOfTokens;
+}
+
 int Translator::CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, std::uint32_t& wDomain,
                                 IDList& listID)
 {
@@ -22,7 +37,8 @@ int Translator::CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, 
 }
 
 // pentru VAR = START (pana la | ,) FINAL [(cu pasul | ,) STEP] executa (S | \n LINES @)
-// The loop always counts upwards: the test is <= and the step is added.
+// The loop always counts upwards: the test is <= and the step is added. A
+// comma between the parentheses of a call does not end a part of the header.
 int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID)
 {
     WriteTabs();
@@ -53,7 +69,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
 
     std::string value;
     pTokF = stop + 1;
-    stop = FindStop(pTokF, TK_WORD + KW_PANA_LA, OP_COMMA);
+    stop = FindHeaderStop(pTokF, TK_WORD + KW_PANA_LA, OP_COMMA);
     wType = CompileExprMat(pTokF, stop - 1, value, listID);
     outLst << value << "; " << counter << "<=";
     if (wType == 0) {
@@ -62,7 +78,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     }
 
     pTokF = stop + 1;
-    stop = FindStop(pTokF, TK_WORD + KW_EXECUTA, TK_WORD + KW_CU_PASUL, OP_COMMA);
+    stop = FindHeaderStop(pTokF, TK_WORD + KW_EXECUTA, TK_WORD + KW_CU_PASUL, OP_COMMA);
     wType = CompileExprMat(pTokF, stop - 1, value, listID);
     outLst << value << "; " << counter;
     if (wType == 0) {
@@ -73,7 +89,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     const Word finalStop = TypeAt(stop);
     if (finalStop == TK_WORD + KW_CU_PASUL || finalStop == OP_COMMA) {
         pTokF = stop + 1;
-        stop = FindStop(pTokF, TK_WORD + KW_EXECUTA);
+        stop = FindHeaderStop(pTokF, TK_WORD + KW_EXECUTA);
         wType = CompileExprMat(pTokF, stop - 1, value, listID);
         outLst << "+=" << value << ") ";
     } else {

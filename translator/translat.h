@@ -139,6 +139,8 @@ private:
     int CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
     int CompileRepeta(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
     int CompileCatTimp(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
+    // As FindStop, but a stop between parentheses (the arguments of a call) does not count.
+    TokenIndex FindHeaderStop(TokenIndex from, Word wStop1, Word wStop2 = OP_EOL, Word wStop3 = OP_EOL) const;
     // The same-line statement or the @-closed block after the header token wHeaderEnd.
     int CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
 

@@ -188,17 +188,14 @@ private:
         return found;
     }
 
-    // Functions that a call may name here. Inside a pentru header none with a
-    // comma in its call: the header's parts are cut at the first comma.
-    // A real function is not called in its own body: it is still int there
-    // until its first top-level intoarce.
+    // Functions that a call may name here. A real function is not called in
+    // its own body: it is still int there until its first top-level intoarce.
     std::vector<const Routine*> Functions(bool real) const
     {
         std::vector<const Routine*> found;
         for (const Routine& routine : routines_) {
-            const bool callable = !inHeader_ || routine.params.size() == 1;
             const bool self = &routine == inRoutine_;
-            if (routine.function && routine.real == real && callable && !(real && self))
+            if (routine.function && routine.real == real && !(real && self))
                 found.push_back(&routine);
         }
         return found;
@@ -445,14 +442,6 @@ private:
 
     std::string PentruHeader()
     {
-        inHeader_ = true;
-        const std::string header = PentruParts();
-        inHeader_ = false;
-        return header;
-    }
-
-    std::string PentruParts()
-    {
         const std::string counter = Pick(Scalars(Base::Int)).name;
         switch (Between(0, 3)) {
         case 0:
@@ -577,7 +566,6 @@ private:
     std::vector<Var> scope_;
     std::vector<Routine> routines_;
     const Routine* inRoutine_ = nullptr;
-    bool inHeader_ = false;
     int names_ = 0;
 };
 
