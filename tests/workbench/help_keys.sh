@@ -66,6 +66,11 @@ for term in "${TERMS[@]}"; do
 
     # Following a cross-reference and coming back, with Backspace and with Alt+F1.
     key Tab
+    # Cross-references in yellow, the selected one on blue.
+    if [[ $term == xterm-256color ]]; then
+        colour_screen | grep -qF $'\e[93m\e[44mFereastra cu sursa C (.C)' || fail "the selected cross-reference is not highlighted"
+        colour_screen | grep -qF $'\e[93mFereastra cu mesaje (.MSG)' || fail "a cross-reference is not highlighted"
+    fi
     key Enter
     help_title "Fereastra cu sursa C (.C)"
     key BSpace
