@@ -119,6 +119,19 @@ bool SameFile(const std::string& a, const std::string& b)
     return a == b || std::filesystem::equivalent(a, b, error);
 }
 
+// The text with every "*/" broken up, so that a file name cannot end the header's comment.
+std::string CommentSafe(const std::string& text)
+{
+    std::string safe;
+    safe.reserve(text.size());
+    for (const char c : text) {
+        if (c == '/' && !safe.empty() && safe.back() == '*')
+            safe += ' ';
+        safe += c;
+    }
+    return safe;
+}
+
 bool AllocateText(std::string& text, std::streamoff length)
 {
     try {
@@ -199,7 +212,7 @@ void Translator::WriteHeader()
 {
     const std::time_t now = std::time(nullptr);
     const char* date = std::ctime(&now);
-    outLst << " /*\n  * Program : '" << strBaseName << "'\n  * " << (date ? date : "\n") << "  */\n\n"
+    outLst << " /*\n  * Program : '" << CommentSafe(strBaseName) << "'\n  * " << (date ? date : "\n") << "  */\n\n"
            << "#include <stdio.h>\t /* ptr. functiile 'printf' si 'scanf' */\n"
            << "#include <math.h>\t /* ptr. functiile matematice */\n\n";
 }

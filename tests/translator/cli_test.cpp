@@ -124,6 +124,17 @@ TEST(Cli, OutputFilesGoNextToTheSource)
     EXPECT_TRUE(fs::exists(dir.path() / "lucru.d" / "ab.msg"));
 }
 
+TEST(Cli, FolderNameCannotEndTheHeaderComment)
+{
+    TempDir dir;
+    fs::create_directory(dir.path() / "a*");
+    WriteBytes(dir.path() / "a*" / "p.psc", kStartStop);
+    EXPECT_EQ(0, RunMirtal(dir.path(), {"a*/p.psc"}).status);
+    const std::string cText = CText(dir.path() / "a*" / "p.c");
+    EXPECT_NE(std::string::npos, cText.find("  * Program : 'a* /p'\n"));
+    EXPECT_EQ(cText.find("*/"), cText.find("  */\n") + 2);
+}
+
 TEST(Cli, SourceIsNeverOverwrittenByAnOutputFile)
 {
     for (const std::string name : {"prog.c", "prog.msg"}) {
