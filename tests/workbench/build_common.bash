@@ -10,6 +10,27 @@ yes_to() { wait_for "$1"; key Enter; wait_gone "$1"; }
 no_to() { wait_for "$1"; key Tab Enter; wait_gone "$1"; }
 ok_to() { yes_to "$1"; }
 
+# alone_in_box TEXT: some box on the screen holds a line with TEXT alone.
+alone_in_box() {
+    screen | awk -F'│' -v text="$1" '
+        { for (i = 1; i <= NF; i++) { f = $i; gsub(/^ +| +$/, "", f); if (f == text) found = 1 } }
+        END { exit !found }'
+}
+
+# ok_to_alone TEXT: closes the information box that shows TEXT alone.
+ok_to_alone() {
+    local deadline=$((SECONDS + TIMEOUT))
+    until alone_in_box "$1"; do
+        ((SECONDS < deadline)) || fail "no box showing '$1' alone"
+        sleep 0.1
+    done
+    key Enter
+    while alone_in_box "$1"; do
+        ((SECONDS < deadline)) || fail "the box showing '$1' stays"
+        sleep 0.1
+    done
+}
+
 # after_pause: the command lines have run; any key brings the workbench back.
 after_pause() {
     wait_for "$PAUSE_TEXT"
@@ -19,3 +40,12 @@ after_pause() {
 
 # expect_program FILE: Compile left an executable program there.
 expect_program() { [[ -x "$1" && -f "$1" ]] || fail "no program '$1'"; }
+
+# wait_program FILE: waits until the compiler has written the program.
+wait_program() {
+    local deadline=$((SECONDS + TIMEOUT))
+    until [[ -x "$1" && -f "$1" ]]; do
+        ((SECONDS < deadline)) || fail "no program '$1'"
+        sleep 0.1
+    done
+}

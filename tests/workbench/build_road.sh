@@ -45,7 +45,7 @@ key M-F3
 wait_for "$W/factorial.msg ═"
 wait_for "Avertisment: Variabila 'neutil' nu a fost utilizata"
 key C-F9
-ok_to "│ $W/factorial.msg │"
+ok_to_alone "$W/factorial.msg"
 ok_to "Utilizati fisiere '.PSC' sau '.C' ptr. aceasta operatie"
 
 # The source's window: Compile cannot take it; Execute without translating
