@@ -132,6 +132,15 @@ std::string CommentSafe(const std::string& text)
     return safe;
 }
 
+// The length of an open file, leaving it at its start; -1 when it is not open or cannot seek.
+std::streamoff FileLength(std::ifstream& file)
+{
+    if (!file.is_open())
+        return -1;
+    const std::streamoff length = file.seekg(0, std::ios::end).tellg();
+    return file.seekg(0, std::ios::beg) ? length : -1;
+}
+
 bool AllocateText(std::string& text, std::streamoff length)
 {
     try {
@@ -164,8 +173,8 @@ int Translator::ReadFile(const char* pFileName)
     std::ifstream source;
     if (!std::filesystem::is_directory(pFileName, error))
         source.open(pFileName, std::ios::binary);
-    const std::streamoff length = source.is_open() ? static_cast<std::streamoff>(source.seekg(0, std::ios::end).tellg()) : -1;
-    if (length < 0 || !source.seekg(0, std::ios::beg)) {
+    const std::streamoff length = FileLength(source);
+    if (length < 0) {
         std::cout << msg::kCannotOpenSourceBefore << pFileName << msg::kCannotOpenSourceAfter;
         return 1;
     }
@@ -177,7 +186,9 @@ int Translator::ReadFile(const char* pFileName)
     source.read(pCod.data(), length);
     pCod.resize(static_cast<std::size_t>(source.gcount()));
     // An embedded NUL ends the text like the end of the file.
-    pCod.resize(pCod.find('\0') == std::string::npos ? pCod.size() : pCod.find('\0'));
+    const std::size_t nul = pCod.find('\0');
+    if (nul != std::string::npos)
+        pCod.resize(nul);
     return OpenOutputFiles(pFileName);
 }
 
