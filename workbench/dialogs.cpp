@@ -30,6 +30,14 @@ FRect fromClassicRect(const TRect& rect, RectKind kind) {
     return FRect{FPoint{rect.ax, rect.ay}, FSize(std::size_t(width), std::size_t(height))};
 }
 
+void reactivateWindow(finalcut::FWidget* window) {
+    auto* dialog = dynamic_cast<finalcut::FDialog*>(window);
+    if (!dialog || !dialog->isShown()) return;
+    finalcut::FWindow::raiseWindow(dialog);
+    dialog->activateDialog();
+    dialog->redraw();
+}
+
 std::string hotText(const std::string& text) {
     std::string result;
     bool open = false;

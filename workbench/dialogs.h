@@ -96,6 +96,10 @@ private:
     TDialog* owner_;
 };
 
+// Makes a window the front and active one again after a window above it closed
+// (closing a window lets the framework activate another one, often an editor).
+void reactivateWindow(finalcut::FWidget* window);
+
 // Turns a classic hot-letter text ("G~a~ta") into FINAL CUT's form ("G&ata").
 std::string hotText(const std::string& text);
 

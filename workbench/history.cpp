@@ -104,12 +104,8 @@ void THistory::open() {
     const std::size_t width = link_->getWidth() + getWidth();
     const int picked = HistoryPopup{entries, place, width}.run();
     if (picked >= 0 && std::size_t(picked) < entries.size()) link_->setText(entries[std::size_t(picked)]);
-    // Closing the popup can make another window (an editor) the active one:
-    // the dialog takes the front and the keyboard back.
-    finalcut::FWindow::raiseWindow(owner_);
-    owner_->activateDialog();
+    reactivateWindow(owner_);
     link_->setFocus();
-    owner_->redraw();
 }
 
 void THistory::record() const { historyLists().add(historyId_, link_->text()); }

@@ -100,8 +100,10 @@ std::size_t lineRoom() {
 }
 
 unsigned runBox(const std::string& text, unsigned flags, std::optional<TRect> place) {
-    TMessageBox box{wrapMessage(text, lineRoom()), flags, place};
-    return commandOf(box.exec());
+    auto* previous = finalcut::FWidget::getActiveWindow();
+    const auto reply = TMessageBox{wrapMessage(text, lineRoom()), flags, place}.exec();
+    reactivateWindow(previous);
+    return commandOf(reply);
 }
 
 // Where a line of text may end: the count of bytes that make up its first
