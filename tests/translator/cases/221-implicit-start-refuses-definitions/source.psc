@@ -1,0 +1,4 @@
+int g
+procedura p()
+sfarsit
+stop
