@@ -421,10 +421,21 @@ void TEditWindow::onMouseDoubleClick(finalcut::FMouseEvent* event)
 void TEditWindow::onWindowActive(finalcut::FEvent* event)
 {
     finalcut::FDialog::onWindowActive(event);
-    // The framework keeps the focus where it was when that widget is still
-    // alive, e.g. in a window that has just been closed: the keys belong here now.
+    if (!isShown()) {
+        // The framework can pick a hidden window (the clipboard's) when the
+        // current one closes; the keys go to the front shown window instead,
+        // once the framework has finished switching.
+        deactivateWindow();
+        if (handoverTimer_ == 0)
+            handoverTimer_ = addTimer(1);
+        return;
+    }
+    // The framework can leave the focus in a window that has just been closed
+    // (hidden, not yet deleted): the keys belong here now. While a modal dialog
+    // or a menu is open the focus stays with it.
     auto* focus = getFocusWidget();
-    if (!focus || finalcut::FWindow::getWindowWidget(focus) != this) {
+    const bool focusElsewhere = !focus || finalcut::FWindow::getWindowWidget(focus) != this;
+    if (focusElsewhere && getModalDialogCounter() == 0 && !getOpenMenu()) {
         editor_->setFocus();
         editor_->redraw();
     }
@@ -435,6 +446,39 @@ void TEditWindow::onWindowActive(finalcut::FEvent* event)
 void TEditWindow::onWindowInactive(finalcut::FEvent* event)
 {
     finalcut::FDialog::onWindowInactive(event);
-    if (isShown())
+    // A hidden window (the clipboard's) must not be the one the framework
+    // activates when the current window goes.
+    if (!isShown())
+        setPreviousWindow(nullptr);
+    else
         drawFrame();
+}
+
+void TEditWindow::onTimer(finalcut::FTimerEvent* event)
+{
+    delTimer(event->getTimerId());
+    handoverTimer_ = 0;
+    if (isShown() || getModalDialogCounter() > 0)
+        return;
+    const auto* list = getWindowList();
+    if (!list)
+        return;
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
+        auto* window = dynamic_cast<TEditWindow*>(*it);
+        if (window && window != this && window->isShown()) {
+            raiseWindow(window);
+            window->activateDialog();
+            window->redraw();
+            return;
+        }
+    }
+}
+
+void TEditWindow::hide()
+{
+    finalcut::FDialog::hide();
+    // Hiding leaves the window marked active; it must not keep that mark, or it
+    // would be handed the keys again while nobody can see it.
+    if (isWindowActive())
+        deactivateWindow();
 }

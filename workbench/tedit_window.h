@@ -41,6 +41,7 @@ public:
     void startMoveResize();
     // Repaints the frame (title, icons, indicator) after a change in the editor.
     void drawFrame();
+    void hide() override;
 
     // Event handlers
     void onKeyPress(finalcut::FKeyEvent* event) override;
@@ -50,6 +51,7 @@ public:
     void onMouseDoubleClick(finalcut::FMouseEvent* event) override;
     void onWindowActive(finalcut::FEvent* event) override;
     void onWindowInactive(finalcut::FEvent* event) override;
+    void onTimer(finalcut::FTimerEvent* event) override;
 
 protected:
     void draw() override;
@@ -81,4 +83,5 @@ private:
     bool zoomed_{false};
     bool moveResizing_{false};
     std::string shownTitle_{};
+    int handoverTimer_{0};
 };

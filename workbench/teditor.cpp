@@ -528,6 +528,11 @@ TPoint TEditor::cursorScreenPosition() const
 
 void TEditor::onKeyPress(finalcut::FKeyEvent* event)
 {
+    // The clipboard's hidden window can keep the focus when no window is left:
+    // nothing may be typed into a text nobody sees.
+    const auto* window = finalcut::FWindow::getWindowWidget(this);
+    if (window && !window->isShown())
+        return;
     const FKey key = event->key();
     if (handleMovementKey(key) || handleEditingKey(key) || typePrintable(key)) {
         event->accept();

@@ -40,8 +40,16 @@ for term in xterm-256color screen-256color; do
     # A new window is untitled.
     keys M-f n
     wait_for " Untitled "
+    type_text "u"
     keys M-F3
+    wait_for "Salvati acest fisier 'Untitled'?"
+    keys Tab Enter
     wait_for_row 3 '^░░╔═\[■\]═+ .*win-'
+    # The keys go to the window left in front.
+    keys End
+    type_text "d"
+    wait_for_row 4 '^░░║baaad '
+    keys BSpace
 
     # Closing a modified window asks; Esc keeps it open, Yes saves and closes.
     keys M-F3
