@@ -220,7 +220,25 @@ void TEditWindow::moveResizeKey(FKey key)
 void TEditWindow::adjustSize()
 {
     finalcut::FDialog::adjustSize();
+    fitIntoZoomArea();
     layoutChildren();
+}
+
+// After the terminal changes size a zoomed window covers the new desktop and
+// any other window is shrunk and moved as far as needed to lie inside it.
+void TEditWindow::fitIntoZoomArea()
+{
+    const FRect area = zoomArea();
+    FRect target = area;
+    if (!zoomed_) {
+        const std::size_t width = std::min(getWidth(), area.getWidth());
+        const std::size_t height = std::min(getHeight(), area.getHeight());
+        const int x = std::max(area.getX1(), std::min(getX(), area.getX2() - int(width) + 1));
+        const int y = std::max(area.getY1(), std::min(getY(), area.getY2() - int(height) + 1));
+        target = FRect{FPoint{x, y}, FSize{width, height}};
+    }
+    if (target != getGeometry())
+        setGeometry(target.getPos(), target.getSize(), false);
 }
 
 void TEditWindow::layoutChildren()

@@ -60,6 +60,7 @@ protected:
 
 private:
     void layoutChildren();
+    void fitIntoZoomArea();
     void drawBorder() override;
     void drawTitle();
     void drawIcons();
