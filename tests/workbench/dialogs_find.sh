@@ -112,4 +112,22 @@ settle
 [[ "$(screen | sed -n 12p)" == *"│                                      │"* ]] || fail "the replacement history is not empty"
 key Escape
 wait_gone "Urmatorul"
+
+# Whole words only: "ab" is no word of the text, "abc" is.
+tmux -L "$SOCKET" send-keys C-PPage
+wait_for "1:1 "
+open_find
+key BSpace BSpace BSpace
+type_text "ab"
+key Tab Tab Space Enter
+wait_for "Sirul cautat nu a fost gasit."
+key Enter
+wait_gone "Sirul cautat"
+open_find
+expect_box 13 22 <<<"│[×] Numai cuvinte"
+key BSpace BSpace
+type_text "abc"
+key Enter
+wait_gone "Textul cautat"
+wait_for "2:13 "
 echo PASS
