@@ -77,7 +77,19 @@ private:
     template <typename T>
     const T& Pick(const std::vector<T>& items) { return items[static_cast<std::size_t>(Between(0, static_cast<int>(items.size()) - 1))]; }
 
-    void Line(int indent, const std::string& text) { text_ << std::string(static_cast<std::size_t>(indent), '\t') << text << "\r\n"; }
+    // One source line, now and then after an empty line or with a comment. No
+    // empty line goes before altfel or @: a conditional statement with a
+    // same-line branch looks for them on the very next line.
+    void Line(int indent, const std::string& text)
+    {
+        const bool closer = text.rfind("altfel", 0) == 0 || text.rfind("@", 0) == 0;
+        if (!closer && Chance(5))
+            text_ << "\r\n";
+        text_ << std::string(static_cast<std::size_t>(indent), '\t') << text;
+        if (Chance(5))
+            text_ << "  *) comentariu (cu paranteza";
+        text_ << "\r\n";
+    }
 
     std::string NewName(const char* prefix) { return prefix + std::to_string(++names_); }
 
@@ -133,7 +145,7 @@ private:
         routine.name = NewName(routine.function ? "f" : "p");
         scope_ = globals_;
         std::string header = std::string(routine.function ? "functie " : "procedura ") + routine.name + "(";
-        const int params = Between(1, 4);
+        const int params = Between(0, 4);
         for (int i = 0; i < params; ++i) {
             Param param{static_cast<Base>(Between(0, 2)), Chance(30)};
             Var var{NewName("q"), param.base, {}};
@@ -442,7 +454,9 @@ private:
 
     std::string PentruHeader()
     {
-        const std::string counter = Pick(Scalars(Base::Int)).name;
+        const std::vector<Var> arrays = Arrays(Base::Int, false);
+        const std::string counter =
+            arrays.empty() || Chance(80) ? Pick(Scalars(Base::Int)).name : Element(Pick(arrays), 1);
         switch (Between(0, 3)) {
         case 0:
             return "pentru " + counter + " = " + IntExpr(1) + " pana la " + IntExpr(1) + " executa";
@@ -474,7 +488,7 @@ private:
             Line(indent, Output());
             break;
         case 1:
-            Line(indent, ProcedureCall());
+            Line(indent, inRoutine_ == nullptr && Chance(5) ? "stop" : ProcedureCall());
             break;
         case 2:
             if (inRoutine_ != nullptr && Chance(30)) {
