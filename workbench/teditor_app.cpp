@@ -269,8 +269,12 @@ void TEditorApp::processExternalUserEvent() {
         selectWindow(focusWindow);
     if (focusWindow) workWindow = focusWindow;
     updateCommands();
-    // With no window, a closed menu can leave the focus on one of its hidden items.
-    if (focus && !getOpenMenu() && bar && !bar->hasSelectedItem() && dynamic_cast<finalcut::FMenuItem*>(focus)) {
+    // With no window, a closed menu can leave the focus on one of its hidden
+    // items, and a hidden window (the clipboard's) on its editor.
+    auto* holder = focus ? dynamic_cast<TEditWindow*>(finalcut::FWindow::getWindowWidget(focus)) : nullptr;
+    const bool hiddenHolder = holder && !holder->isShown();
+    const bool idleMenuItem = !getOpenMenu() && bar && !bar->hasSelectedItem() && dynamic_cast<finalcut::FMenuItem*>(focus);
+    if (focus && (hiddenHolder || idleMenuItem)) {
         if (auto* current = currentWindow())
             selectWindow(current);
         else
@@ -333,7 +337,9 @@ void TEditorApp::selectNeighbour(int step) {
 void TEditorApp::closeCurrent() {
     TEditWindow* current = currentWindow();
     if (!current) return;
-    // The window asks its save questions; the clipboard's window only hides.
+    // The focus leaves first: with no other window it would stay on a deleted
+    // or hidden editor. The window asks its save questions; the clipboard's only hides.
+    setFocusWidget(desk);
     current->close();
     if (auto* next = currentWindow()) selectWindow(next);
 }

@@ -96,6 +96,17 @@ grep -F "alveaza in..." <<<"$colours" | grep -qF $'\e[4m' && fail "Salveaza in..
 key Escape
 wait_gone "┐"
 
+# The status line greys "F2 Salveaza" while no editor window is focused.
+greyed_status=$(colour_screen | sed -n 25p)
+key M-f n
+wait_for "Untitled"
+settle
+[[ "$(colour_screen | sed -n 25p)" != "$greyed_status" ]] || fail "F2 Salveaza stays greyed with an editor"
+key M-F3
+wait_gone "Untitled"
+settle
+[[ "$(colour_screen | sed -n 25p)" == "$greyed_status" ]] || fail "F2 Salveaza is not greyed again"
+
 # "Anuleaza" needs an editor, so A in the Edit menu takes "Arata din clipboard".
 key M-e
 wait_for "Arata din clipboard"
