@@ -1,0 +1,16 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+char	s[10];
+
+void main(void)		 /* Start program */
+{
+	scanf("%s", s);
+	if ( s=="abc" ) printf("%s", s);
+
+}	/* End program */

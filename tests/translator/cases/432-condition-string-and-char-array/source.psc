@@ -1,0 +1,5 @@
+char s[10]
+start
+	citeste s
+	daca s egal "abc" atunci scrie s
+stop
