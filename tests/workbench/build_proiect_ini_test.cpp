@@ -1,6 +1,7 @@
 // The shipped examples/proiect.ini, used as Compile uses it: example programs
 // translated by the real translator, compiled with the command lines the
 // workbench builds, run as Execute runs them, in a folder with a blank.
+
 // gtest first: the framework's headers define macros that clash with <sys/wait.h>.
 #include <gtest/gtest.h>
 
