@@ -167,8 +167,8 @@ void sendCommand(int command) {
 
 // ---------------------------------------------------------------- TMenuItem
 
-TMenuItem::TMenuItem(const std::string& text, int command, finalcut::FWidget* parent)
-    : finalcut::FMenuItem{finalcut::FString{text}, parent}, commandNumber{command}, hot{hotLetter(text)} {}
+TMenuItem::TMenuItem(const MenuEntry& entry, const std::string& line, finalcut::FWidget* parent)
+    : finalcut::FMenuItem{finalcut::FString{line}, parent}, commandNumber{entry.command}, hot{hotLetter(entry.text)} {}
 
 TMenuItem::TMenuItem(finalcut::FWidget* parent) : finalcut::FMenuItem{parent} { setSeparator(); }
 
@@ -230,10 +230,9 @@ void TMenuBar::configureMenu(const MenuDefinition& definition) {
             items.push_back(std::make_unique<TMenuItem>(menu));
             continue;
         }
-        items.push_back(std::make_unique<TMenuItem>(entry.text, entry.command, menu));
-        TMenuItem* item = items.back().get();
         // The framework reads the hot letter from '&'; the label rides along in the text.
-        item->setText(finalcut::FString{lines[i]});
+        items.push_back(std::make_unique<TMenuItem>(entry, lines[i], menu));
+        TMenuItem* item = items.back().get();
         item->addCallback("clicked", [command = entry.command] { sendCommand(command); });
         menu->add(item);
     }

@@ -58,7 +58,8 @@ std::string statusLineText();
 // A menu line that knows its command.
 class TMenuItem : public finalcut::FMenuItem {
 public:
-    TMenuItem(const std::string& text, int command, finalcut::FWidget* parent);
+    // line: the entry as drawn (menuLines).
+    TMenuItem(const MenuEntry& entry, const std::string& line, finalcut::FWidget* parent);
     TMenuItem(finalcut::FWidget* parent);   // a separator line
 
     int command() const { return commandNumber; }
