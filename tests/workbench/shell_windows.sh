@@ -30,6 +30,12 @@ start_workbench xterm-256color
 desktop=$(printf '░%.0s' $(seq 1 80))
 for row in 2 13 24; do wait_line "$row" "$desktop"; done
 
+# "Schimba directorul..." brings its dialog.
+key M-f c
+wait_for "Directoare"
+key Escape
+wait_gone "Directoare"
+
 key M-f n
 wait_for "Untitled"
 [[ "$(line 2)" == ╔*Untitled*╗ && "$(line 24)" == ╚*╝ ]] || fail "the new window does not cover the desktop"
