@@ -149,7 +149,7 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
         if (wType == resultType)
             continue;
         if (wType != TY_FLOAT || resultType != TY_INT) {
-            ReportError(msg::kFunctionResultType);
+            ReportFailure(msg::kFunctionResultType);
             return -1;
         }
         const std::streampos lt = outLst.tellp();
