@@ -3,6 +3,7 @@
 #include "dialogs.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "history.h"
 #include "teditor_app.h"
@@ -30,9 +31,9 @@ FRect fromClassicRect(const TRect& rect, RectKind kind) {
     return FRect{FPoint{rect.ax, rect.ay}, FSize(std::size_t(width), std::size_t(height))};
 }
 
-void reactivateWindow(finalcut::FWidget* window) {
+void reactivateDialog(finalcut::FWidget* window) {
     auto* dialog = dynamic_cast<finalcut::FDialog*>(window);
-    if (!dialog || !dialog->isShown()) return;
+    if (!dialog || !dialog->isShown() || !dialog->isModal()) return;
     finalcut::FWindow::raiseWindow(dialog);
     dialog->activateDialog();
     dialog->redraw();
@@ -80,8 +81,40 @@ std::string TInputLine::text() const { return getText().toString(); }
 
 void TInputLine::setText(const std::string& text) {
     finalcut::FLineEdit::setText(finalcut::FString{text});
+    if (hasFocus()) selectAll(true);
     if (isShown()) redraw();
 }
+
+void TInputLine::resetColors() {
+    finalcut::FLineEdit::resetColors();
+    if (!allSelected_) return;
+    // The selection shows as the input's colours swapped.
+    const auto& theme = getColorTheme();
+    setForegroundColor(theme->inputfield_active_focus_bg);
+    setBackgroundColor(theme->inputfield_active_focus_fg);
+}
+
+void TInputLine::selectAll(bool selected) {
+    const bool changed = allSelected_ != (selected && !getText().isEmpty());
+    allSelected_ = selected && !getText().isEmpty();
+    if (!changed) return;
+    resetColors();
+    if (isShown()) redraw();
+}
+
+namespace {
+
+// A key that types a character (not a control character, not a function key).
+bool isTypedCharacter(finalcut::FKey key) {
+    const auto code = static_cast<std::uint32_t>(key);
+    return code >= 0x20 && code != 0x7f && code < 0x110000;
+}
+
+bool deletesText(finalcut::FKey key) {
+    return key == finalcut::FKey::Backspace || key == finalcut::FKey::Erase || key == finalcut::FKey::Del_char;
+}
+
+}  // namespace
 
 void TInputLine::onKeyPress(finalcut::FKeyEvent* event) {
     const auto key = event->key();
@@ -94,7 +127,29 @@ void TInputLine::onKeyPress(finalcut::FKeyEvent* event) {
         history_->open();
         return;
     }
+    if (allSelected_ && (isTypedCharacter(key) || deletesText(key))) {
+        finalcut::FLineEdit::setText(finalcut::FString{});
+        selectAll(false);
+        if (deletesText(key)) {
+            event->accept();
+            return;
+        }
+    } else {
+        selectAll(false);
+    }
     finalcut::FLineEdit::onKeyPress(event);
+}
+
+void TInputLine::onFocusIn(finalcut::FFocusEvent* event) {
+    allSelected_ = !getText().isEmpty();
+    finalcut::FLineEdit::onFocusIn(event);
+    resetColors();
+}
+
+void TInputLine::onFocusOut(finalcut::FFocusEvent* event) {
+    allSelected_ = false;
+    finalcut::FLineEdit::onFocusOut(event);
+    resetColors();
 }
 
 // --- TLabel -------------------------------------------------------------
@@ -229,6 +284,7 @@ void TDialog::focusFirst() {
         auto* widget = static_cast<finalcut::FWidget*>(child);
         if (!widget->isWindowWidget() && widget->acceptFocus() && widget->isEnabled()) {
             widget->setFocus();
+            if (auto* input = dynamic_cast<TInputLine*>(widget)) input->selectAll(true);
             return;
         }
     }

@@ -37,22 +37,29 @@ struct DialogRecord {
 class TDialog;
 
 // An input line of limited capacity. Enter goes up to the dialog (the default
-// button); Down opens the history drop-down linked to it, if any.
+// button); Down opens the history drop-down linked to it, if any. When it takes
+// the focus its whole text is selected: typing replaces it, a cursor key keeps it.
 class TInputLine : public finalcut::FLineEdit {
 public:
     TInputLine(const TRect& bounds, std::size_t capacity, TDialog* owner);
 
     // Accessors
     std::string text() const;
+    bool isAllSelected() const { return allSelected_; }
     // Mutators
     void setText(const std::string& text);
     void setHistory(THistory* history) { history_ = history; }
+    void selectAll(bool selected);
+    void resetColors() override;
 
     // Event handlers
     void onKeyPress(finalcut::FKeyEvent* event) override;
+    void onFocusIn(finalcut::FFocusEvent* event) override;
+    void onFocusOut(finalcut::FFocusEvent* event) override;
 
 private:
     THistory* history_{nullptr};
+    bool allSelected_{false};
 };
 
 // A static label; Alt+its hot letter focuses the linked control.
@@ -96,9 +103,11 @@ private:
     TDialog* owner_;
 };
 
-// Makes a window the front and active one again after a window above it closed
-// (closing a window lets the framework activate another one, often an editor).
-void reactivateWindow(finalcut::FWidget* window);
+// Makes a modal dialog the front and active window again after a window above
+// it closed (closing a window lets the framework activate another one, often an
+// editor, which then shows as active behind the dialog). Other windows are left
+// to the framework.
+void reactivateDialog(finalcut::FWidget* window);
 
 // Turns a classic hot-letter text ("G~a~ta") into FINAL CUT's form ("G&ata").
 std::string hotText(const std::string& text);

@@ -104,7 +104,7 @@ void THistory::open() {
     const std::size_t width = link_->getWidth() + getWidth();
     const int picked = HistoryPopup{entries, place, width}.run();
     if (picked >= 0 && std::size_t(picked) < entries.size()) link_->setText(entries[std::size_t(picked)]);
-    reactivateWindow(owner_);
+    reactivateDialog(owner_);
     link_->setFocus();
 }
 

@@ -54,7 +54,7 @@ wait_gone "Sirul cautat"
 open_find
 expect_box 10 26 <<<"abc "
 type_text "zzz"
-expect_box 10 26 <<<"abczzz"
+expect_box 10 26 <<<"zzz "
 key Escape
 wait_gone "Textul cautat"
 open_find
