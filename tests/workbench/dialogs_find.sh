@@ -50,7 +50,8 @@ BOX
 key Enter
 wait_gone "Sirul cautat"
 
-# The dialog opens with the last text; Esc keeps it, and so does "Renunta".
+# The dialog opens with the last text, selected: typing replaces it. Esc keeps
+# the last text, and so does "Renunta".
 open_find
 expect_box 10 26 <<<"abc "
 type_text "zzz"
@@ -59,7 +60,10 @@ key Escape
 wait_gone "Textul cautat"
 open_find
 expect_box 10 26 <<<"abc "
+# A cursor key keeps the text and types after it.
+key End
 type_text "qqq"
+expect_box 10 26 <<<"abcqqq "
 key Tab Tab Tab Tab Enter
 wait_gone "Textul cautat"
 open_find
