@@ -60,7 +60,7 @@ public:
         const auto key = event->key();
         if (key == finalcut::FKey::Escape || key == finalcut::FKey::Escape_mintty) {
             event->accept();
-            close(-1);
+            finish(-1);
             return;
         }
         if (key == finalcut::FKey::Return || key == finalcut::FKey::Enter) {
@@ -72,10 +72,10 @@ public:
     }
 
 private:
-    void pick() { close(int(list_.currentItem()) - 1); }
+    void pick() { finish(int(list_.currentItem()) - 1); }
 
     // Ends the popup once: the list box and the window may both see the same Enter.
-    void close(int picked) {
+    void finish(int picked) {
         if (closed_) return;
         closed_ = true;
         picked_ = picked;
