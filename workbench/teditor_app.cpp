@@ -339,9 +339,17 @@ void TEditorApp::closeCurrent() {
     if (!current) return;
     // The focus leaves first: with no other window it would stay on a deleted
     // or hidden editor. The window asks its save questions; the clipboard's only hides.
+    auto* focus = getFocusWidget();
     setFocusWidget(desk);
     current->close();
-    if (auto* next = currentWindow()) selectWindow(next);
+    const auto list = windows();
+    if (std::find(list.begin(), list.end(), current) != list.end()) {
+        // Kept open (the save question was cancelled): the keys go on where they were.
+        setFocusWidget(focus);
+        selectWindow(current);
+    } else if (!list.empty()) {
+        selectWindow(currentWindow());
+    }
 }
 
 bool TEditorApp::closeAll() {
