@@ -381,6 +381,14 @@ void TEditWindow::onKeyPress(finalcut::FKeyEvent* event)
         event->accept();
         return;
     }
+    // After a message box closes the framework can leave the focus on the
+    // window itself: the key and the focus belong to the editor.
+    if (getFocusWidget() == this) {
+        editor_->setFocus();
+        editor_->onKeyPress(event);
+        if (event->isAccepted())
+            return;
+    }
     // Esc belongs to the editor's window and does nothing here; the framework
     // would close the window.
     if (key == FKey::Escape || key == FKey::Escape_mintty)
@@ -448,12 +456,12 @@ void TEditWindow::onWindowActive(finalcut::FEvent* event)
             handoverTimer_ = addTimer(1);
         return;
     }
-    // The framework can leave the focus in a window that has just been closed
-    // (hidden, not yet deleted): the keys belong here now. While a modal dialog
-    // or a menu is open the focus stays with it.
+    // The framework can leave the focus in a window that has just closed (a
+    // message box, another editor window, hidden but not yet deleted): the keys
+    // belong here now. A focus in a shown dialog or menu stays where it is.
     auto* focus = getFocusWidget();
-    const bool focusElsewhere = !focus || finalcut::FWindow::getWindowWidget(focus) != this;
-    if (focusElsewhere && getModalDialogCounter() == 0 && !getOpenMenu()) {
+    auto* focusWindow = focus ? finalcut::FWindow::getWindowWidget(focus) : nullptr;
+    if (!focus || (focusWindow && focusWindow != this && !focusWindow->isShown())) {
         editor_->setFocus();
         editor_->redraw();
     }

@@ -184,14 +184,6 @@ void TEditor::setScrollBars(finalcut::FScrollbar* horizontal, finalcut::FScrollb
     updateScrollBars();
 }
 
-void TEditor::scrollTo(std::size_t line, std::size_t column)
-{
-    topLine_ = std::min(line, lineCount() - 1);
-    leftColumn_ = column;
-    updateScrollBars();
-    redraw();
-}
-
 void TEditor::toggleInsertMode()
 {
     overwrite = !overwrite;
@@ -243,7 +235,8 @@ void TEditor::runSearch(int command)
     showCursor();
 }
 
-// A match far away is shown in the middle of the window, not at its edge.
+// Brings the cursor into view; a cursor far away (a match, the replace
+// prompt's place) goes to the middle of the window, not to its edge.
 void TEditor::showCursor()
 {
     const std::size_t line = cursorLine();
@@ -725,6 +718,15 @@ void TEditor::onShow(finalcut::FShowEvent* event)
     // The terminal's key table exists once the first window is shown.
     addEditorKeySequences();
     finalcut::FWidget::onShow(event);
+}
+
+bool TEditor::setFocus(bool enable)
+{
+    const bool focused = finalcut::FWidget::setFocus(enable);
+    // Keys of a burst that began before the focus came here follow it.
+    if (enable)
+        finalcut::FApplication::setKeyboardWidget(this);
+    return focused;
 }
 
 void TEditor::onFocusIn(finalcut::FFocusEvent* event)

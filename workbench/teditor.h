@@ -25,9 +25,8 @@ public:
     // Mutators
     // The scroll bars that show and move the view (owned by the window holding them).
     void setScrollBars(finalcut::FScrollbar* horizontal, finalcut::FScrollbar* vertical);
-    // Scrolls so that this line and column are at the top left (kept inside the text).
-    void scrollTo(std::size_t line, std::size_t column);
     void toggleInsertMode();
+    bool setFocus(bool enable = true) override;
 
     // Methods
     // Runs an editing command (cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind,

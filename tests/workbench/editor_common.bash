@@ -65,6 +65,15 @@ wait_for_line() {
     done
 }
 
+# wait_gone TEXT: until the screen no longer shows TEXT.
+wait_gone() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while screen | grep -qF -- "$1"; do
+        ((SECONDS < deadline)) || fail "the screen still shows '$1'"
+        sleep 0.05
+    done
+}
+
 # wait_for_row N REGEX: until screen row N (1-based) matches the extended REGEX.
 wait_for_row() {
     local deadline=$((SECONDS + TIMEOUT))

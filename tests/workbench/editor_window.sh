@@ -1,6 +1,7 @@
 # The editor window itself: moving and resizing from the keyboard (Ctrl+F5,
 # arrows move, Shift+arrows resize, Enter keeps, Esc restores), zoom (F5), the
-# titles of untitled and clipboard windows, and the save question on closing.
+# overwrite mark, the titles of untitled and clipboard windows, and the save
+# question on closing.
 source "$(dirname "$0")/editor_common.bash"
 
 for term in xterm-256color screen-256color; do
@@ -23,6 +24,12 @@ for term in xterm-256color screen-256color; do
     # Typing still reaches the editor.
     type_text "b"
     wait_for_position 1:2
+
+    # Ins switches to overwriting, which the bottom border shows.
+    keys IC
+    wait_for_row 22 '^░░╚═\* 1:2 Supr ═+◄'
+    keys IC
+    wait_gone "Supr"
 
     # F5 zooms to the whole desktop and back.
     keys F5
