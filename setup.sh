@@ -50,13 +50,11 @@ build() {   # build FOLDER [cmake options...]
     cmake --build "$folder" -j "$JOBS"
 }
 
+# The workbench on an example program, from the examples folder so that its
+# proiect.ini (the compiler command) is the one F9 finds.
 run_main_job() {
-    local example=examples/suma.psc
-    "$BUILD_DIR/translator/mirtal" "$example" || true
-    cat examples/suma.msg
-    gcc -x c examples/suma.c -lm -w -o "$BUILD_DIR/suma"
-    echo "7 5" | "$BUILD_DIR/suma"
-    echo
+    cd examples
+    exec "../$BUILD_DIR/workbench/workbench" cmmdc.psc
 }
 
 # The whole suite, then again in a build with AddressSanitizer and
