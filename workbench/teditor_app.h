@@ -65,7 +65,6 @@ public:
     // Accessors
     static TEditorApp* instance();             // the running application, or null
     TDeskTop* deskTop() const { return desk; }
-    TMenuBar* menuBar() const { return bar; }
     TEditWindow* currentWindow() const;        // the focused editor window, or null
     std::vector<TEditWindow*> windows() const; // the visible editor windows, front first
 
