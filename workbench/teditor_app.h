@@ -65,7 +65,9 @@ public:
     // Accessors
     static TEditorApp* instance();             // the running application, or null
     TDeskTop* deskTop() const { return desk; }
-    TEditWindow* currentWindow() const;        // the focused editor window, or null
+    // The window commands act on: the focused editor window, else the last one
+    // that had the keys, else the front one; null with no window.
+    TEditWindow* currentWindow() const;
     std::vector<TEditWindow*> windows() const; // the visible editor windows, front first
 
     // Menus and status line, made once at start
@@ -101,6 +103,7 @@ public:
     void Info2(); // help on the word under the cursor
     void Info3(); // the information box
 
+    // Event handlers
     void onResize(finalcut::FResizeEvent* event) override;
 
 protected:
