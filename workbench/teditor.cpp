@@ -654,15 +654,18 @@ void TEditor::placeCursorAtPoint(const FPoint& point, bool select)
 
 void TEditor::onMouseDown(finalcut::FMouseEvent* event)
 {
-    if (event->getButton() != finalcut::MouseButton::Left)
+    const auto button = static_cast<int>(event->getButton());
+    if ((button & static_cast<int>(finalcut::MouseButton::Left)) == 0)
         return;
+    // Shift+click extends the selection to the pointer.
+    const bool extend = (button & static_cast<int>(finalcut::MouseButton::Shift)) != 0;
     if (!hasFocus()) {
         setFocus();
         if (auto* window = finalcut::FWindow::getWindowWidget(this))
             window->redraw();
     }
     dragging_ = true;
-    placeCursorAtPoint(event->getPos(), false);
+    placeCursorAtPoint(event->getPos(), extend);
     updateView();
 }
 

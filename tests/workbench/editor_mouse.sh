@@ -1,5 +1,6 @@
 # The mouse in the editor window (SGR mouse reports typed into the pane): a
-# click places the cursor, a drag selects, the wheel and the scroll bar scroll.
+# click places the cursor, a drag and a Shift+click select, the wheel and the
+# scroll bar scroll.
 source "$(dirname "$0")/editor_common.bash"
 
 # mouse BUTTON COLUMN ROW PRESS|RELEASE: one SGR report (1-based screen cells).
@@ -46,5 +47,14 @@ for term in xterm-256color screen-256color; do
     # The scroll bar's down arrow scrolls one line.
     click 80 23
     wait_for_line 3 "rand 6"
+
+    # Shift+click extends the selection from the cursor; Ctrl+Del clears it.
+    click 2 3
+    wait_for_position 8:1
+    mouse 4 4 4 press
+    mouse 4 4 4 release
+    wait_for_position 9:3
+    keys C-DC
+    wait_for_line 3 "nd 7"
 done
 echo PASS
