@@ -359,13 +359,16 @@ bool TEditorApp::closeAll() {
 }
 
 TEditWindow* TEditorApp::openEditor(const std::string& fileName, bool visible) {
-    TEditWindow* window = nullptr;
+    std::unique_ptr<TEditWindow> made;
     try {
-        window = new TEditWindow(desk, fileName);
+        made = std::make_unique<TEditWindow>(desk, fileName);
     } catch (const std::bad_alloc&) {
         outOfMemory();
         return nullptr;
     }
+    // A file that could not be read (reported by the editor) gives no window.
+    if (!made->valid(cmValid)) return nullptr;
+    TEditWindow* window = made.release();  // owned by the desktop from here on
     const auto area = desk->extent();
     window->setGeometry(area.getPos(), area.getSize());
     if (visible) {

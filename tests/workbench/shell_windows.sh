@@ -96,3 +96,15 @@ wait_for "p.psc a fost modificat. Salvati?"
 key n
 wait_ended
 [[ "$(cat "$WORK_DIR/p.psc")" == "linia unu" ]] || fail "answering No changed the file"
+
+# Files named at start: one that does not exist yet opens empty under its name;
+# one that cannot be read is reported and opens nothing.
+mkdir "$WORK_DIR/folder"
+start_workbench xterm-256color nou.psc folder
+wait_for "Eroare la citirea fisierului"
+key Enter
+wait_gone "Eroare la citirea fisierului"
+wait_for "/nou.psc ═"
+wait_count "folder" 0
+key M-x
+wait_ended
