@@ -15,8 +15,10 @@ using finalcut::FSize;
 
 namespace {
 
-// Keys a mouse wheel notch scrolls.
+// Lines a mouse wheel notch scrolls.
 constexpr long wheelLines = 3;
+// How often a drag held beyond the edge scrolls on.
+constexpr int dragRepeatMs = 80;
 // Shown for a control character or a byte that is not part of UTF-8 text.
 constexpr wchar_t placeholder = L'\uFFFD';
 
@@ -171,7 +173,10 @@ TEditor::TEditor(finalcut::FWidget* parent) : finalcut::FWidget(parent)
     finalcut::FKeyboard::setReadBlockingTime(10000);
 }
 
-TEditor::~TEditor() = default;
+TEditor::~TEditor()
+{
+    stopDragTimer();
+}
 
 void TEditor::setScrollBars(finalcut::FScrollbar* horizontal, finalcut::FScrollbar* vertical)
 {
@@ -673,8 +678,17 @@ void TEditor::onMouseMove(finalcut::FMouseEvent* event)
 {
     if (!dragging_ || event->getButton() != finalcut::MouseButton::Left)
         return;
-    placeCursorAtPoint(event->getPos(), true);
+    dragPoint_ = event->getPos();
+    placeCursorAtPoint(dragPoint_, true);
     updateView();
+    // Held beyond an edge, the selection keeps growing as the view scrolls on.
+    const bool outside = dragPoint_.getX() < 1 || dragPoint_.getY() < 1 ||
+                         dragPoint_.getX() > static_cast<int>(getWidth()) ||
+                         dragPoint_.getY() > static_cast<int>(getHeight());
+    if (outside && dragTimer_ == 0)
+        dragTimer_ = addTimer(dragRepeatMs);
+    else if (!outside)
+        stopDragTimer();
 }
 
 void TEditor::onMouseUp(finalcut::FMouseEvent* event)
@@ -684,6 +698,24 @@ void TEditor::onMouseUp(finalcut::FMouseEvent* event)
         updateView();
     }
     dragging_ = false;
+    stopDragTimer();
+}
+
+void TEditor::onTimer(finalcut::FTimerEvent*)
+{
+    if (!dragging_) {
+        stopDragTimer();
+        return;
+    }
+    placeCursorAtPoint(dragPoint_, true);
+    updateView();
+}
+
+void TEditor::stopDragTimer()
+{
+    if (dragTimer_ != 0)
+        delTimer(dragTimer_);
+    dragTimer_ = 0;
 }
 
 void TEditor::onMouseDoubleClick(finalcut::FMouseEvent* event)
@@ -744,5 +776,6 @@ void TEditor::onFocusIn(finalcut::FFocusEvent* event)
 void TEditor::onFocusOut(finalcut::FFocusEvent* event)
 {
     dragging_ = false;
+    stopDragTimer();
     finalcut::FWidget::onFocusOut(event);
 }

@@ -44,6 +44,7 @@ public:
     void onMouseDoubleClick(finalcut::FMouseEvent* event) override;
     void onWheel(finalcut::FWheelEvent* event) override;
     void onShow(finalcut::FShowEvent* event) override;
+    void onTimer(finalcut::FTimerEvent* event) override;
     void onFocusIn(finalcut::FFocusEvent* event) override;
     void onFocusOut(finalcut::FFocusEvent* event) override;
 
@@ -76,6 +77,7 @@ private:
     void placeCursorAtPoint(const finalcut::FPoint& point, bool select);
     void scrollLines(long lines);
     void notifyClipboardView() const;
+    void stopDragTimer();
     // Find, replace or search again; a match out of view is brought to the middle.
     void runSearch(int command);
 
@@ -88,4 +90,6 @@ private:
     finalcut::FScrollbar* hbar_{nullptr};
     finalcut::FScrollbar* vbar_{nullptr};
     bool dragging_{false};
+    finalcut::FPoint dragPoint_{};
+    int dragTimer_{0};
 };
