@@ -1,12 +1,17 @@
 # Every key of the menus and the status line reaches its command, under both
-# terminal descriptions, with the menus closed and with a menu pulled down
-# (the menu then closes and the command runs).
+# terminal descriptions, with the menus closed, with a menu pulled down and
+# with only the bar selected (the menu or the bar then closes and the command runs).
 source "$(dirname "$0")/shell_common.bash"
 
 title_line() { line 2; }
 
-# press KEY: sends KEY, first pulling down a menu when $OPEN is set.
+# press KEY: sends KEY, first pulling down a menu when $OPEN is set, or
+# selecting the bar with F10 when $BAR is set.
 press() {
+    if [[ -n "$BAR" ]]; then
+        key F10
+        settle
+    fi
     if [[ -n "$OPEN" ]]; then
         key M-v
         wait_for "Dimensiune/pozitie"
@@ -72,11 +77,13 @@ check_keys() {
     key n
     wait_gone "/b.psc"
 
-    press F10 # Menu: the bar takes the arrow keys
-    key Down
-    wait_for "Schimba directorul"
-    key Escape
-    wait_gone "Schimba directorul"
+    if [[ -z "$BAR" ]]; then
+        press F10 # Menu: the bar takes the arrow keys
+        key Down
+        wait_for "Schimba directorul"
+        key Escape
+        wait_gone "Schimba directorul"
+    fi
 
     press M-x # Exit
     wait_ended
@@ -119,6 +126,7 @@ check_program_keys() {
 for term in "${TERMS[@]}"; do
     OPEN="" check_keys "$term"
     OPEN=1 check_keys "$term"
+    BAR=1 check_keys "$term"
     OPEN="" check_program_keys "$term"
     OPEN=1 check_program_keys "$term"
 done
