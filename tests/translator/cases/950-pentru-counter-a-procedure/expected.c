@@ -1,0 +1,16 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+
+void p ( )
+{
+}
+
+void main(void)		 /* Start program */
+{
+	for ( p(=
