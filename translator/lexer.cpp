@@ -3,6 +3,7 @@
 #include "translat.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -20,7 +21,7 @@ constexpr std::uintmax_t kMaxTextLength = UINT32_MAX;
 
 struct WordCode {
     std::string_view text;
-    Word type;   // the whole type code of the token
+    Word type = 0;   // the whole type code of the token
 };
 
 // Single-word keywords.
@@ -86,20 +87,84 @@ constexpr CharCode kDoubledOperators[] = {
     {'|', OP_OR},
 };
 
+// Character classes, one table lookup per byte.
+constexpr std::uint8_t kLetter = 1;
+constexpr std::uint8_t kDigit = 2;
+constexpr std::uint8_t kUnderscore = 4;
+
+struct CharClasses {
+    std::uint8_t bits[256];
+    constexpr CharClasses() : bits{}
+    {
+        for (unsigned c = 'A'; c <= 'Z'; ++c)
+            bits[c] = kLetter;
+        for (unsigned c = 'a'; c <= 'z'; ++c)
+            bits[c] = kLetter;
+        for (unsigned c = '0'; c <= '9'; ++c)
+            bits[c] = kDigit;
+        bits[static_cast<unsigned char>('_')] = kUnderscore;
+    }
+};
+constexpr CharClasses kClasses{};
+
 bool IsLetter(unsigned char c)
 {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return (kClasses.bits[c] & kLetter) != 0;
 }
 
 bool IsDigit(unsigned char c)
 {
-    return c >= '0' && c <= '9';
+    return (kClasses.bits[c] & kDigit) != 0;
 }
 
 bool IsWordChar(unsigned char c)
 {
-    return IsLetter(c) || IsDigit(c) || c == '_';
+    return kClasses.bits[c] != 0;
 }
+
+// Keywords and word operators by first letter, so that a word is compared with a few of them only.
+constexpr unsigned kBucketSize = 8;
+struct WordBuckets {
+    WordCode words[26][kBucketSize];
+    unsigned counts[26];
+    constexpr WordBuckets() : words{}, counts{}
+    {
+        for (const WordCode& word : kKeywords)
+            Add(word);
+        for (const WordCode& word : kWordOperators)
+            Add(word);
+    }
+    constexpr void Add(const WordCode& word)
+    {
+        const unsigned bucket = static_cast<unsigned>(word.text[0] - 'a');
+        words[bucket][counts[bucket]++] = word;
+    }
+};
+constexpr WordBuckets kWords{};
+
+// The type code of a whole word: a keyword, a word operator, else an identifier.
+Word WordType(std::string_view word)
+{
+    const unsigned bucket = static_cast<unsigned>(static_cast<unsigned char>(word[0]) - 'a');
+    if (bucket >= 26)
+        return TK_WORD;
+    for (unsigned i = 0; i < kWords.counts[bucket]; ++i) {
+        if (kWords.words[bucket][i].text == word)
+            return kWords.words[bucket][i].type;
+    }
+    return TK_WORD;
+}
+
+// True for the first words of the two-word keywords.
+bool MayStartTwoWords(std::string_view word)
+{
+    return word == "cat" || word == "pana" || word == "cu";
+}
+
+// Scanner faults, reported by ScanTokens.
+constexpr int kUnterminatedString = -1;
+constexpr int kBadCharConstant = -2;
+constexpr int kUnknownOperator = -3;
 
 // The output names' stem: the name without an extension found among the last
 // four characters of its file part (a dot in a directory part is no extension).
@@ -141,10 +206,11 @@ std::streamoff FileLength(std::ifstream& file)
     return file.seekg(0, std::ios::beg) ? length : -1;
 }
 
-bool AllocateText(std::string& text, std::streamoff length)
+// Room for the text, left uninitialised: the read fills it.
+bool AllocateText(std::unique_ptr<char[]>& text, std::streamoff length)
 {
     try {
-        text.resize(static_cast<std::size_t>(length));
+        text.reset(new char[static_cast<std::size_t>(length)]);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -153,18 +219,13 @@ bool AllocateText(std::string& text, std::streamoff length)
 
 }  // namespace
 
-unsigned char Translator::CharAt(std::uint32_t k) const
-{
-    return k < pCod.size() ? static_cast<unsigned char>(pCod[k]) : 0;
-}
-
 void Translator::ResetAll()
 {
-    pCod.clear();
-    pCod.shrink_to_fit();
-    pTokens.clear();
-    pTokens.shrink_to_fit();
+    pCod.reset();
+    wCodLength = 0;
+    pTokens.Clear();
     wNrOfTokens = 0;
+    bImplicitStart = false;
 }
 
 int Translator::ReadFile(const char* pFileName)
@@ -183,12 +244,11 @@ int Translator::ReadFile(const char* pFileName)
         std::cout << msg::kNoMemoryForSource;
         return 2;
     }
-    source.read(pCod.data(), length);
-    pCod.resize(static_cast<std::size_t>(source.gcount()));
+    source.read(pCod.get(), length);
     // An embedded NUL ends the text like the end of the file.
-    const std::size_t nul = pCod.find('\0');
-    if (nul != std::string::npos)
-        pCod.resize(nul);
+    const auto read = static_cast<std::size_t>(source.gcount());
+    const void* nul = std::memchr(pCod.get(), 0, read);
+    wCodLength = static_cast<std::uint32_t>(nul != nullptr ? static_cast<const char*>(nul) - pCod.get() : read);
     return OpenOutputFiles(pFileName);
 }
 
@@ -239,7 +299,7 @@ std::uint32_t Translator::SkipBlanks(std::uint32_t k) const
     return k;
 }
 
-int Translator::GetNextToken(std::uint32_t k, Token& token)
+int Translator::GetNextToken(std::uint32_t k, Token& token) const
 {
     k = SkipBlanks(k);
     const unsigned char c = CharAt(k);
@@ -256,7 +316,7 @@ int Translator::GetNextToken(std::uint32_t k, Token& token)
     return GetOperator(k, token);
 }
 
-int Translator::GetAlpha(std::uint32_t k, Token& token)
+int Translator::GetAlpha(std::uint32_t k, Token& token) const
 {
     std::uint32_t end = k;
     while (IsWordChar(CharAt(end)))
@@ -266,27 +326,14 @@ int Translator::GetAlpha(std::uint32_t k, Token& token)
     token.wType = TK_WORD;
     if (token.wLen > kMaxWordLength)
         return 0;
-    const std::string_view word(pCod.data() + k, token.wLen);
-    for (const WordCode& keyword : kKeywords) {
-        if (word == keyword.text) {
-            token.wType = keyword.type;
-            if (keyword.type == TK_WORD + KW_START)
-                errStart = 0;
-            return 1;
-        }
-    }
-    if (MatchSecondWord(word, token))
-        return 1;
-    for (const WordCode& op : kWordOperators) {
-        if (word == op.text) {
-            token.wType = op.type;
-            return 1;
-        }
-    }
+    const std::string_view word(pCod.get() + k, token.wLen);
+    token.wType = WordType(word);
+    if (token.wType == TK_WORD && MayStartTwoWords(word))
+        MatchSecondWord(word, token);
     return 1;
 }
 
-bool Translator::MatchSecondWord(std::string_view first, Token& token)
+bool Translator::MatchSecondWord(std::string_view first, Token& token) const
 {
     const std::uint32_t afterFirst = token.wFirst + token.wLen;
     std::uint32_t second = afterFirst;
@@ -295,9 +342,9 @@ bool Translator::MatchSecondWord(std::string_view first, Token& token)
     for (const TwoWords& keyword : kTwoWordKeywords) {
         if (first != keyword.first)
             continue;
-        const std::uint32_t available = static_cast<std::uint32_t>(pCod.size()) - second;
+        const std::uint32_t available = wCodLength - second;
         const auto length = static_cast<std::uint32_t>(keyword.second.size());
-        if (available < length || std::string_view(pCod.data() + second, length) != keyword.second)
+        if (available < length || std::string_view(pCod.get() + second, length) != keyword.second)
             continue;
         const unsigned char next = CharAt(second + length);
         if (IsLetter(next) || IsDigit(next))
@@ -310,7 +357,7 @@ bool Translator::MatchSecondWord(std::string_view first, Token& token)
     return false;
 }
 
-int Translator::GetNum(std::uint32_t k, Token& token)
+int Translator::GetNum(std::uint32_t k, Token& token) const
 {
     std::uint32_t end = k;
     while (IsDigit(CharAt(end)))
@@ -334,7 +381,7 @@ int Translator::GetNum(std::uint32_t k, Token& token)
     return 2;
 }
 
-int Translator::GetString(std::uint32_t k, Token& token)
+int Translator::GetString(std::uint32_t k, Token& token) const
 {
     std::uint32_t end = k + 1;
     while (CharAt(end) != '"' && CharAt(end) != '\r' && CharAt(end) != 0)
@@ -342,26 +389,18 @@ int Translator::GetString(std::uint32_t k, Token& token)
     token.wFirst = k;
     token.wLen = end - k + 1;
     token.wType = TK_STRING;
-    if (CharAt(end) == '"')
-        return 1;
-    outMsg << msg::kUnterminatedString;
-    ++errGen;
-    return 0;
+    return CharAt(end) == '"' ? 1 : kUnterminatedString;
 }
 
-int Translator::GetChar(std::uint32_t k, Token& token)
+int Translator::GetChar(std::uint32_t k, Token& token) const
 {
     token.wType = CT_CHAR;
     token.wFirst = k;
     token.wLen = 3;
-    if (CharAt(k + 1) != 0 && CharAt(k + 2) == '\'')
-        return 1;
-    outMsg << msg::kBadCharConstant;
-    ++errGen;
-    return 0;
+    return CharAt(k + 1) != 0 && CharAt(k + 2) == '\'' ? 1 : kBadCharConstant;
 }
 
-int Translator::GetOperator(std::uint32_t k, Token& token)
+int Translator::GetOperator(std::uint32_t k, Token& token) const
 {
     const unsigned char c = CharAt(k);
     const unsigned char next = CharAt(k + 1);
@@ -394,12 +433,10 @@ int Translator::GetOperator(std::uint32_t k, Token& token)
         token.wType = OP_EOL;
         return 1;
     }
-    outMsg << msg::kUnknownOperator;
-    ++errGen;
-    return 0;
+    return kUnknownOperator;
 }
 
-// One scan into a growing array, then the post-pass over it.
+// One scan into the array, then the post-pass over it.
 int Translator::CreateTokens(const char* pFileName)
 {
     ResetAll();
@@ -413,11 +450,12 @@ int Translator::CreateTokens(const char* pFileName)
     if (MarkKeywords())
         return 0;
     try {
-        pTokens.insert(pTokens.begin(), {Token{0, 0, TK_WORD + KW_START}, Token{0, 0, OP_EOL}});
+        pTokens.InsertFront(0, TK_WORD + KW_START, OP_EOL);
     } catch (const std::bad_alloc&) {
         outMsg << msg::kNoMemoryForTokens;
         return -1;
     }
+    bImplicitStart = true;
     wNrOfTokens = static_cast<TokenIndex>(pTokens.size());
     if (noOfStop != 0)
         lastStop += 2;
@@ -426,26 +464,57 @@ int Translator::CreateTokens(const char* pFileName)
 
 void Translator::ScanTokens()
 {
-    // Untouched capacity costs no memory; real programs rarely hold more than a token per two bytes.
-    pTokens.reserve(pCod.size() / 2 + 2);
+    // Every token but a closing end of line covers a character, so this room is never outgrown,
+    // and the room that stays untouched costs no memory.
+    const std::size_t most = std::size_t{wCodLength} + 3;
+    try {
+        pTokens.Reserve(most);
+    } catch (const std::bad_alloc&) {
+        pTokens.Reserve(most / 4);
+    }
     std::uint32_t k = 0;
     Token token;
-    while (GetNextToken(k, token) != 0) {
-        pTokens.push_back(token);
+    int found;
+    while ((found = GetNextToken(k, token)) > 0) {
+        pTokens.PushBack(token.wFirst, token.wType);
+        if (token.wType == TK_WORD + KW_START)
+            errStart = 0;
         k = token.wFirst + token.wLen;
     }
+    ReportLexicalFault(found);
     // A last line without a line break, when nothing stopped the scan early, still ends its line.
     const bool reachedEnd = CharAt(SkipBlanks(k)) == 0;
-    if (reachedEnd && !pTokens.empty() && pTokens.back().wType != OP_EOL)
-        pTokens.push_back(Token{static_cast<std::uint32_t>(pCod.size()), 0, OP_EOL});
+    if (reachedEnd && pTokens.size() != 0 && pTokens.Type(pTokens.size() - 1) != OP_EOL)
+        pTokens.PushBack(wCodLength, OP_EOL);
     wNrOfTokens = static_cast<TokenIndex>(pTokens.size());
+}
+
+void Translator::ReportLexicalFault(int fault)
+{
+    const char* text = fault == kUnterminatedString ? msg::kUnterminatedString
+                       : fault == kBadCharConstant  ? msg::kBadCharConstant
+                       : fault == kUnknownOperator  ? msg::kUnknownOperator
+                                                    : nullptr;
+    if (text == nullptr)
+        return;
+    outMsg << text;
+    ++errGen;
+}
+
+std::uint32_t Translator::TokenLength(TokenIndex i) const
+{
+    if (bImplicitStart && i < 2)
+        return 0;
+    Token token;
+    return GetNextToken(pTokens.First(static_cast<std::size_t>(i)), token) > 0 ? token.wLen : 0;
 }
 
 bool Translator::MarkKeywords()
 {
     bool hasStart = false;
-    for (std::size_t i = 0; i < pTokens.size(); ++i) {
-        const Word type = pTokens[i].wType;
+    const std::size_t count = pTokens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Word type = pTokens.Type(i);
         if (type == TK_WORD + KW_START) {
             hasStart = true;
         } else if (type == TK_WORD + KW_STOP) {
@@ -453,10 +522,10 @@ bool Translator::MarkKeywords()
             ++noOfStop;
         } else if (type == TK_WORD + KW_CAT_TIMP) {
             std::size_t j = i + 1;
-            while (j < pTokens.size() && pTokens[j].wType != TK_WORD + KW_EXECUTA && pTokens[j].wType != OP_EOL)
+            while (j < count && pTokens.Type(j) != TK_WORD + KW_EXECUTA && pTokens.Type(j) != OP_EOL)
                 ++j;
-            if (j == pTokens.size() || pTokens[j].wType != TK_WORD + KW_EXECUTA)
-                pTokens[i].wType = TK_WORD + KW_CAT_TIMP_END;
+            if (j == count || pTokens.Type(j) != TK_WORD + KW_EXECUTA)
+                pTokens.SetType(i, TK_WORD + KW_CAT_TIMP_END);
             i = j;
         }
     }

@@ -82,15 +82,7 @@ void Translator::ReportWarning(const std::string& text)
 
 std::string Translator::TokenText(TokenIndex i) const
 {
-    const Token& token = pTokens[static_cast<std::size_t>(i)];
-    return pCod.substr(token.wFirst, token.wLen);
-}
-
-Word Translator::TypeAt(TokenIndex i) const
-{
-    if (i < 0 || i >= wNrOfTokens)
-        return 0;
-    return pTokens[static_cast<std::size_t>(i)].wType;
+    return std::string(pCod.get() + pTokens.First(static_cast<std::size_t>(i)), TokenLength(i));
 }
 
 void Translator::WriteTabs()

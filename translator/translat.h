@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,26 +39,32 @@ public:
 
 private:
     // lexer.cpp
+    // The scanners only look: each returns non-zero for a token (GetNum: 1 an integer, 2 a real),
+    // 0 where the token stream ends silently, or a negative fault that ScanTokens reports.
     int CreateTokens(const char* pFileName);
     int ReadFile(const char* pFileName);
-    int GetNextToken(std::uint32_t k, Token& token);
-    int GetAlpha(std::uint32_t k, Token& token);
-    int GetNum(std::uint32_t k, Token& token);
-    int GetString(std::uint32_t k, Token& token);
-    int GetChar(std::uint32_t k, Token& token);
-    int GetOperator(std::uint32_t k, Token& token);
+    int GetNextToken(std::uint32_t k, Token& token) const;
+    int GetAlpha(std::uint32_t k, Token& token) const;
+    int GetNum(std::uint32_t k, Token& token) const;
+    int GetString(std::uint32_t k, Token& token) const;
+    int GetChar(std::uint32_t k, Token& token) const;
+    int GetOperator(std::uint32_t k, Token& token) const;
     void ResetAll();
     // The byte at offset k, or 0 (the end of the text) at and past the end.
-    unsigned char CharAt(std::uint32_t k) const;
+    unsigned char CharAt(std::uint32_t k) const { return k < wCodLength ? static_cast<unsigned char>(pCod[k]) : 0; }
     // The offset of the next token's first character after blanks and a comment.
     std::uint32_t SkipBlanks(std::uint32_t k) const;
     // Extends a word token to a two-word keyword when its second word follows.
-    bool MatchSecondWord(std::string_view first, Token& token);
+    bool MatchSecondWord(std::string_view first, Token& token) const;
     int OpenOutputFiles(const std::string& sourceName);
     void WriteHeader();
     void ScanTokens();
+    // Writes the message of a scanner's fault and counts the error.
+    void ReportLexicalFault(int fault);
     // The post-pass: stop bookkeeping and closing `cat timp`; true when a start line exists.
     bool MarkKeywords();
+    // The number of characters token i covers, found by scanning it again.
+    std::uint32_t TokenLength(TokenIndex i) const;
 
     // lines.cpp
     int CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
@@ -162,12 +169,17 @@ private:
     // The source text of token i.
     std::string TokenText(TokenIndex i) const;
     // The type code of token i, or 0 past the end of the array.
-    Word TypeAt(TokenIndex i) const;
+    Word TypeAt(TokenIndex i) const
+    {
+        return i >= 0 && i < wNrOfTokens ? pTokens.Type(static_cast<std::size_t>(i)) : 0;
+    }
     // Writes wTab tab characters to the C file.
     void WriteTabs();
 
-    std::string pCod;              // the whole source text; pCod[pCod.size()] is the terminating NUL
-    std::vector<Token> pTokens;
+    std::unique_ptr<char[]> pCod;  // the whole source text, wCodLength bytes; CharAt reads 0 at its end
+    std::uint32_t wCodLength = 0;
+    TokenArray pTokens;
+    bool bImplicitStart = false;   // tokens 0 and 1 are the implicit start line, which has no text
     TokenIndex wNrOfTokens = 0;
     std::uint32_t wLine = 0;       // the source line being translated, from 1
     std::vector<char> msgBuffer;   // the streams' buffers, declared before the streams that use them
