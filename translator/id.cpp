@@ -3,6 +3,8 @@
 ID* IDList::GetID(const std::string& strID, unsigned bDom)
 {
     List& list = Select(bDom);
+    if (list.records.empty())
+        return nullptr;
     auto found = list.newestByName.find(strID);
     return found == list.newestByName.end() ? nullptr : found->second;
 }

@@ -42,9 +42,19 @@ public:
     std::vector<const ID*> Records(unsigned bDom) const;
 
 private:
+    // FNV-1a: names are at most 14 characters, so a simple byte hash is the fastest.
+    struct NameHash {
+        std::size_t operator()(const std::string& name) const
+        {
+            std::size_t hash = 14695981039346656037ull;
+            for (const char c : name)
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            return hash;
+        }
+    };
     struct List {
         std::vector<std::unique_ptr<ID>> records;            // in order of addition
-        std::unordered_map<std::string, ID*> newestByName;   // keeps lookups constant-time
+        std::unordered_map<std::string, ID*, NameHash> newestByName;   // keeps lookups constant-time
     };
     List& Select(unsigned bDom) { return bDom ? local : global; }
 

@@ -87,6 +87,27 @@ constexpr CharCode kDoubledOperators[] = {
     {'|', OP_OR},
 };
 
+// The operators by first character, built from the three tables above.
+enum class OperatorKind : std::uint8_t { kNone, kSingle, kEquals, kDoubled };
+struct OperatorStart {
+    OperatorKind kind = OperatorKind::kNone;
+    Word alone = 0;        // the single operator, or the doubled one
+    Word withEquals = 0;   // followed by '='
+};
+struct OperatorTable {
+    OperatorStart starts[256];
+    constexpr OperatorTable() : starts{}
+    {
+        for (const CharCode& op : kSingleOperators)
+            starts[static_cast<unsigned char>(op.text)] = {OperatorKind::kSingle, op.type, 0};
+        for (const EqualsPair& op : kEqualsOperators)
+            starts[static_cast<unsigned char>(op.text)] = {OperatorKind::kEquals, op.alone, op.withEquals};
+        for (const CharCode& op : kDoubledOperators)
+            starts[static_cast<unsigned char>(op.text)] = {OperatorKind::kDoubled, op.type, 0};
+    }
+};
+constexpr OperatorTable kOperators{};
+
 // Character classes, one table lookup per byte.
 constexpr std::uint8_t kLetter = 1;
 constexpr std::uint8_t kDigit = 2;
@@ -142,6 +163,18 @@ struct WordBuckets {
 };
 constexpr WordBuckets kWords{};
 
+// Word equality without a library call: the words are short.
+bool SameWord(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 // The type code of a whole word: a keyword, a word operator, else an identifier.
 Word WordType(std::string_view word)
 {
@@ -149,7 +182,7 @@ Word WordType(std::string_view word)
     if (bucket >= 26)
         return TK_WORD;
     for (unsigned i = 0; i < kWords.counts[bucket]; ++i) {
-        if (kWords.words[bucket][i].text == word)
+        if (SameWord(kWords.words[bucket][i].text, word))
             return kWords.words[bucket][i].type;
     }
     return TK_WORD;
@@ -158,7 +191,7 @@ Word WordType(std::string_view word)
 // True for the first words of the two-word keywords.
 bool MayStartTwoWords(std::string_view word)
 {
-    return word == "cat" || word == "pana" || word == "cu";
+    return SameWord(word, "cat") || SameWord(word, "pana") || SameWord(word, "cu");
 }
 
 // Scanner faults, reported by ScanTokens.
@@ -340,11 +373,11 @@ bool Translator::MatchSecondWord(std::string_view first, Token& token) const
     while (CharAt(second) == ' ')
         ++second;
     for (const TwoWords& keyword : kTwoWordKeywords) {
-        if (first != keyword.first)
+        if (!SameWord(first, keyword.first))
             continue;
         const std::uint32_t available = wCodLength - second;
         const auto length = static_cast<std::uint32_t>(keyword.second.size());
-        if (available < length || std::string_view(pCod.get() + second, length) != keyword.second)
+        if (available < length || !SameWord(std::string_view(pCod.get() + second, length), keyword.second))
             continue;
         const unsigned char next = CharAt(second + length);
         if (IsLetter(next) || IsDigit(next))
@@ -404,29 +437,25 @@ int Translator::GetOperator(std::uint32_t k, Token& token) const
 {
     const unsigned char c = CharAt(k);
     const unsigned char next = CharAt(k + 1);
+    const OperatorStart& op = kOperators.starts[c];
     token.wFirst = k;
     token.wLen = 1;
-    for (const CharCode& op : kSingleOperators) {
-        if (c == op.text) {
-            token.wType = op.type;
-            return 1;
-        }
-    }
-    for (const EqualsPair& op : kEqualsOperators) {
-        if (c == op.text) {
-            token.wLen = next == '=' ? 2 : 1;
-            token.wType = next == '=' ? op.withEquals : op.alone;
-            return 1;
-        }
-    }
-    for (const CharCode& op : kDoubledOperators) {
-        if (c == op.text) {
-            if (next != c)
-                return 0;
-            token.wLen = 2;
-            token.wType = op.type;
-            return 1;
-        }
+    switch (op.kind) {
+    case OperatorKind::kSingle:
+        token.wType = op.alone;
+        return 1;
+    case OperatorKind::kEquals:
+        token.wLen = next == '=' ? 2 : 1;
+        token.wType = next == '=' ? op.withEquals : op.alone;
+        return 1;
+    case OperatorKind::kDoubled:
+        if (next != c)
+            return 0;
+        token.wLen = 2;
+        token.wType = op.alone;
+        return 1;
+    case OperatorKind::kNone:
+        break;
     }
     if (c == '\r') {
         token.wLen = next == '\n' ? 2 : 1;
@@ -505,8 +534,25 @@ std::uint32_t Translator::TokenLength(TokenIndex i) const
 {
     if (bImplicitStart && i < 2)
         return 0;
+    const std::uint32_t first = pTokens.First(static_cast<std::size_t>(i));
+    const Word type = pTokens.Type(static_cast<std::size_t>(i));
+    const unsigned char c = CharAt(first);
+    // The common tokens need no full scan: a one-word name, keyword or word operator, an integer.
+    const bool twoWords = type >= TK_WORD + KW_CAT_TIMP && type <= TK_WORD + KW_CU_PASUL;
+    if ((IsLetter(c) || c == '_') && !twoWords) {
+        std::uint32_t end = first;
+        while (IsWordChar(CharAt(end)))
+            ++end;
+        return end - first;
+    }
+    if (type == CT_INT) {
+        std::uint32_t end = first;
+        while (IsDigit(CharAt(end)))
+            ++end;
+        return end - first;
+    }
     Token token;
-    return GetNextToken(pTokens.First(static_cast<std::size_t>(i)), token) > 0 ? token.wLen : 0;
+    return GetNextToken(first, token) > 0 ? token.wLen : 0;
 }
 
 bool Translator::MarkKeywords()
