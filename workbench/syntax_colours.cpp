@@ -1,0 +1,319 @@
+#include "syntax_colours.h"
+
+#include <algorithm>
+#include <array>
+
+#include "build_kinds.h"
+
+namespace syntax {
+
+namespace {
+
+// The words of the pseudocode, as the translator reads them (case-sensitive).
+constexpr std::array<std::string_view, 17> pseudocodeKeywords{
+    "char",   "int",      "float",  "procedura", "functie", "scrie",  "citeste", "daca", "atunci",
+    "altfel", "executa",  "repeta", "intoarce",  "pentru",  "start",  "stop",    "sfarsit",
+};
+constexpr std::array<std::string_view, 5> pseudocodeWordOperators{"si", "sau", "nu", "egal", "diferit"};
+constexpr std::array<std::string_view, 3> pseudocodeFunctions{"radical", "sinus", "cosinus"};
+
+// A keyword of two words: the first, then one of its possible second words.
+struct TwoWords {
+    std::string_view first;
+    std::string_view second;
+};
+constexpr std::array<TwoWords, 4> pseudocodeTwoWordKeywords{{
+    {"cat", "timp"},
+    {"pana", "cand"},
+    {"pana", "la"},
+    {"cu", "pasul"},
+}};
+
+constexpr std::array<std::string_view, 44> cKeywords{
+    "auto",     "break",    "case",       "char",     "const",    "continue", "default",   "do",
+    "double",   "else",     "enum",       "extern",   "float",    "for",      "goto",      "if",
+    "inline",   "int",      "long",       "register", "restrict", "return",   "short",     "signed",
+    "sizeof",   "static",   "struct",     "switch",   "typedef",  "union",    "unsigned",  "void",
+    "volatile", "while",    "_Alignas",   "_Alignof", "_Atomic",  "_Bool",    "_Complex",  "_Generic",
+    "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local",
+};
+
+template <std::size_t N>
+bool isOneOf(std::string_view word, const std::array<std::string_view, N>& words)
+{
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+bool isLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isWordChar(char c)
+{
+    return isLetter(c) || isDigit(c) || c == '_';
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::size_t wordEnd(std::string_view line, std::size_t pos)
+{
+    while (pos < line.size() && isWordChar(line[pos]))
+        ++pos;
+    return pos;
+}
+
+// Collects spans and skips empty ones.
+class Spans {
+public:
+    void add(std::size_t start, std::size_t end, Role role)
+    {
+        if (end > start)
+            spans_.push_back({start, end - start, role});
+    }
+    std::vector<Span> take() { return std::move(spans_); }
+
+private:
+    std::vector<Span> spans_;
+};
+
+// ---- Pseudocode
+
+// The end of a two-word keyword that begins with the word [start, end), or 0.
+// Only spaces stand between the words, and the second must not run on into a
+// letter or a digit.
+std::size_t twoWordKeywordEnd(std::string_view line, std::size_t start, std::size_t end)
+{
+    const std::string_view first = line.substr(start, end - start);
+    std::size_t second = end;
+    while (second < line.size() && line[second] == ' ')
+        ++second;
+    for (const auto& keyword : pseudocodeTwoWordKeywords) {
+        if (keyword.first != first || line.compare(second, keyword.second.size(), keyword.second) != 0)
+            continue;
+        const std::size_t after = second + keyword.second.size();
+        if (after == line.size() || !(isLetter(line[after]) || isDigit(line[after])))
+            return after;
+    }
+    return 0;
+}
+
+// A word: a keyword (one or two words), a word operator, a built-in function
+// or a name. Returns where the word ends.
+std::size_t colourPseudocodeWord(std::string_view line, std::size_t start, Spans& spans)
+{
+    const std::size_t end = wordEnd(line, start);
+    const std::string_view word = line.substr(start, end - start);
+    if (const std::size_t twoEnd = twoWordKeywordEnd(line, start, end)) {
+        spans.add(start, twoEnd, Role::keyword);
+        return twoEnd;
+    }
+    if (isOneOf(word, pseudocodeKeywords))
+        spans.add(start, end, Role::keyword);
+    else if (isOneOf(word, pseudocodeWordOperators))
+        spans.add(start, end, Role::wordOperator);
+    else if (isOneOf(word, pseudocodeFunctions))
+        spans.add(start, end, Role::function);
+    return end;
+}
+
+// Digits, then a point, an exponent sign right after the point and more digits.
+std::size_t pseudocodeNumberEnd(std::string_view line, std::size_t pos)
+{
+    while (pos < line.size() && isDigit(line[pos]))
+        ++pos;
+    if (pos == line.size() || line[pos] != '.')
+        return pos;
+    ++pos;
+    if (pos < line.size() && (line[pos] == 'e' || line[pos] == 'E')) {
+        ++pos;
+        if (pos < line.size() && (line[pos] == '+' || line[pos] == '-'))
+            ++pos;
+    }
+    while (pos < line.size() && isDigit(line[pos]))
+        ++pos;
+    return pos;
+}
+
+std::vector<Span> colourPseudocode(std::string_view line)
+{
+    Spans spans;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const char c = line[pos];
+        if (c == '*' && pos + 1 < line.size() && line[pos + 1] == ')') {
+            spans.add(pos, line.size(), Role::comment);
+            break;
+        }
+        if (isLetter(c) || c == '_') {
+            pos = colourPseudocodeWord(line, pos, spans);
+        } else if (isDigit(c)) {
+            const std::size_t end = pseudocodeNumberEnd(line, pos);
+            spans.add(pos, end, Role::number);
+            pos = end;
+        } else if (c == '"') {
+            const std::size_t close = line.find('"', pos + 1);
+            const std::size_t end = close == std::string_view::npos ? line.size() : close + 1;
+            spans.add(pos, end, Role::string);
+            pos = end;
+        } else if (c == '\'' && pos + 2 < line.size() && line[pos + 2] == '\'') {
+            spans.add(pos, pos + 3, Role::character);
+            pos += 3;
+        } else {
+            ++pos;
+        }
+    }
+    return spans.take();
+}
+
+// ---- C
+
+// The end of a quoted constant that opens at pos (backslash escapes); the line's
+// end when it does not close.
+std::size_t quotedEnd(std::string_view line, std::size_t pos)
+{
+    const char quote = line[pos];
+    for (++pos; pos < line.size(); ++pos) {
+        if (line[pos] == '\\')
+            ++pos;
+        else if (line[pos] == quote)
+            return pos + 1;
+    }
+    return line.size();
+}
+
+// Digits, letters (suffixes, hex digits), points and the sign of an exponent.
+std::size_t cNumberEnd(std::string_view line, std::size_t pos)
+{
+    while (pos < line.size()) {
+        const char c = line[pos];
+        const bool sign = (c == '+' || c == '-') && pos > 0 &&
+                          (line[pos - 1] == 'e' || line[pos - 1] == 'E' || line[pos - 1] == 'p' ||
+                           line[pos - 1] == 'P');
+        if (!isWordChar(c) && c != '.' && !sign)
+            break;
+        ++pos;
+    }
+    return pos;
+}
+
+// A block comment from pos (after its opening): returns its end, and whether it closed.
+std::size_t blockCommentEnd(std::string_view line, std::size_t pos, bool& closed)
+{
+    const std::size_t close = line.find("*/", pos);
+    closed = close != std::string_view::npos;
+    return closed ? close + 2 : line.size();
+}
+
+bool opensComment(std::string_view line, std::size_t pos)
+{
+    return line.compare(pos, 2, "/*") == 0 || line.compare(pos, 2, "//") == 0;
+}
+
+// A comment at pos ("//" or "/*"); returns where it ends and updates the state.
+std::size_t colourCComment(std::string_view line, std::size_t pos, LineState& state, Spans& spans)
+{
+    if (line.compare(pos, 2, "//") == 0) {
+        spans.add(pos, line.size(), Role::comment);
+        return line.size();
+    }
+    bool closed = false;
+    const std::size_t end = blockCommentEnd(line, pos + 2, closed);
+    state.inBlockComment = !closed;
+    spans.add(pos, end, Role::comment);
+    return end;
+}
+
+std::vector<Span> colourC(std::string_view line, LineState& state)
+{
+    Spans spans;
+    std::size_t pos = 0;
+    if (state.inBlockComment) {
+        bool closed = false;
+        pos = blockCommentEnd(line, 0, closed);
+        state.inBlockComment = !closed;
+        spans.add(0, pos, Role::comment);
+    }
+    std::size_t first = pos;
+    while (first < line.size() && isBlank(line[first]))
+        ++first;
+    const bool directive = first < line.size() && line[first] == '#' && !state.inBlockComment;
+    if (directive)
+        pos = first;
+    while (pos < line.size()) {
+        const char c = line[pos];
+        if (opensComment(line, pos)) {
+            pos = colourCComment(line, pos, state, spans);
+            continue;
+        }
+        if (directive) {
+            // The directive runs to the line's end or to a comment.
+            std::size_t end = pos;
+            while (end < line.size() && !opensComment(line, end))
+                ++end;
+            spans.add(pos, end, Role::preprocessor);
+            pos = end;
+            continue;
+        }
+        std::size_t end = pos + 1;
+        if (c == '"' || c == '\'') {
+            end = quotedEnd(line, pos);
+            spans.add(pos, end, c == '"' ? Role::string : Role::character);
+        } else if (isLetter(c) || c == '_') {
+            end = wordEnd(line, pos);
+            if (isOneOf(line.substr(pos, end - pos), cKeywords))
+                spans.add(pos, end, Role::keyword);
+        } else if (isDigit(c) || (c == '.' && pos + 1 < line.size() && isDigit(line[pos + 1]))) {
+            end = cNumberEnd(line, pos);
+            spans.add(pos, end, Role::number);
+        }
+        pos = end;
+    }
+    return spans.take();
+}
+
+}  // namespace
+
+Language languageOf(const std::string& fileName)
+{
+    switch (build::kindOf(fileName)) {
+    case build::FileKind::pseudocode:
+        return Language::pseudocode;
+    case build::FileKind::cSource:
+        return Language::c;
+    default:
+        return Language::none;
+    }
+}
+
+std::vector<Span> colourLine(Language language, std::string_view line, LineState start, LineState* end)
+{
+    LineState state = start;
+    std::vector<Span> spans;
+    if (language == Language::pseudocode)
+        spans = colourPseudocode(line);
+    else if (language == Language::c)
+        spans = colourC(line, state);
+    if (end)
+        *end = language == Language::c ? state : LineState{};
+    return spans;
+}
+
+Role roleAt(const std::vector<Span>& spans, std::size_t pos, std::size_t& from)
+{
+    while (from < spans.size() && spans[from].start + spans[from].length <= pos)
+        ++from;
+    if (from < spans.size() && spans[from].start <= pos)
+        return spans[from].role;
+    return Role::text;
+}
+
+}  // namespace syntax
