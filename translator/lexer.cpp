@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::size_t kOutputBufferSize = 1 << 20;
+constexpr std::size_t kOutputBufferSize = 1 << 16;   // messages are few
 constexpr std::uint32_t kMaxWordLength = 14;
 constexpr std::uintmax_t kMaxTextLength = UINT32_MAX;
 
@@ -290,14 +290,12 @@ int Translator::OpenOutputFiles(const std::string& sourceName)
     strBaseName = OutputStem(sourceName);
     const std::string lstName = strBaseName + ".c";
     const std::string msgName = strBaseName + ".msg";
-    lstBuffer.resize(kOutputBufferSize);
     msgBuffer.resize(kOutputBufferSize);
     outLst.close();
     outMsg.close();
-    outLst.rdbuf()->pubsetbuf(lstBuffer.data(), static_cast<std::streamsize>(lstBuffer.size()));
     outMsg.rdbuf()->pubsetbuf(msgBuffer.data(), static_cast<std::streamsize>(msgBuffer.size()));
     if (!SameFile(lstName, sourceName))
-        outLst.open(lstName, std::ios::in | std::ios::out | std::ios::trunc | std::ios::binary);
+        outLst.open(lstName);
     if (!outLst.is_open()) {
         std::cout << msg::kCannotCreateOutput << lstName << '\n';
         return 3;

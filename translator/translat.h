@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "c_file.h"
 #include "id.h"
 #include "sth.h"
 
@@ -182,10 +183,9 @@ private:
     bool bImplicitStart = false;   // tokens 0 and 1 are the implicit start line, which has no text
     TokenIndex wNrOfTokens = 0;
     std::uint32_t wLine = 0;       // the source line being translated, from 1
-    std::vector<char> msgBuffer;   // the streams' buffers, declared before the streams that use them
-    std::vector<char> lstBuffer;
+    std::vector<char> msgBuffer;   // the message stream's buffer, declared before the stream that uses it
     std::ofstream outMsg;
-    std::fstream outLst;           // read and write: a function's result type is rewritten in place
+    CFile outLst;                  // a function's result type is rewritten in place
     std::uint32_t wTab = 0;        // indentation depth of the C text
     std::uint32_t wDec = 0;        // 1 once a statement other than a declaration was translated in the body
     std::string strBaseName;       // the source name without its extension, for the C file's header

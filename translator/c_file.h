@@ -1,0 +1,95 @@
+// The C file being written. Text is gathered in one buffer and written in big
+// blocks, without the per-insertion cost of a stream; a position taken with
+// tellp can be written over later (a function's result type is settled at its end).
+#pragma once
+
+#include <charconv>
+#include <cstdio>
+#include <ios>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+class CFile {
+public:
+    // Creates the file, or empties an existing one; false when it cannot be opened.
+    bool open(const std::string& name)
+    {
+        close();
+        file_.reset(std::fopen(name.c_str(), "w+b"));
+        written_ = 0;
+        if (file_) {
+            std::setvbuf(file_.get(), nullptr, _IONBF, 0);   // the buffer here is the only one
+            buffer_.reserve(kFlushSize + kFlushSize / 8);
+        }
+        return is_open();
+    }
+    bool is_open() const { return file_ != nullptr; }
+    void close()
+    {
+        Flush();
+        file_.reset();
+    }
+
+    std::streampos tellp() const { return is_open() ? std::streampos(written_ + Buffered()) : std::streampos(-1); }
+    // Later text goes at pos; a position that was never taken is ignored.
+    CFile& seekp(std::streampos pos)
+    {
+        const std::streamoff offset = pos;
+        if (!is_open() || offset < 0)
+            return *this;
+        Flush();
+        if (std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET) == 0)
+            written_ = offset;
+        return *this;
+    }
+
+    CFile& operator<<(std::string_view text)
+    {
+        buffer_.append(text);
+        return FlushWhenFull();
+    }
+    CFile& operator<<(char c)
+    {
+        buffer_ += c;
+        return FlushWhenFull();
+    }
+    template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, char>, int> = 0>
+    CFile& operator<<(T value)
+    {
+        char digits[24];
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+        return *this << std::string_view(digits, static_cast<std::size_t>(end.ptr - digits));
+    }
+
+    ~CFile() { close(); }
+    CFile() = default;
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+private:
+    static constexpr std::size_t kFlushSize = 1 << 20;
+
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    std::streamoff Buffered() const { return static_cast<std::streamoff>(buffer_.size()); }
+    CFile& FlushWhenFull()
+    {
+        if (buffer_.size() >= kFlushSize)
+            Flush();
+        return *this;
+    }
+    void Flush()
+    {
+        if (file_ && !buffer_.empty())
+            written_ += static_cast<std::streamoff>(std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()));
+        buffer_.clear();
+    }
+
+    std::unique_ptr<std::FILE, Closer> file_;
+    std::string buffer_;
+    std::streamoff written_ = 0;   // the file position at which the buffer's text goes
+};
