@@ -100,4 +100,16 @@ TEST(DeepInput, FiftyMegabyteLine)
     EXPECT_NE(std::string::npos, result.cText.find(kEnd));
 }
 
+TEST(DeepInput, LongFunctionBodyStillGetsItsRealResultType)
+{
+    constexpr int kLines = 200000;   // about two megabytes of C text between the header and the return
+    const Translation result = Translate("functie f(int a)\r\n\tint b\r\n" + Repeat("\tb = a + 1\r\n", kLines) +
+                                         "\tintoarce b * 1.5\r\nsfarsit\r\nstart\r\nscrie f(2)\r\nstop\r\n");
+    EXPECT_EQ(0, result.status);
+    EXPECT_EQ("", result.messages);
+    EXPECT_NE(std::string::npos, result.cText.find("\nfloat f ( int a)\n{\n\tint\tb;\n" + Repeat("\tb = a+1;\n", kLines) +
+                                                   "\treturn b*1.5;\n}\n"));
+    EXPECT_NE(std::string::npos, result.cText.find("\tprintf(\"%f\", f(2));\n"));
+}
+
 }  // namespace
