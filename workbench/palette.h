@@ -31,6 +31,15 @@ constexpr ColorPair editorSelection{FColor::Blue, FColor::LightGray};
 // Control characters and bytes that are not UTF-8 text.
 constexpr ColorPair editorPlaceholder{FColor::LightRed, FColor::Blue};
 constexpr ColorPair editorPlaceholderSelected{FColor::Red, FColor::LightGray};
+// Syntax colours of .psc and .c windows, on the editor's blue.
+constexpr ColorPair syntaxKeyword{FColor::White, FColor::Blue};
+constexpr ColorPair syntaxWordOperator{FColor::LightGreen, FColor::Blue};
+constexpr ColorPair syntaxFunction{FColor::LightGreen, FColor::Blue};
+constexpr ColorPair syntaxString{FColor::LightCyan, FColor::Blue};
+constexpr ColorPair syntaxCharacter{FColor::LightCyan, FColor::Blue};
+constexpr ColorPair syntaxNumber{FColor::LightMagenta, FColor::Blue};
+constexpr ColorPair syntaxComment{FColor::LightGray, FColor::Blue};
+constexpr ColorPair syntaxPreprocessor{FColor::LightGreen, FColor::Blue};
 
 // Dialogs and message boxes.
 constexpr ColorPair dialog{FColor::Black, FColor::LightGray};

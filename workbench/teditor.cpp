@@ -19,6 +19,12 @@ namespace {
 constexpr long wheelLines = 3;
 // How often a drag held beyond the edge scrolls on.
 constexpr int dragRepeatMs = 80;
+// How far above the first line in view a C block comment's opening is looked
+// for, and the longest line coloured whole (a longer one carries no state).
+constexpr std::size_t lookBackLines = 200;
+constexpr std::size_t lookBackBytes = 64 * 1024;
+// Bytes coloured past the view's right edge, so that a word it cuts keeps its colour.
+constexpr std::size_t wordSlack = 64;
 // Shown for a control character or a byte that is not part of UTF-8 text.
 constexpr wchar_t placeholder = L'\uFFFD';
 
@@ -161,7 +167,54 @@ struct TEditor::Cell {
     wchar_t ch = L' ';
     bool selected = false;
     bool placeholder = false;
+    std::size_t offset = static_cast<std::size_t>(-1);  // of its character in the line (none past its end)
+    syntax::Role role = syntax::Role::text;
 };
+
+namespace {
+
+palette::ColorPair syntaxColors(syntax::Role role)
+{
+    switch (role) {
+    case syntax::Role::keyword: return palette::syntaxKeyword;
+    case syntax::Role::wordOperator: return palette::syntaxWordOperator;
+    case syntax::Role::function: return palette::syntaxFunction;
+    case syntax::Role::string: return palette::syntaxString;
+    case syntax::Role::character: return palette::syntaxCharacter;
+    case syntax::Role::number: return palette::syntaxNumber;
+    case syntax::Role::comment: return palette::syntaxComment;
+    case syntax::Role::preprocessor: return palette::syntaxPreprocessor;
+    case syntax::Role::text: break;
+    }
+    return palette::editorText;
+}
+
+// The selection and the placeholder colours stand over the syntax colours.
+template <typename Cell>
+palette::ColorPair colorsOf(const Cell& cell)
+{
+    if (cell.placeholder)
+        return cell.selected ? palette::editorPlaceholderSelected : palette::editorPlaceholder;
+    if (cell.selected)
+        return palette::editorSelection;
+    return syntaxColors(cell.role);
+}
+
+bool sameColors(const palette::ColorPair& a, const palette::ColorPair& b)
+{
+    return a.fg == b.fg && a.bg == b.bg;
+}
+
+// The cells are in the order of their characters, so one pass over the runs serves.
+template <typename Cell>
+void colourCells(std::vector<Cell>& cells, const std::vector<syntax::Span>& spans)
+{
+    std::size_t from = 0;
+    for (auto& cell : cells)
+        cell.role = syntax::roleAt(spans, cell.offset, from);
+}
+
+}  // namespace
 
 TEditor::TEditor(finalcut::FWidget* parent) : finalcut::FWidget(parent)
 {
@@ -433,14 +486,48 @@ void TEditor::adjustSize()
 void TEditor::draw()
 {
     clampView();
+    const syntax::Language language = syntaxLanguage();
+    syntax::LineState state = stateBeforeLine(topLine_, language);
     for (std::size_t row = 0; row < getHeight(); ++row)
-        drawLine(row);
+        drawLine(row, language, state);
     placeCursor();
+}
+
+syntax::LineState TEditor::stateBeforeLine(std::size_t line, syntax::Language language) const
+{
+    // Only C carries a state (an open block comment) from line to line. It is
+    // looked for no further back than lookBackLines lines and lookBackBytes bytes,
+    // so that the cost of a redraw does not grow with the text.
+    if (language != syntax::Language::c || line == 0)
+        return {};
+    std::size_t first = line > lookBackLines ? line - lookBackLines : 0;
+    while (first < line && lineStart(line) - lineStart(first) > lookBackBytes)
+        ++first;
+    syntax::LineState state;
+    for (std::size_t above = first; above < line; ++above)
+        colourLineStart(above, lineEnd(above), language, state);
+    return state;
+}
+
+std::vector<syntax::Span> TEditor::colourLineStart(std::size_t line, std::size_t end, syntax::Language language,
+                                                   syntax::LineState& state) const
+{
+    const std::size_t start = lineStart(line);
+    const std::size_t lineStop = lineEnd(line);
+    // A line short enough is coloured whole, which also gives the state after it;
+    // of a longer one only the start, and the next line begins afresh.
+    const bool whole = lineStop - start <= lookBackBytes || end >= lineStop;
+    const std::size_t stop = whole ? lineStop : std::min(lineStop, end);
+    const std::string text = buffer().text(start, stop - start);
+    syntax::LineState after;
+    auto spans = syntax::colourLine(language, text, state, &after);
+    state = whole ? after : syntax::LineState{};
+    return spans;
 }
 
 // Draws one screen row: only the columns in view are laid out, so the cost
 // does not depend on the size of the text.
-void TEditor::drawLine(std::size_t row)
+void TEditor::drawLine(std::size_t row, syntax::Language language, syntax::LineState& state)
 {
     const std::size_t width = getWidth();
     std::vector<Cell> cells(width);
@@ -449,9 +536,10 @@ void TEditor::drawLine(std::size_t row)
         const std::size_t selFrom = selStart();
         const std::size_t selTo = selEnd();
         const auto isSelected = [&](std::size_t pos) { return pos >= selFrom && pos < selTo; };
+        const std::size_t start = lineStart(line);
         const std::size_t end = lineEnd(line);
         const std::size_t last = leftColumn_ + width;
-        std::size_t pos = lineStart(line);
+        std::size_t pos = start;
         std::size_t column = 0;
         const auto put = [&](std::size_t at, const Cell& cell) {
             if (at >= leftColumn_ && at < last)
@@ -462,12 +550,12 @@ void TEditor::drawLine(std::size_t row)
             if (buffer().at(pos) == '\t') {
                 const std::size_t next = (column / tabWidth + 1) * tabWidth;
                 for (; column < next; ++column)
-                    put(column, {L' ', selected, false});
+                    put(column, {L' ', selected, false, pos - start});
                 ++pos;
                 continue;
             }
             const Decoded character = decodeAt(buffer(), pos);
-            Cell cell{L' ', selected, false};
+            Cell cell{L' ', selected, false, pos - start};
             cell.ch = cellFor(character, cell.placeholder);
             put(column, cell);
             pos += character.length;
@@ -475,26 +563,24 @@ void TEditor::drawLine(std::size_t row)
         }
         // A selected line break shows as one selected cell after the text.
         if (pos == end && isSelected(end) && end < size())
-            put(column, {L' ', true, false});
+            put(column, {L' ', true, false, pos - start});
+        if (language != syntax::Language::none)
+            colourCells(cells, colourLineStart(line, pos + wordSlack, language, state));
     }
     print() << FPoint{1, static_cast<int>(row) + 1};
-    std::size_t start = 0;
-    while (start < width) {
-        std::size_t stop = start + 1;
-        while (stop < width && cells[stop].selected == cells[start].selected &&
-               cells[stop].placeholder == cells[start].placeholder)
+    std::size_t first = 0;
+    while (first < width) {
+        const palette::ColorPair colors = colorsOf(cells[first]);
+        std::size_t stop = first + 1;
+        while (stop < width && sameColors(colorsOf(cells[stop]), colors))
             ++stop;
-        const palette::ColorPair colors =
-            cells[start].placeholder
-                ? (cells[start].selected ? palette::editorPlaceholderSelected : palette::editorPlaceholder)
-                : (cells[start].selected ? palette::editorSelection : palette::editorText);
         std::wstring run;
-        run.reserve(stop - start);
-        for (std::size_t i = start; i < stop; ++i)
+        run.reserve(stop - first);
+        for (std::size_t i = first; i < stop; ++i)
             run += cells[i].ch;
         setColor(colors.fg, colors.bg);
         print(finalcut::FString{run});
-        start = stop;
+        first = stop;
     }
 }
 

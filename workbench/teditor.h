@@ -7,8 +7,10 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "editor/editor_core.h"
+#include "syntax_colours.h"
 
 class TEditor : public finalcut::FWidget, public EditorCore {
 public:
@@ -49,6 +51,8 @@ public:
     void onFocusOut(finalcut::FFocusEvent* event) override;
 
 protected:
+    // The language the text is coloured as (none: plain).
+    virtual syntax::Language syntaxLanguage() const { return syntax::Language::none; }
     // 0-based screen coordinates of the cursor, for the replace prompt.
     TPoint cursorScreenPosition() const override;
     void showCursor() override;
@@ -58,7 +62,15 @@ private:
     struct Cell;
 
     void draw() override;
-    void drawLine(std::size_t row);
+    // Draws one row; state is the colouring state its line begins in, and
+    // becomes the one the next line begins in.
+    void drawLine(std::size_t row, syntax::Language language, syntax::LineState& state);
+    // The coloured runs of a line's first bytes (up to end), and the state after
+    // the line when the whole line was coloured (else a fresh state).
+    std::vector<syntax::Span> colourLineStart(std::size_t line, std::size_t end, syntax::Language language,
+                                              syntax::LineState& state) const;
+    // The state the line begins in, from a bounded look-back over the lines above.
+    syntax::LineState stateBeforeLine(std::size_t line, syntax::Language language) const;
     void placeCursor();
     std::size_t viewWidth() const;
     std::size_t viewHeight() const;

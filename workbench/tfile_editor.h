@@ -34,6 +34,10 @@ public:
     // The editing commands plus cmSave and cmSaveAs.
     bool handleCommand(int command) override;
 
+protected:
+    // By the file's ending: pseudocode for .psc, C for .c.
+    syntax::Language syntaxLanguage() const override { return syntax::languageOf(fileName()); }
+
 private:
     FileEditorCore file_;
 };
