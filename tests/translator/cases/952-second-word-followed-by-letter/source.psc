@@ -1,0 +1,4 @@
+int pana, lat
+start
+int pana lat
+stop

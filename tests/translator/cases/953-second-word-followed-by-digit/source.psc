@@ -1,0 +1,3 @@
+start
+int cat timp2
+stop
