@@ -319,6 +319,14 @@ void TEditor::updateView()
     emitCallback("changed");
 }
 
+void TEditor::selectLine(std::size_t line)
+{
+    line = std::min(line, lineCount() - 1);
+    const std::size_t next = line + 1 < lineCount() ? lineStart(line + 1) : lineEnd(line);
+    setSelection(next, lineStart(line));
+    showCursor();
+}
+
 // ---- View geometry and scrolling
 
 std::size_t TEditor::viewWidth() const
@@ -618,6 +626,10 @@ void TEditor::onKeyPress(finalcut::FKeyEvent* event)
     if (window && !window->isShown())
         return;
     const FKey key = event->key();
+    if ((key == FKey::Return || key == FKey::Enter) && followLine()) {
+        event->accept();
+        return;
+    }
     if (handleMovementKey(key) || handleEditingKey(key) || typePrintable(key)) {
         event->accept();
         updateView();
@@ -810,6 +822,8 @@ void TEditor::onMouseDoubleClick(finalcut::FMouseEvent* event)
         return;
     // A double click selects the word under the pointer.
     placeCursorAtPoint(event->getPos(), false);
+    if (followLine())
+        return;
     const std::size_t line = cursorLine();
     const std::size_t first = lineStart(line);
     const std::size_t last = lineEnd(line);

@@ -37,6 +37,9 @@ public:
     // Brings the cursor into view, updates the scroll bars and repaints; every
     // change to the text or the cursor ends here, and emits "changed".
     void updateView();
+    // Puts the cursor at the start of a line (from 0; past the text: the last
+    // line), selects that line with its break and brings it into view.
+    void selectLine(std::size_t line);
 
     // Event handlers
     void onKeyPress(finalcut::FKeyEvent* event) override;
@@ -51,6 +54,9 @@ public:
     void onFocusOut(finalcut::FFocusEvent* event) override;
 
 protected:
+    // Enter, or a double click, on the cursor's line: true when the line led
+    // somewhere else and the key is used up.
+    virtual bool followLine() { return false; }
     // The language the text is coloured as (none: plain).
     virtual syntax::Language syntaxLanguage() const { return syntax::Language::none; }
     // 0-based screen coordinates of the cursor, for the replace prompt.

@@ -35,6 +35,9 @@ public:
     bool handleCommand(int command) override;
 
 protected:
+    // In a message file, a line beginning with "Linia N" brings up the window of
+    // the pseudocode source (opened when none shows it) with line N selected.
+    bool followLine() override;
     // By the file's ending: pseudocode for .psc, C for .c.
     syntax::Language syntaxLanguage() const override { return syntax::languageOf(fileName()); }
 

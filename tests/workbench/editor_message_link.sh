@@ -1,0 +1,99 @@
+# From the translator's messages to the source: Enter or a double click on a
+# "Linia N" line of a .msg window brings up the window of the pseudocode
+# source with line N selected (the open one, else a new one); Enter on any
+# other line edits as usual.
+source "$(dirname "$0")/editor_common.bash"
+
+MIRTAL=$MIRTAL_BINARY_DIR/translator/mirtal
+PAUSE_TEXT="Apasati o tasta pentru a continua..."
+# The selection's colours (blue on light grey) as tmux writes them.
+SELECTED=$'\e[34m\e[47m'
+
+# write_program FILE: a program whose line 5 is faulty.
+write_program() {
+    printf '*) a faulty program\r\nint a\r\nstart\r\na = 1\r\nscrie a +\r\nstop\r\n' >"$1"
+}
+
+# wait_for_selected ROW TEXT: until screen row ROW shows TEXT in the selection's colours.
+wait_for_selected() {
+    local deadline=$((SECONDS + TIMEOUT))
+    until tmux -L "$SOCKET" capture-pane -p -e | sed -n "${1}p" | grep -qF -- "$SELECTED$2"; do
+        ((SECONDS < deadline)) || fail "row $1 never showed '$2' selected"
+        sleep 0.05
+    done
+}
+
+# double_click COLUMN ROW: two SGR click reports in one burst.
+double_click() {
+    local click=$'\e'"[<0;$1;$2M"$'\e'"[<0;$1;$2m"
+    type_text "$click$click"
+}
+
+for term in xterm-256color screen-256color; do
+    source="$WORKDIR/prog-$term.psc"
+    messages="$WORKDIR/prog-$term.msg"
+    write_program "$source"
+    start_workbench "$term" "$source"
+    wait_for "prog-$term.psc ═"
+    keys C-End
+    wait_for_position 7:1
+
+    # Translate, list the messages, open the message file but not the C file.
+    keys M-F9
+    wait_for "$PAUSE_TEXT"
+    keys x
+    wait_for "Deschid fisierul '$messages' ?"
+    keys Enter
+    wait_for "Deschid fisierul '$WORKDIR/prog-$term.c' ?"
+    keys Tab Enter
+    wait_for "prog-$term.msg ═"
+    wait_for_line 3 "Linia 5: Eroare - expresie netiparibila"
+
+    # Enter on the message: the source's window, line 5 selected.
+    keys Enter
+    wait_for "prog-$term.psc ═"
+    wait_for_position 5:1
+    wait_for_selected 7 "scrie a +"
+
+    # The window already open is the one used: it keeps what was typed in it.
+    keys C-Home
+    type_text "x"
+    wait_for_line 3 "x*) a faulty program"
+    keys C-End F6
+    wait_for "prog-$term.msg ═"
+    keys Enter
+    wait_for "prog-$term.psc ═"
+    wait_for_line 3 "x*) a faulty program"
+    wait_for_position 5:1
+    wait_for_selected 7 "scrie a +"
+
+    # Enter on another line of the message file is an ordinary Enter.
+    keys C-End F6
+    wait_for "prog-$term.msg ═"
+    keys Down End
+    wait_for_position 2:1
+    keys Enter
+    wait_for_position 3:1
+    wait_for "prog-$term.msg ═"
+    wait_for "*"
+
+    # A double click on the message leads there too.
+    double_click 10 3
+    wait_for "prog-$term.psc ═"
+    wait_for_position 5:1
+    wait_for_selected 7 "scrie a +"
+
+    # With no window on the source, it opens; the ending's case follows the
+    # source file (the translator writes its messages beside it as .msg).
+    upper="$WORKDIR/UP-$term.PSC"
+    write_program "$upper"
+    (cd "$WORKDIR" && "$MIRTAL" "$upper" >/dev/null)
+    start_workbench "$term" "$WORKDIR/UP-$term.msg"
+    wait_for "UP-$term.msg ═"
+    wait_for_line 3 "Linia 5: Eroare - expresie netiparibila"
+    keys Enter
+    wait_for "UP-$term.PSC ═"
+    wait_for_position 5:1
+    wait_for_selected 7 "scrie a +"
+done
+echo PASS

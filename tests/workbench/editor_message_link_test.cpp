@@ -1,0 +1,102 @@
+// Which message lines lead to a source line, and which file is their source.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "message_link.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(MessageLink, LineNumberOfMessageLines)
+{
+    struct Case {
+        const char* line;
+        std::size_t number;
+    };
+    const std::vector<Case> cases{
+        {"Linia 4: Eroare - expresie netiparibila", 4},
+        {"Linia 12: Avertisment - valoarea ultimei dimensiuni este ignorata", 12},
+        {"Linia 7Avertisment:  - ultima virgula este ignorata", 7},
+        {"Linia 1", 1},
+        {"Linia 0: Eroare - x", 0},
+        {"Linia : Eroare", 0},
+        {"Linia", 0},
+        {"Linia  5: two blanks", 0},
+        {"linia 5: lower case", 0},
+        {" Linia 5: indented", 0},
+        {"Eroare : Sir neterminat", 0},
+        {"Avertisment: Variabila 'x' nu a fost utilizata", 0},
+        {"", 0},
+        {"Linia 99999999999999999999999999: huge", static_cast<std::size_t>(-1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(msglink::messageLineNumber(c.line), c.number) << "line: " << c.line;
+}
+
+TEST(MessageLink, SourceOfAMessageFileByItsStem)
+{
+    struct Case {
+        const char* source;
+        const char* messages;
+        bool matches;
+    };
+    const std::vector<Case> cases{
+        {"/w/prog.psc", "/w/prog.msg", true},
+        {"/w/PROG.PSC", "/w/PROG.msg", true},
+        {"/w/prog.Psc", "/w/prog.MSG", true},
+        {"/w/prog.psc", "/w/PROG.msg", false},
+        {"/w/prog.c", "/w/prog.msg", false},
+        {"/w/other.psc", "/w/prog.msg", false},
+        {"/v/prog.psc", "/w/prog.msg", false},
+        {"/w/prog.psc", "/w/prog.txt", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(msglink::isSourceOf(c.source, c.messages), c.matches) << c.source << " / " << c.messages;
+}
+
+class MessageLinkFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "message-link-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    void touch(const std::string& name) { std::ofstream{folder / name} << "start\r\n"; }
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    fs::path folder;
+};
+
+TEST_F(MessageLinkFiles, FindsTheSourceWithItsEndingInAnyCase)
+{
+    touch("lower.psc");
+    touch("UPPER.PSC");
+    touch("Mixed.Psc");
+    fs::create_directory(folder / "folder.psc");
+    EXPECT_EQ(msglink::sourceFileOf(path("lower.msg")), path("lower.psc"));
+    EXPECT_EQ(msglink::sourceFileOf(path("UPPER.msg")), path("UPPER.PSC"));
+    EXPECT_EQ(msglink::sourceFileOf(path("Mixed.msg")), path("Mixed.Psc"));
+    EXPECT_EQ(msglink::sourceFileOf(path("mixed.msg")), "");
+    EXPECT_EQ(msglink::sourceFileOf(path("folder.msg")), "");
+    EXPECT_EQ(msglink::sourceFileOf(path("missing.msg")), "");
+    EXPECT_EQ(msglink::sourceFileOf(path("lower.c")), "");
+}
+
+TEST_F(MessageLinkFiles, PrefersTheLowerCaseEnding)
+{
+    touch("both.psc");
+    touch("both.PSC");
+    EXPECT_EQ(msglink::sourceFileOf(path("both.msg")), path("both.psc"));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "message_link.h"
+
+#include <cctype>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "build_kinds.h"
+
+namespace msglink {
+
+namespace {
+
+constexpr std::string_view linePrefix = "Linia ";
+constexpr std::string_view sourceEnding = ".psc";
+
+bool isRegularFile(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// A file of the stem's folder named like the stem's last part with the ending in any case.
+std::string sourceInFolder(const std::string& stem)
+{
+    const std::filesystem::path stemPath{stem};
+    const std::string base = stemPath.filename().string();
+    const auto folder = stemPath.has_parent_path() ? stemPath.parent_path() : std::filesystem::path{"."};
+    std::error_code error;
+    std::filesystem::directory_iterator entries{folder, error};
+    for (; !error && entries != std::filesystem::directory_iterator{}; entries.increment(error)) {
+        const std::string name = entries->path().filename().string();
+        if (name.size() == base.size() + sourceEnding.size() && name.compare(0, base.size(), base) == 0 &&
+            equalIgnoringCase(std::string_view{name}.substr(base.size()), sourceEnding) &&
+            isRegularFile(entries->path()))
+            return entries->path().string();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::size_t messageLineNumber(std::string_view line)
+{
+    if (line.compare(0, linePrefix.size(), linePrefix) != 0)
+        return 0;
+    constexpr std::size_t largest = std::numeric_limits<std::size_t>::max();
+    std::size_t number = 0;
+    for (std::size_t pos = linePrefix.size(); pos < line.size() && std::isdigit(static_cast<unsigned char>(line[pos]));
+         ++pos) {
+        const auto digit = static_cast<std::size_t>(line[pos] - '0');
+        number = number > (largest - digit) / 10 ? largest : number * 10 + digit;
+    }
+    return number;
+}
+
+bool isSourceOf(const std::string& sourceName, const std::string& messageName)
+{
+    return build::kindOf(sourceName) == build::FileKind::pseudocode &&
+           build::kindOf(messageName) == build::FileKind::messages &&
+           build::stemOf(sourceName) == build::stemOf(messageName);
+}
+
+std::string sourceFileOf(const std::string& messageName)
+{
+    if (build::kindOf(messageName) != build::FileKind::messages)
+        return {};
+    const std::string stem = build::stemOf(messageName);
+    for (const char* ending : {".psc", ".PSC"})
+        if (isRegularFile(stem + ending))
+            return stem + ending;
+    return sourceInFolder(stem);
+}
+
+}  // namespace msglink
