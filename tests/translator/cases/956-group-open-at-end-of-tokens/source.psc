@@ -1,0 +1,4 @@
+int a
+start
+citeste a
+a = (a &

@@ -1,0 +1,19 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+
+int   f ( int x)
+{
+	return x;
+}
+int	a;
+
+void main(void)		 /* Start program */
+{
+	scanf("%i", &a);
+	a = f(
