@@ -32,14 +32,12 @@ public:
         file_.reset();
     }
 
-    std::streampos tellp() const { return is_open() ? std::streampos(written_ + Buffered()) : std::streampos(-1); }
-    // Later text goes at pos; a position that was never taken is ignored.
+    std::streampos tellp() const { return std::streampos(written_ + Buffered()); }
+    // Later text goes at pos; fseek refuses a position that was never taken (-1).
     CFile& seekp(std::streampos pos)
     {
-        const std::streamoff offset = pos;
-        if (!is_open() || offset < 0)
-            return *this;
         Flush();
+        const std::streamoff offset = pos;
         if (std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET) == 0)
             written_ = offset;
         return *this;
