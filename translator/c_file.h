@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <ios>
 #include <memory>
 #include <string>
@@ -21,7 +22,8 @@ public:
         written_ = 0;
         if (file_) {
             std::setvbuf(file_.get(), nullptr, _IONBF, 0);   // the buffer here is the only one
-            buffer_.reserve(kFlushSize + kFlushSize / 8);
+            if (!buffer_)
+                buffer_.reset(new char[kBufferSize]);
         }
         return is_open();
     }
@@ -45,13 +47,23 @@ public:
 
     CFile& operator<<(std::string_view text)
     {
-        buffer_.append(text);
-        return FlushWhenFull();
+        if (text.size() > kBufferSize - used_) {
+            Flush();
+            if (text.size() >= kBufferSize) {
+                Write(text.data(), text.size());
+                return *this;
+            }
+        }
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += text.size();
+        return *this;
     }
     CFile& operator<<(char c)
     {
-        buffer_ += c;
-        return FlushWhenFull();
+        if (used_ == kBufferSize)
+            Flush();
+        buffer_[used_++] = c;
+        return *this;
     }
     template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, char>, int> = 0>
     CFile& operator<<(T value)
@@ -67,27 +79,26 @@ public:
     CFile& operator=(const CFile&) = delete;
 
 private:
-    static constexpr std::size_t kFlushSize = 1 << 20;
+    static constexpr std::size_t kBufferSize = 1 << 20;
 
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
 
-    std::streamoff Buffered() const { return static_cast<std::streamoff>(buffer_.size()); }
-    CFile& FlushWhenFull()
+    std::streamoff Buffered() const { return static_cast<std::streamoff>(used_); }
+    void Write(const char* text, std::size_t size)
     {
-        if (buffer_.size() >= kFlushSize)
-            Flush();
-        return *this;
+        if (file_)
+            written_ += static_cast<std::streamoff>(std::fwrite(text, 1, size, file_.get()));
     }
     void Flush()
     {
-        if (file_ && !buffer_.empty())
-            written_ += static_cast<std::streamoff>(std::fwrite(buffer_.data(), 1, buffer_.size(), file_.get()));
-        buffer_.clear();
+        Write(buffer_.get(), used_);
+        used_ = 0;
     }
 
     std::unique_ptr<std::FILE, Closer> file_;
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;         // bytes of the buffer in use
     std::streamoff written_ = 0;   // the file position at which the buffer's text goes
 };

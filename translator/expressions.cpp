@@ -63,7 +63,7 @@ const char* MathFunctionName(const std::string& name)
 Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
 {
     strRet.clear();
-    std::vector<Word> leftTypes;   // the operand before each operator of the chain
+    const std::size_t chainStart = wChainTypes.size();   // this chain's operand types follow here
     Word wResult = 0;
     TokenIndex pos = pTokF;
     while (pos <= pTokL) {
@@ -86,24 +86,28 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
         if (next == pTokL || op == 0)
             break;
         strRet += op;
-        leftTypes.push_back(wOperand);
+        wChainTypes.push_back(wOperand);
         pos = next + 1;
     }
-    return CombineChain(leftTypes, wResult);
+    return CombineChain(chainStart, wResult);
 }
 
-Word Translator::CombineChain(const std::vector<Word>& leftTypes, Word wRest)
+Word Translator::CombineChain(std::size_t chainStart, Word wRest)
 {
-    if (NestingRefused())
+    if (NestingRefused()) {
+        wChainTypes.resize(chainStart);
         return 0;
-    for (auto left = leftTypes.rbegin(); left != leftTypes.rend(); ++left) {
-        if ((*left & TY_ARRAY) != 0 && wRest != TY_INT) {
+    }
+    while (wChainTypes.size() > chainStart) {
+        const Word left = wChainTypes.back();
+        wChainTypes.pop_back();
+        if ((left & TY_ARRAY) != 0 && wRest != TY_INT) {
             ReportError(msg::kPointerArithmetic);
             wRest = 0;
-        } else if (wRest == 0 || *left == 0) {
+        } else if (wRest == 0 || left == 0) {
             wRest = 0;
         } else {
-            wRest = std::max(*left, wRest);
+            wRest = std::max(left, wRest);
         }
     }
     return wRest;
@@ -317,12 +321,13 @@ Word Translator::CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string&
 
 Word Translator::GetCorespondent(TokenIndex& wPos)
 {
-    constexpr std::uint8_t kParen = 1;
-    constexpr std::uint8_t kBracket = 2;
+    constexpr char kParen = 1;
+    constexpr char kBracket = 2;
     const Word first = TypeAt(wPos);
     if (first != OP_LPAREN && first != OP_LBRACKET)
         return 1;
-    std::vector<std::uint8_t> open{first == OP_LPAREN ? kParen : kBracket};
+    // The kinds of the open brackets; a string keeps a shallow stack without allocating.
+    std::string open(1, static_cast<char>(first == OP_LPAREN ? kParen : kBracket));
     while (true) {
         ++wPos;
         if (wPos >= wNrOfTokens || TypeAt(wPos) == OP_EOL)

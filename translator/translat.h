@@ -92,8 +92,9 @@ private:
     Word CompileIndices(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     // Checks argument number (from 1) against its parameter word; false after an error.
     bool AcceptArgument(Word wParameter, Word wArg, std::size_t number);
-    // The type of an operator chain from the operands before its operators and the type of its end.
-    Word CombineChain(const std::vector<Word>& leftTypes, Word wRest);
+    // The type of an operator chain from the operands before its operators (wChainTypes from
+    // chainStart on, which it removes) and the type of its end.
+    Word CombineChain(std::size_t chainStart, Word wRest);
     // A bracketed group, an argument or a math function's argument, one nesting level deeper.
     Word CompileNested(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
     // True once nesting was refused on the current line: its expressions fail without a second message.
@@ -191,6 +192,7 @@ private:
     std::string strBaseName;       // the source name without its extension, for the C file's header
     std::uint32_t wBlockDepth = 0; // nested CompileLine calls, against kMaxNesting
     std::uint32_t wExprDepth = 0;  // bracket groups being translated, against kMaxNesting
+    std::vector<Word> wChainTypes; // operand types of the operator chains being translated, innermost last
     std::uint32_t wTooDeepLine = 0; // the line whose nesting was refused, so it is reported once; 0 for none
     TokenIndex wCallName = -1;     // the name and the ")" of the last call translated in full, so that
     TokenIndex wCallEnd = -1;      // a call statement that failed without a message is still refused
