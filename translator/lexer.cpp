@@ -239,11 +239,11 @@ std::streamoff FileLength(std::ifstream& file)
     return file.seekg(0, std::ios::beg) ? length : -1;
 }
 
-// Room for the text, left uninitialised: the read fills it.
+// Room for the text and its terminating NUL, left uninitialised: the read fills it.
 bool AllocateText(std::unique_ptr<char[]>& text, std::streamoff length)
 {
     try {
-        text.reset(new char[static_cast<std::size_t>(length)]);
+        text.reset(new char[static_cast<std::size_t>(length) + 1]);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -282,6 +282,7 @@ int Translator::ReadFile(const char* pFileName)
     const auto read = static_cast<std::size_t>(source.gcount());
     const void* nul = std::memchr(pCod.get(), 0, read);
     wCodLength = static_cast<std::uint32_t>(nul != nullptr ? static_cast<const char*>(nul) - pCod.get() : read);
+    pCod[wCodLength] = 0;
     return OpenOutputFiles(pFileName);
 }
 

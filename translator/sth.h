@@ -88,14 +88,10 @@ public:
 // for a constant kind, 64 + 8 * group bit + member bit for an operator.
 namespace token_code {
 
+// The position of the one set bit of v.
 constexpr unsigned BitIndex(unsigned v)
 {
-    unsigned i = 0;
-    while (v > 1) {
-        v >>= 1;
-        ++i;
-    }
-    return i;
+    return static_cast<unsigned>(__builtin_ctz(v));
 }
 
 constexpr std::uint8_t Encode(Word type)

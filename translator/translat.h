@@ -51,8 +51,9 @@ private:
     int GetChar(std::uint32_t k, Token& token) const;
     int GetOperator(std::uint32_t k, Token& token) const;
     void ResetAll();
-    // The byte at offset k, or 0 (the end of the text) at and past the end.
-    unsigned char CharAt(std::uint32_t k) const { return k < wCodLength ? static_cast<unsigned char>(pCod[k]) : 0; }
+    // The byte at offset k, 0 at the end of the text. No scanner looks past the terminating
+    // NUL: each stops there, and looks one byte further only from a byte that is not the NUL.
+    unsigned char CharAt(std::uint32_t k) const { return static_cast<unsigned char>(pCod[k]); }
     // The offset of the next token's first character after blanks and a comment.
     std::uint32_t SkipBlanks(std::uint32_t k) const;
     // Extends a word token to a two-word keyword when its second word follows.
@@ -178,7 +179,7 @@ private:
     // Writes wTab tab characters to the C file.
     void WriteTabs();
 
-    std::unique_ptr<char[]> pCod;  // the whole source text, wCodLength bytes; CharAt reads 0 at its end
+    std::unique_ptr<char[]> pCod;  // the whole source text, wCodLength bytes and a terminating NUL
     std::uint32_t wCodLength = 0;
     TokenArray pTokens;
     bool bImplicitStart = false;   // tokens 0 and 1 are the implicit start line, which has no text
