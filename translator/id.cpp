@@ -1,21 +1,61 @@
 #include "id.h"
 
+namespace {
+
+// FNV-1a: names are at most 14 characters, so a simple byte hash is the fastest.
+std::size_t NameHash(const std::string& name)
+{
+    std::size_t hash = 14695981039346656037ull;
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
+constexpr std::size_t kFirstSlots = 16;
+
+}  // namespace
+
+IDList::Slot& IDList::Find(List& list, const std::string& name, std::size_t hash)
+{
+    const std::size_t mask = list.slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        Slot& slot = list.slots[i];
+        if (slot.record == nullptr || (slot.hash == hash && slot.record->bName == name))
+            return slot;
+    }
+}
+
+void IDList::Grow(List& list)
+{
+    std::vector<Slot> old(list.slots.empty() ? kFirstSlots : list.slots.size() * 2);
+    old.swap(list.slots);
+    for (const Slot& slot : old) {
+        if (slot.record != nullptr)
+            Find(list, slot.record->bName, slot.hash) = slot;
+    }
+}
+
 ID* IDList::GetID(const std::string& strID, unsigned bDom)
 {
     List& list = Select(bDom);
     if (list.records.empty())
         return nullptr;
-    auto found = list.newestByName.find(strID);
-    return found == list.newestByName.end() ? nullptr : found->second;
+    return Find(list, strID, NameHash(strID)).record;
 }
 
 ID* IDList::AddID(const std::string& strID, unsigned bDom)
 {
     List& list = Select(bDom);
+    if ((list.names + 1) * 2 > list.slots.size())
+        Grow(list);
     list.records.push_back(std::make_unique<ID>());
     ID* record = list.records.back().get();
     record->bName = strID;
-    list.newestByName[strID] = record;
+    const std::size_t hash = NameHash(strID);
+    Slot& slot = Find(list, strID, hash);
+    if (slot.record == nullptr)
+        ++list.names;
+    slot = Slot{hash, record};
     return record;
 }
 

@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "sth.h"
@@ -42,20 +41,20 @@ public:
     std::vector<const ID*> Records(unsigned bDom) const;
 
 private:
-    // FNV-1a: names are at most 14 characters, so a simple byte hash is the fastest.
-    struct NameHash {
-        std::size_t operator()(const std::string& name) const
-        {
-            std::size_t hash = 14695981039346656037ull;
-            for (const char c : name)
-                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-            return hash;
-        }
+    // Each list finds its newest record of a name through an open-addressing table of the
+    // names' hashes (a power of two of slots, at most half of them used).
+    struct Slot {
+        std::size_t hash = 0;
+        ID* record = nullptr;   // null for an empty slot
     };
     struct List {
-        std::vector<std::unique_ptr<ID>> records;            // in order of addition
-        std::unordered_map<std::string, ID*, NameHash> newestByName;   // keeps lookups constant-time
+        std::vector<std::unique_ptr<ID>> records;   // in order of addition
+        std::vector<Slot> slots;
+        std::size_t names = 0;                       // slots in use
     };
+    // The slot of the name in the table: its record's, or the empty one where it would go.
+    static Slot& Find(List& list, const std::string& name, std::size_t hash);
+    static void Grow(List& list);
     List& Select(unsigned bDom) { return bDom ? local : global; }
 
     List local;
