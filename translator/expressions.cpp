@@ -319,43 +319,53 @@ Word Translator::CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string&
     return wArg == 0 ? 0 : TY_FLOAT;
 }
 
+// A successful scan remembers the match of every bracket inside it, so that the nested
+// groups of a deep expression are not scanned again level after level: scanning from an
+// inner bracket of a well-formed group always finds the close that the outer scan paired it with.
 Word Translator::GetCorespondent(TokenIndex& wPos)
 {
-    constexpr char kParen = 1;
-    constexpr char kBracket = 2;
+    constexpr std::uint32_t kOpen = UINT32_MAX;   // a bracket whose match is not known
     const Word first = TypeAt(wPos);
     if (first != OP_LPAREN && first != OP_LBRACKET)
         return 1;
-    // The kinds of the open brackets; a string keeps a shallow stack without allocating.
-    std::string open(1, static_cast<char>(first == OP_LPAREN ? kParen : kBracket));
+    const TokenIndex known = wPos - wMatchFirst;
+    if (known >= 0 && known < static_cast<TokenIndex>(wMatches.size()) &&
+        wMatches[static_cast<std::size_t>(known)] != kOpen) {
+        wPos = wMatchFirst + wMatches[static_cast<std::size_t>(known)];
+        return 0;
+    }
+    wMatchFirst = wPos;
+    wMatches.assign(1, kOpen);
+    std::vector<std::uint32_t>& open = wOpenBrackets;   // offsets from wMatchFirst
+    open.assign(1, 0);
     while (true) {
         ++wPos;
-        if (wPos >= wNrOfTokens || TypeAt(wPos) == OP_EOL)
+        const Word type = TypeAt(wPos);
+        if (wPos >= wNrOfTokens || type == OP_EOL) {
+            wMatches.clear();
             return 4;
-        switch (TypeAt(wPos)) {
-        case OP_LPAREN:
-            open.push_back(kParen);
-            break;
-        case OP_LBRACKET:
-            open.push_back(kBracket);
-            break;
-        case OP_RPAREN:
-            if (open.back() != kParen) {
-                ReportError(msg::kCannotCloseParen);
-                return 2;
-            }
-            open.pop_back();
-            break;
-        case OP_RBRACKET:
-            if (open.back() != kBracket) {
-                ReportError(msg::kCannotCloseBracket);
-                return 3;
-            }
-            open.pop_back();
-            break;
-        default:
-            break;
         }
+        const auto offset = static_cast<std::uint32_t>(wPos - wMatchFirst);
+        wMatches.push_back(kOpen);
+        if (type == OP_LPAREN || type == OP_LBRACKET) {
+            open.push_back(offset);
+            continue;
+        }
+        if (type != OP_RPAREN && type != OP_RBRACKET)
+            continue;
+        const bool paren = TypeAt(wMatchFirst + open.back()) == OP_LPAREN;
+        if (type == OP_RPAREN && !paren) {
+            wMatches.clear();
+            ReportError(msg::kCannotCloseParen);
+            return 2;
+        }
+        if (type == OP_RBRACKET && paren) {
+            wMatches.clear();
+            ReportError(msg::kCannotCloseBracket);
+            return 3;
+        }
+        wMatches[open.back()] = offset;
+        open.pop_back();
         if (open.empty())
             return 0;
     }

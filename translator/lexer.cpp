@@ -259,6 +259,7 @@ void Translator::ResetAll()
     pTokens.Clear();
     wNrOfTokens = 0;
     bImplicitStart = false;
+    wMatches.clear();   // bracket matches belong to the tokens they were found in
 }
 
 int Translator::ReadFile(const char* pFileName)

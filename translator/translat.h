@@ -194,6 +194,9 @@ private:
     std::uint32_t wBlockDepth = 0; // nested CompileLine calls, against kMaxNesting
     std::uint32_t wExprDepth = 0;  // bracket groups being translated, against kMaxNesting
     std::vector<Word> wChainTypes; // operand types of the operator chains being translated, innermost last
+    TokenIndex wMatchFirst = 0;    // the bracket where GetCorespondent's last successful scan began;
+    std::vector<std::uint32_t> wMatches;       // per token from there, the offset of its match
+    std::vector<std::uint32_t> wOpenBrackets;  // the scan's stack of open brackets
     std::uint32_t wTooDeepLine = 0; // the line whose nesting was refused, so it is reported once; 0 for none
     TokenIndex wCallName = -1;     // the name and the ")" of the last call translated in full, so that
     TokenIndex wCallEnd = -1;      // a call statement that failed without a message is still refused
