@@ -85,7 +85,7 @@ bool Translator::AtLineEnd(TokenIndex pos) const
 // call       -> procedure ( arguments )
 int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)
 {
-    ID* record = LookUp(TokenText(wFirstToken), listID);
+    ID* record = LookUp(TokenView(wFirstToken), listID);
     if (record == nullptr) {
         ReportError(msg::kUnknownIdentifier);
         return -1;

@@ -120,12 +120,12 @@ Word Translator::CompileOperand(TokenIndex& pos, TokenIndex pTokL, std::size_t l
     switch (type) {
     case TK_STRING:
         strRet.resize(levelStart);   // a sign before a string is dropped
-        strRet += TokenText(pos);
+        strRet += TokenView(pos);
         return TY_CHAR | TY_ARRAY;
     case CT_CHAR:
     case CT_INT:
     case CT_FLOAT:
-        strRet += TokenText(pos);
+        strRet += TokenView(pos);
         return type & kBaseMask;
     case OP_LPAREN:
         return CompileParenthesised(pos, strRet, listID, bFinal);
@@ -163,7 +163,7 @@ Word Translator::CompileParenthesised(TokenIndex& pos, std::string& strRet, IDLi
 
 Word Translator::CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
 {
-    const std::string name = TokenText(pos);
+    const std::string_view name = TokenView(pos);
     ID* record = LookUp(name, listID);
     if (record == nullptr) {
         ReportError(msg::kUnknownIdentifier);
@@ -171,7 +171,7 @@ Word Translator::CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList&
         return 0;
     }
     if ((record->bUtil & UTIL_INIT) == 0 && !record->bRoutine && (record->wType & kCountMask) == 0)
-        ReportWarning(msg::kUninitialisedBefore + name + msg::kUninitialisedAfter);
+        ReportWarning(msg::kUninitialisedBefore + std::string(name) + msg::kUninitialisedAfter);
     else
         record->bUtil |= UTIL_USED;
     strRet += name;
@@ -301,7 +301,7 @@ bool Translator::NestingRefused() const
     return wTooDeepLine != 0 && wTooDeepLine == wLine;
 }
 
-ID* Translator::LookUp(const std::string& name, IDList& listID)
+ID* Translator::LookUp(std::string_view name, IDList& listID)
 {
     ID* record = listID.GetID(name, 1);
     return record != nullptr ? record : listID.GetID(name, 0);

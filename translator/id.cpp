@@ -3,7 +3,7 @@
 namespace {
 
 // FNV-1a: names are at most 14 characters, so a simple byte hash is the fastest.
-std::size_t NameHash(const std::string& name)
+std::size_t NameHash(std::string_view name)
 {
     std::size_t hash = 14695981039346656037ull;
     for (const char c : name)
@@ -15,7 +15,7 @@ constexpr std::size_t kFirstSlots = 16;
 
 }  // namespace
 
-IDList::Slot& IDList::Find(List& list, const std::string& name, std::size_t hash)
+IDList::Slot& IDList::Find(List& list, std::string_view name, std::size_t hash)
 {
     const std::size_t mask = list.slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
@@ -35,7 +35,7 @@ void IDList::Grow(List& list)
     }
 }
 
-ID* IDList::GetID(const std::string& strID, unsigned bDom)
+ID* IDList::GetID(std::string_view strID, unsigned bDom)
 {
     List& list = Select(bDom);
     if (list.records.empty())

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sth.h"
@@ -32,7 +33,7 @@ public:
 class IDList {
 public:
     // The most recently added record named exactly strID in the chosen list, or null.
-    ID* GetID(const std::string& strID, unsigned bDom);
+    ID* GetID(std::string_view strID, unsigned bDom);
     // A new record named strID at the head of the chosen list.
     ID* AddID(const std::string& strID, unsigned bDom);
     void DeleteLocal();
@@ -53,7 +54,7 @@ private:
         std::size_t names = 0;                       // slots in use
     };
     // The slot of the name in the table: its record's, or the empty one where it would go.
-    static Slot& Find(List& list, const std::string& name, std::size_t hash);
+    static Slot& Find(List& list, std::string_view name, std::size_t hash);
     static void Grow(List& list);
     List& Select(unsigned bDom) { return bDom ? local : global; }
 

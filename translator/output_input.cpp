@@ -88,7 +88,7 @@ int Translator::CompileCiteste(TokenIndex& wFirstToken, IDList& listID)
             ReportError(msg::kCannotRead);
             return -1;
         }
-        ID* record = LookUp(TokenText(pos), listID);
+        ID* record = LookUp(TokenView(pos), listID);
         if (record == nullptr) {
             ReportError(msg::kUnknownIdentifier);
             return -1;

@@ -82,7 +82,12 @@ void Translator::ReportWarning(const std::string& text)
 
 std::string Translator::TokenText(TokenIndex i) const
 {
-    return std::string(pCod.get() + pTokens.First(static_cast<std::size_t>(i)), TokenLength(i));
+    return std::string(TokenView(i));
+}
+
+std::string_view Translator::TokenView(TokenIndex i) const
+{
+    return std::string_view(pCod.get() + pTokens.First(static_cast<std::size_t>(i)), TokenLength(i));
 }
 
 void Translator::WriteTabs()

@@ -101,7 +101,7 @@ private:
     // True once nesting was refused on the current line: its expressions fail without a second message.
     bool NestingRefused() const;
     // The record of a name, local first, then global; null when undeclared.
-    ID* LookUp(const std::string& name, IDList& listID);
+    ID* LookUp(std::string_view name, IDList& listID);
 
     // conditions.cpp
     Word CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
@@ -171,6 +171,7 @@ private:
     void ReportWarning(const std::string& text);
     // The source text of token i.
     std::string TokenText(TokenIndex i) const;
+    std::string_view TokenView(TokenIndex i) const;
     // The type code of token i, or 0 past the end of the array.
     Word TypeAt(TokenIndex i) const
     {
