@@ -8,7 +8,7 @@ export LC_ALL=C.UTF-8
 WORKBENCH=${WORKBENCH:-${MIRTAL_BINARY_DIR:?MIRTAL_BINARY_DIR is not set}/workbench/workbench}
 SOCKET="editor-test-$$-$RANDOM"
 WORKDIR=$(mktemp -d)
-TIMEOUT=${EDITOR_TEST_TIMEOUT:-10}
+TIMEOUT=${EDITOR_TEST_TIMEOUT:-30}   # generous: the sanitizer build under a parallel test run is slow
 
 cleanup() {
     tmux -L "$SOCKET" kill-server 2>/dev/null
