@@ -1,9 +1,6 @@
 // Translate, compile and execute the file of the current window. Each command
 // line runs on the real terminal, with the workbench suspended, so that the
 // programs read what the student types and their output stays until a key.
-#include <termios.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -42,20 +39,6 @@ void inform(TEditWindow& window, const std::string& text) {
     bringBack(window);
 }
 
-// Waits for one key; Ctrl+C, Ctrl+Z and Ctrl+\ count as keys here instead of
-// stopping the workbench with whatever is unsaved in its windows.
-void waitForAnyKey() {
-    termios saved{};
-    const bool isTerminal = tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (isTerminal) {
-        termios keys = saved;
-        keys.c_lflag &= ~tcflag_t(ISIG);
-        tcsetattr(STDIN_FILENO, TCSANOW, &keys);
-    }
-    platform::waitForKey();
-    if (isTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-}
-
 // Saves the window's file (its editor reports a failure), hands the terminal
 // over, runs the lines one after the other, waits for a key and takes it back.
 void runHandedOver(TEditorApp& app, TEditWindow& window, const std::vector<std::string>& lines) {
@@ -64,7 +47,7 @@ void runHandedOver(TEditorApp& app, TEditWindow& window, const std::vector<std::
     platform::runCommandLine(build::clearCommand());
     for (const auto& line : lines) platform::runCommandLine(line);
     std::fputs(build::pauseText, stdout);
-    waitForAnyKey();
+    platform::waitForKey();
     std::fputs("\n", stdout);
     app.resume();
     bringBack(window);

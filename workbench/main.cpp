@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "rescue.h"
 #include "teditor_app.h"
 
 namespace {
@@ -20,6 +21,8 @@ void useUtf8UnderCLocale() {
 int main(int argc, char* argv[]) {
     helpInUse = false;
     useUtf8UnderCLocale();
+    // The settings to give back when a signal ends the workbench.
+    rescue::rememberTerminal();
     // No waiting for answers to the font and title queries at start.
     finalcut::FStartOptions::getInstance().terminal_data_request = false;
     TEditorApp app{argc, argv};

@@ -65,7 +65,42 @@ std::vector<KeyBinding> buildKeyBindings() {
             for (FKey key : entry.keys) bindings.push_back({key, entry.command});
     for (const auto& item : statusItems())
         for (FKey key : item.keys) bindings.push_back({key, item.command});
+    // The programs' screen, as xterm (F53) and screen (Meta_f5) report Alt+F5.
+    bindings.push_back({FKey::F53, cmUserScreen});
+    bindings.push_back({FKey::Meta_f5, cmUserScreen});
     return bindings;
+}
+
+struct AltPair {
+    FKey key;
+    FKey alt;
+};
+
+const std::vector<AltPair>& altPairs() {
+    static const std::vector<AltPair> pairs{
+        {FKey::F1, FKey::Meta_f1},         {FKey::F2, FKey::Meta_f2},
+        {FKey::F3, FKey::Meta_f3},         {FKey::F4, FKey::Meta_f4},
+        {FKey::F5, FKey::Meta_f5},         {FKey::F6, FKey::Meta_f6},
+        {FKey::F7, FKey::Meta_f7},         {FKey::F8, FKey::Meta_f8},
+        {FKey::F9, FKey::Meta_f9},         {FKey::F10, FKey::Meta_f10},
+        {FKey::F11, FKey::Meta_f11},       {FKey::F12, FKey::Meta_f12},
+        {FKey::Insert, FKey::Meta_insert}, {FKey::Del_char, FKey::Meta_del_char},
+        {FKey::Home, FKey::Meta_home},     {FKey::End, FKey::Meta_end},
+        {FKey::Page_up, FKey::Meta_page_up}, {FKey::Page_down, FKey::Meta_page_down},
+        {FKey::Up, FKey::Meta_up},         {FKey::Down, FKey::Meta_down},
+        {FKey::Right, FKey::Meta_right},   {FKey::Left, FKey::Meta_left},
+        {FKey::Tab, FKey::Meta_tab},       {FKey::Return, FKey::Meta_enter},
+        {FKey::Enter, FKey::Meta_enter},
+    };
+    return pairs;
+}
+
+bool isMetaKey(FKey key) {
+    const auto code = static_cast<std::uint32_t>(key);
+    const auto offset = static_cast<std::uint32_t>(FKey::Meta_offset);
+    if (code >= offset && code <= offset + 0x7e) return true;
+    const auto& pairs = altPairs();
+    return std::any_of(pairs.begin(), pairs.end(), [key](const AltPair& pair) { return pair.alt == key; });
 }
 
 bool isPlainLetter(FKey key) {
@@ -108,6 +143,18 @@ int commandForKey(FKey key) {
     const auto found = std::find_if(bindings.begin(), bindings.end(),
                                     [key](const KeyBinding& binding) { return binding.key == key; });
     return found == bindings.end() ? -1 : found->command;
+}
+
+FKey altKeyOf(FKey key) {
+    if (isMetaKey(key)) return key;
+    const auto code = static_cast<std::uint32_t>(key);
+    if (code >= 0x20 && code < 0x7f) {
+        const auto lower = static_cast<std::uint32_t>(std::tolower(static_cast<int>(code)));
+        return static_cast<FKey>(static_cast<std::uint32_t>(FKey::Meta_offset) + lower);
+    }
+    const auto& pairs = altPairs();
+    const auto found = std::find_if(pairs.begin(), pairs.end(), [key](const AltPair& pair) { return pair.key == key; });
+    return found == pairs.end() ? FKey::None : found->alt;
 }
 
 std::string hotLetterText(const std::string& text) {
@@ -247,6 +294,20 @@ void TMenuBar::updateCommands() {
 }
 
 bool TMenuBar::isActive() const { return hasSelectedItem() || getOpenMenu() != nullptr; }
+
+bool TMenuBar::runAccelerator(FKey key) {
+    // The active window's accelerators first, then the global ones (the menu titles').
+    for (const finalcut::FWidget* owner : {static_cast<finalcut::FWidget*>(getActiveWindow()), getRootWidget()}) {
+        if (!owner) continue;
+        for (const auto& accelerator : owner->getAcceleratorList()) {
+            if (accelerator.key != key) continue;
+            finalcut::FAccelEvent event{finalcut::Event::Accelerator, getFocusWidget()};
+            finalcut::FApplication::sendEvent(accelerator.object, &event);
+            return event.isAccepted();
+        }
+    }
+    return false;
+}
 
 void TMenuBar::activate() {
     finalcut::FAccelEvent accel{finalcut::Event::Accelerator, getFocusWidget()};

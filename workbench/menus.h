@@ -38,10 +38,15 @@ struct KeyBinding {
 
 const std::vector<MenuDefinition>& menuTree();
 const std::vector<StatusEntry>& statusItems();
-// Every key of the menus and the status line with its command, menus first.
+// Every key of the menus and the status line with its command, menus first,
+// then the keys that have no menu item (Alt+F5).
 const std::vector<KeyBinding>& keyBindings();
 // The command bound to the key, or -1.
 int commandForKey(finalcut::FKey key);
+// The key pressed with Alt: a printable character gives its Meta code (a letter
+// in lower case), F1..F12, the cursor and editing keys, Tab and Enter their Meta
+// variants, a Meta key itself; FKey::None for a key without one (Esc).
+finalcut::FKey altKeyOf(finalcut::FKey key);
 
 // "~F~isiere" becomes "&Fisiere", the framework's hot letter mark.
 std::string hotLetterText(const std::string& text);
@@ -98,6 +103,9 @@ public:
     // Closes any pulled-down menu and leaves the bar.
     void dismiss();
     bool isActive() const;
+    // Runs the accelerator bound to an Alt key (a menu title's hot letter), as
+    // the framework does for a key that no widget took; false when none is bound.
+    bool runAccelerator(finalcut::FKey key);
 
     void onKeyPress(finalcut::FKeyEvent* event) override;
 

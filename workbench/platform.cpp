@@ -7,10 +7,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "rescue.h"
 
 using finalcut::FTermcap;
 using finalcut::Termcap;
@@ -21,12 +24,29 @@ void putCapability(const char* capability) {
     if (capability) finalcut::FTerm::paddingPrint(capability);
 }
 
+// A capability without its padding marks ("$<5>"), for writing it with write(2).
+std::string withoutPadding(const char* capability) {
+    std::string text;
+    for (const char* c = capability; c && *c; ++c) {
+        if (c[0] == '$' && c[1] == '<') {
+            const char* end = std::strchr(c, '>');
+            if (end) {
+                c = end;
+                continue;
+            }
+        }
+        text += *c;
+    }
+    return text;
+}
+
 }  // namespace
 
 TApplication::TApplication(const int& argc, char* argv[]) : finalcut::FApplication{argc, argv} {}
 
 void TApplication::suspend() {
     if (suspended) return;
+    beforeSuspend();
     setNormal();
     clearArea(getVirtualDesktop());
     forceTerminalUpdate();
@@ -39,10 +59,12 @@ void TApplication::suspend() {
     appTty = finalcut::FTermios::getTTY();
     finalcut::FTermios::restoreTTYsettings();
     suspended = true;
+    rescue::setHandedOver(true);
 }
 
 void TApplication::resume() {
     if (!suspended) return;
+    rescue::setHandedOver(false);
     suspended = false;
     finalcut::FTermios::setTTY(appTty);
     putCapability(TCAP(t_exit_attribute_mode));
@@ -89,24 +111,48 @@ void patchKeyTable() {
         finalcut::FKey key;
         const char* text;
     };
-    static const std::array<Sequence, 6> sequences{{
+    static const std::array<Sequence, 16> sequences{{
         {finalcut::FKey::F13, "\033[1;2P"},           // Shift+F1
         {finalcut::FKey::F18, "\033[17;2~"},          // Shift+F6
         {finalcut::FKey::F29, "\033[15;5~"},          // Ctrl+F5
         {finalcut::FKey::F33, "\033[20;5~"},          // Ctrl+F9
         {finalcut::FKey::Shift_del_char, "\033[3;2~"},
         {finalcut::FKey::Shift_insert, "\033[2;2~"},
+        {finalcut::FKey::Shift_up, "\033[1;2A"},
+        {finalcut::FKey::Shift_down, "\033[1;2B"},
+        {finalcut::FKey::Shift_right, "\033[1;2C"},
+        {finalcut::FKey::Shift_left, "\033[1;2D"},
+        {finalcut::FKey::Shift_home, "\033[1;2H"},
+        {finalcut::FKey::Shift_end, "\033[1;2F"},
+        {finalcut::FKey::Shift_page_up, "\033[5;2~"},
+        {finalcut::FKey::Shift_page_down, "\033[6;2~"},
+        // tmux sends these for Home and End; the editor takes Find and Select as Home and End.
+        {finalcut::FKey::Find, "\033[1~"},
+        {finalcut::FKey::Select, "\033[4~"},
     }};
-    auto map = finalcut::FKeyMap::getKeyCapMap();
+    auto& map = finalcut::FKeyMap::getKeyCapMap();
     for (const auto& sequence : sequences) {
-        for (auto& entry : map) {
-            if (entry.num == sequence.key && (!entry.string || entry.length == 0)) {
-                entry.string = sequence.text;
-                entry.length = std::strlen(sequence.text);
-            }
-        }
+        const bool known = std::any_of(map.begin(), map.end(), [&sequence](const auto& entry) {
+            return entry.string && std::strcmp(entry.string, sequence.text) == 0;
+        });
+        if (known) continue;
+        // Only an empty entry is filled: a sequence the terminal describes stays.
+        const auto empty = std::find_if(map.begin(), map.end(), [&sequence](const auto& entry) {
+            return entry.num == sequence.key && (!entry.string || entry.length == 0);
+        });
+        if (empty == map.end()) continue;
+        empty->string = sequence.text;
+        empty->length = std::strlen(sequence.text);
     }
     finalcut::FKeyboard::getInstance().setTermcapMap(map);
+}
+
+std::string fullScreenExitBytes() {
+    std::string bytes = "\033[?1006l\033[?1015l\033[?1003l\033[?1002l\033[?1000l";
+    for (const char* capability :
+         {TCAP(t_exit_attribute_mode), TCAP(t_keypad_local), TCAP(t_exit_ca_mode), TCAP(t_cursor_normal)})
+        bytes += withoutPadding(capability);
+    return bytes;
 }
 
 void waitForKey() {
@@ -114,8 +160,10 @@ void waitForKey() {
     termios saved{};
     const bool isTerminal = tcgetattr(STDIN_FILENO, &saved) == 0;
     if (isTerminal) {
+        // Ctrl+C, Ctrl+Z and Ctrl+\ count as keys here instead of stopping the
+        // workbench with whatever is unsaved in its windows.
         termios raw = saved;
-        raw.c_lflag &= ~tcflag_t(ICANON | ECHO);
+        raw.c_lflag &= ~tcflag_t(ICANON | ECHO | ISIG);
         raw.c_cc[VMIN] = 1;
         raw.c_cc[VTIME] = 0;
         tcsetattr(STDIN_FILENO, TCSANOW, &raw);

@@ -17,6 +17,10 @@ public:
     // Takes the terminal again and redraws the whole screen.
     void resume();
 
+protected:
+    // Called before the terminal is handed over, while the screen is still the workbench's.
+    virtual void beforeSuspend() {}
+
 private:
     termios appTty{};
     bool suspended{false};
@@ -33,11 +37,18 @@ std::string shellQuote(const std::string& name);
 // The interactive command interpreter: $COMSPEC, else $SHELL, else /bin/sh.
 std::string interpreterName();
 
-// Adds the sequences tmux sends for keys that some terminal descriptions
-// (screen-256color) lack: Shift+F1, Shift+F6, Ctrl+F5, Ctrl+F9, Shift+Del, Shift+Ins.
+// Adds the sequences tmux sends for keys that some terminal descriptions lack:
+// Shift+F1, Shift+F6, Ctrl+F5, Ctrl+F9, Shift+Del, Shift+Ins and the shifted
+// cursor keys (screen-256color), Home and End as ESC [1~ and ESC [4~
+// (xterm-256color). Fills only empty entries, so a second call changes nothing.
 void patchKeyTable();
 
-// Waits for one key press on the terminal (with the terminal suspended).
+// The bytes that take the terminal out of full-screen mode: mouse reports off,
+// keypad local, attributes reset, normal screen, cursor shown (after init).
+std::string fullScreenExitBytes();
+
+// Waits for one key press on the terminal (with the terminal suspended);
+// Ctrl+C, Ctrl+Z and Ctrl+\ count as keys.
 void waitForKey();
 
 }  // namespace platform

@@ -9,10 +9,14 @@
 #include <memory>
 #include <new>
 
+#include "editor/file_io.h"
+
 #include "edit_dialog.h"
 #include "file_dialogs.h"
 #include "menus.h"
 #include "message_box.h"
+#include "palette.h"
+#include "rescue.h"
 #include "tedit_window.h"
 
 TEditWindow* clipWindow = nullptr;
@@ -24,6 +28,8 @@ TEditorApp* runningApp = nullptr;
 
 constexpr char shellPrompt[] = "Comanda ptr revenire ... EXIT";
 constexpr char outOfMemoryText[] = "Insuficienta memorie ptr. aceasta operatie.";
+constexpr char recoverQuestionStart[] = "Exista o copie de siguranta a fisierului ";
+constexpr char recoverQuestionEnd[] = ". Deschid copia?";
 
 }  // namespace
 
@@ -92,6 +98,8 @@ void TDeskTop::draw() {
 }
 
 void TDeskTop::onKeyPress(finalcut::FKeyEvent* event) {
+    auto* app = TEditorApp::instance();
+    if (app && app->takePrefixedKey(event)) return;
     // Keys that no window took; inside a modal dialog the workbench's keys are inert.
     if (getModalDialogCounter() > 0) return;
     if (auto* open = dynamic_cast<TMenu*>(getOpenMenu())) {
@@ -101,14 +109,18 @@ void TDeskTop::onKeyPress(finalcut::FKeyEvent* event) {
     const int command = commandForKey(event->key());
     if (command < 0) return;
     event->accept();
-    if (auto* app = TEditorApp::instance()) app->postCommand(command);
+    if (app) app->postCommand(command);
 }
 
 // ---------------------------------------------------------------- TEditorApp
 
 TEditorApp::TEditorApp(const int& argc, char* argv[]) : TApplication{argc, argv} {
     runningApp = this;
+    finalcut::FWidget::setColorTheme<TClassicTheme>();
     finalcut::FKeyboard::setReadBlockingTime(10000);
+    // A lone Esc reaches the application after the key timeout, when no key followed it at once.
+    finalcut::FKeyboard::getInstance().setEscPressedCommand(
+        finalcut::FKeyboardCommand{[this] { escapePressed(); }});
     desk = new TDeskTop(this);
     setMainWidget(desk);
     bar = initMenuBar(*desk);
@@ -256,18 +268,19 @@ void TEditorApp::updateCommands() {
 }
 
 void TEditorApp::processExternalUserEvent() {
-    // The key table exists only once the terminal is set up, at the first turn of the loop.
-    if (!keysPatched) {
-        platform::patchKeyTable();
-        keysPatched = true;
-    }
+    if (!started) startUp();
+    if (const int signal = rescue::endSignal()) endBySignal(signal);
     // After a modal dialog the framework may activate another window than the
-    // one keeping the keyboard focus: the focus decides.
+    // one keeping the keyboard focus (or mark another one active): the focus decides.
     auto* focus = getFocusWidget();
     auto* focusWindow = editWindowOf(focus);
-    if (focusWindow && focusWindow != getActiveWindow() && getModalDialogCounter() == 0 && !getOpenMenu())
-        selectWindow(focusWindow);
+    const bool otherActive = focusWindow && (focusWindow != getActiveWindow() || !focusWindow->isWindowActive());
+    if (otherActive && getModalDialogCounter() == 0 && !getOpenMenu()) selectWindow(focusWindow);
     if (focusWindow) workWindow = focusWindow;
+    publishBuffers();
+    dropSavedCopies();
+    // A click while the Esc prefix waits moves the focus and ends the prefix.
+    if (prefixPending && focus != desk) prefixPending = false;
     updateCommands();
     // With no window, a closed menu can leave the focus on one of its hidden
     // items, and a hidden window (the clipboard's) on its editor.
@@ -287,7 +300,10 @@ void TEditorApp::handleFrameworkCommand(TEvent& event) {
     TEditWindow* current = currentWindow();
     switch (event.command) {
         case cmQuit:
-            if (closeAll()) quit();
+            if (closeAll()) {
+                dropSavedCopies();
+                quit();
+            }
             clearEvent(event);
             return;
         case cmMenu:
@@ -301,6 +317,10 @@ void TEditorApp::handleFrameworkCommand(TEvent& event) {
             return;
         case cmClose:
             closeCurrent();
+            clearEvent(event);
+            return;
+        case cmUserScreen:
+            userScreen();
             clearEvent(event);
             return;
         default:
@@ -374,6 +394,7 @@ TEditWindow* TEditorApp::openEditor(const std::string& fileName, bool visible) {
     if (visible) {
         window->show();
         selectWindow(window);
+        offerRecovery(window);
     } else {
         window->hide();
     }
@@ -426,4 +447,138 @@ void TEditorApp::cascade() {
     std::reverse(list.begin(), list.end());
     const auto rects = cascadeRects(list.size(), desk->extent());
     placeWindows(list, rects);
+}
+
+void TEditorApp::userScreen() {
+    // The normal screen still shows what the programs printed.
+    suspend();
+    platform::waitForKey();
+    resume();
+}
+
+// ---------------------------------------------------------------- Esc prefix
+
+bool TEditorApp::escapeStartsPrefix() const {
+    if (getModalDialogCounter() > 0 || getOpenMenu() || getMoveSizeWidget() || (bar && bar->isActive())) return false;
+    auto* target = getKeyboardWidget() ? getKeyboardWidget() : getFocusWidget();
+    if (!target || target == desk) return true;
+    auto* window = dynamic_cast<TEditWindow*>(finalcut::FWindow::getWindowWidget(target));
+    return window && window->getParentWidget() == desk && !window->isMoveResizing();
+}
+
+void TEditorApp::escapePressed() {
+    // Esc Esc gives the prefix up.
+    if (prefixPending) {
+        endPrefix();
+        return;
+    }
+    if (!escapeStartsPrefix()) {
+        // What the framework does with a lone Esc.
+        finalcut::FKeyEvent escape{finalcut::Event::KeyPress, finalcut::FKey::Escape};
+        finalcut::FApplication::sendEvent(getKeyboardWidget(), &escape);
+        return;
+    }
+    // The next key, even one in the same burst, comes to the desktop.
+    prefixFocus = getKeyboardWidget() ? getKeyboardWidget() : getFocusWidget();
+    prefixWindow = editWindowOf(prefixFocus);
+    prefixPending = true;
+    setFocusWidget(desk);
+    setKeyboardWidget(desk);
+}
+
+finalcut::FWidget* TEditorApp::endPrefix() {
+    prefixPending = false;
+    // The window may have gone meanwhile; then the keys stay with the desktop.
+    const auto list = windows();
+    finalcut::FWidget* target = desk;
+    if (prefixWindow && std::find(list.begin(), list.end(), prefixWindow) != list.end()) target = prefixFocus;
+    setFocusWidget(target);
+    setKeyboardWidget(target);
+    return target;
+}
+
+bool TEditorApp::takePrefixedKey(finalcut::FKeyEvent* event) {
+    if (!prefixPending) return false;
+    event->accept();
+    auto* target = endPrefix();
+    const finalcut::FKey alt = altKeyOf(event->key());
+    if (alt != finalcut::FKey::None) sendAltKey(alt, target);
+    return true;
+}
+
+void TEditorApp::sendAltKey(finalcut::FKey key, finalcut::FWidget* target) {
+    // The same road as a key typed with Alt: the widget with the keys, its
+    // parents up to the desktop's key table, then the accelerators.
+    finalcut::FKeyEvent press{finalcut::Event::KeyPress, key};
+    finalcut::FApplication::sendEvent(target, &press);
+    if (!press.isAccepted() && bar) bar->runAccelerator(key);
+}
+
+// ---------------------------------------------------------------- never losing work
+
+void TEditorApp::startUp() {
+    // The key table and the framework's signal handlers exist only once the
+    // terminal is set up, at the first turn of the loop.
+    started = true;
+    platform::patchKeyTable();
+    rescue::setTerminalResetBytes(platform::fullScreenExitBytes());
+    publishBuffers();
+    rescue::installHandlers();
+    const auto offers = std::move(pendingOffers);
+    pendingOffers.clear();
+    const auto list = windows();
+    for (auto* window : offers)
+        if (std::find(list.begin(), list.end(), window) != list.end()) offerRecovery(window);
+}
+
+void TEditorApp::beforeSuspend() { publishBuffers(); }
+
+void TEditorApp::publishBuffers() {
+    std::vector<rescue::Buffer> buffers;
+    for (auto* window : windows())
+        if (window != clipWindow && window->editor()) buffers.push_back({window->editor(), window->editor()->fileName()});
+    rescue::setBuffers(buffers);
+}
+
+void TEditorApp::endBySignal(int signal) {
+    publishBuffers();
+    rescue::writeCopies();
+    suspend();
+    rescue::endBy(signal);
+}
+
+void TEditorApp::offerRecovery(TEditWindow* window) {
+    TFileEditor* editor = window->editor();
+    if (!editor || editor->isUntitled() || !rescue::hasNewerCopy(editor->fileName())) return;
+    if (!started) {
+        pendingOffers.push_back(window);
+        return;
+    }
+    const std::string name = editor->fileName();
+    const unsigned answer =
+        messageBox(recoverQuestionStart + name + recoverQuestionEnd, mfConfirmation | mfYesButton | mfNoButton);
+    selectWindow(window);
+    if (answer != cmYes) return;
+    const LoadResult copy = readFileBytes(rescue::copyNameOf(name));
+    if (copy.status != LoadStatus::Loaded) return;
+    // The copy's text under the file's own name, to be saved over the file.
+    editor->setText(copy.bytes);
+    editor->setModified(true);
+    editor->updateView();
+    recovered.push_back({window, name});
+}
+
+void TEditorApp::dropSavedCopies() {
+    const auto list = windows();
+    for (auto it = recovered.begin(); it != recovered.end();) {
+        const bool open = std::find(list.begin(), list.end(), it->window) != list.end();
+        if (open && it->window->editor()->isModified()) {
+            ++it;
+            continue;
+        }
+        // Saved over the file, the copy is older than the file now; closed
+        // without saving or saved under another name, the copy stays.
+        if (!rescue::hasNewerCopy(it->fileName)) std::remove(rescue::copyNameOf(it->fileName).c_str());
+        it = recovered.erase(it);
+    }
 }

@@ -102,12 +102,21 @@ public:
     void Info1(); // help on the window's kind
     void Info2(); // help on the word under the cursor
     void Info3(); // the information box
+    // The screen the programs wrote on, until a key.
+    void userScreen();
+
+    // Esc followed by a key acts as Alt with that key. A lone Esc that would
+    // reach an editor window or the bare desktop (which ignore it) starts the
+    // prefix; in menus, dialogs and help it stays Esc. The desktop hands the
+    // next key here: true when it was taken as the prefix's key.
+    bool takePrefixedKey(finalcut::FKeyEvent* event);
 
     // Event handlers
     void onResize(finalcut::FResizeEvent* event) override;
 
 protected:
     void processExternalUserEvent() override;
+    void beforeSuspend() override;
 
 private:
     TEditWindow* editWindowOf(finalcut::FWidget* widget) const; // its visible editor window, or null
@@ -117,6 +126,21 @@ private:
     void closeCurrent();
     void placeWindows(const std::vector<TEditWindow*>& list, const std::vector<finalcut::FRect>& rects);
     bool closeAll();
+    void escapePressed();
+    bool escapeStartsPrefix() const;
+    // Gives the keys back to where they were when the prefix started; returns that widget.
+    finalcut::FWidget* endPrefix();
+    void sendAltKey(finalcut::FKey key, finalcut::FWidget* target);
+    // Once the terminal is set up: the key table, the signal handlers, the recovery offers waiting.
+    void startUp();
+    // Tells the signal handlers which buffers there are.
+    void publishBuffers();
+    // SIGHUP or SIGTERM: the copies of the modified buffers, the terminal back, the end.
+    [[noreturn]] void endBySignal(int signal);
+    // A newer NAME.save of the window's file: asks whether to load it instead.
+    void offerRecovery(TEditWindow* window);
+    // A recovered file saved under its name needs its copy no longer.
+    void dropSavedCopies();
 
     TDeskTop* desk{nullptr};
     TMenuBar* bar{nullptr};
@@ -125,7 +149,18 @@ private:
     TEditWindow* lastCurrent{nullptr};
     TEditWindow* workWindow{nullptr}; // the last editor window that had the keys
     bool commandsKnown{false};
-    bool keysPatched{false};
+    bool started{false};
+    // Windows opened before the event loop ran: their recovery is offered at its start.
+    std::vector<TEditWindow*> pendingOffers{};
+    struct Recovered {
+        TEditWindow* window;
+        std::string fileName;
+    };
+    std::vector<Recovered> recovered{};
+    // The Esc prefix: while it waits for its key, the desktop holds the focus.
+    bool prefixPending{false};
+    TEditWindow* prefixWindow{nullptr};
+    finalcut::FWidget* prefixFocus{nullptr};
 };
 
 // The window holding the clipboard; null when it could not be made.

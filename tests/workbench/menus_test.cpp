@@ -88,6 +88,7 @@ TEST(MenusTest, EveryTerminalsCodeOfAKeyReachesItsCommand) {
         {FKey::F51, cmClose},        {FKey::Meta_f3, cmClose},    {FKey::Meta_x, cmQuit},
         {FKey::F10, cmMenu},         {FKey::Shift_del_char, cmCut}, {FKey::Ctrl_insert, cmCopy},
         {FKey::Shift_insert, cmPaste}, {FKey::Ctrl_del_char, cmClear},
+        {FKey::F53, cmUserScreen},   {FKey::Meta_f5, cmUserScreen},
     };
     for (const auto& c : cases) EXPECT_EQ(commandForKey(c.key), c.command) << static_cast<unsigned>(c.key);
     EXPECT_EQ(commandForKey(FKey('a')), -1);
@@ -96,4 +97,22 @@ TEST(MenusTest, EveryTerminalsCodeOfAKeyReachesItsCommand) {
 
 TEST(MenusTest, MenuAndStatusBindingsOfOneKeyAgree) {
     for (const auto& binding : keyBindings()) EXPECT_EQ(commandForKey(binding.key), binding.command);
+}
+
+TEST(MenusTest, AltKeyOfEachKeyIsWhatTheTableBindsForAlt) {
+    const std::vector<std::pair<FKey, FKey>> cases{
+        {FKey('x'), FKey::Meta_x},      {FKey('X'), FKey::Meta_x},       {FKey('f'), FKey::Meta_f},
+        {FKey('1'), FKey::Meta_1},      {FKey::F3, FKey::Meta_f3},       {FKey::F5, FKey::Meta_f5},
+        {FKey::F9, FKey::Meta_f9},      {FKey::F10, FKey::Meta_f10},     {FKey::F12, FKey::Meta_f12},
+        {FKey::Up, FKey::Meta_up},      {FKey::Return, FKey::Meta_enter}, {FKey::Meta_x, FKey::Meta_x},
+        {FKey::Meta_f9, FKey::Meta_f9}, {FKey::Escape, FKey::None},      {FKey::F13, FKey::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(static_cast<unsigned>(altKeyOf(c.first)), static_cast<unsigned>(c.second))
+            << static_cast<unsigned>(c.first);
+    // Esc then X quits, Esc then F3 closes, Esc then F9 translates, Esc then F5 shows the programs' screen.
+    EXPECT_EQ(commandForKey(altKeyOf(FKey('x'))), cmQuit);
+    EXPECT_EQ(commandForKey(altKeyOf(FKey::F3)), cmClose);
+    EXPECT_EQ(commandForKey(altKeyOf(FKey::F9)), cmTest1);
+    EXPECT_EQ(commandForKey(altKeyOf(FKey::F5)), cmUserScreen);
 }

@@ -5,7 +5,7 @@ export LC_ALL=C.UTF-8
 WORKBENCH=${WORKBENCH:-$MIRTAL_BINARY_DIR/workbench/workbench}
 SOCKET="wb-$(basename "$0" .sh)-$$"
 WORK_DIR=$(mktemp -d)
-TIMEOUT=${TIMEOUT:-10}
+TIMEOUT=${TIMEOUT:-30}   # generous: the sanitizer build under a parallel test run is slow
 
 cleanup() {
     tmux -L "$SOCKET" kill-server 2>/dev/null
@@ -14,11 +14,16 @@ cleanup() {
 trap cleanup EXIT
 
 # start_workbench TERM [ARGS...]: runs the workbench in $WORK_DIR; the pane
-# shows "workbench ended" when it exits.
+# shows "workbench ended" when it exits, then waits (with $THEN_SHELL set, an
+# interactive /bin/sh takes the pane instead).
 start_workbench() {
     local term=$1
     shift
     tmux -L "$SOCKET" kill-server 2>/dev/null
+    # A fresh server for each start: a new session on a server that is still
+    # shutting down fails with "server exited unexpectedly".
+    STARTS=$((${STARTS:-0} + 1))
+    SOCKET="wb-$(basename "$0" .sh)-$$-$STARTS"
     local args=""
     local arg
     for arg in "$@"; do args+=" $(printf '%q' "$arg")"; done
@@ -27,9 +32,11 @@ start_workbench() {
     local locale=${TEST_LOCALE:-C.UTF-8}
     local comspec="unset COMSPEC"
     [[ -n "${TEST_COMSPEC:-}" ]] && comspec="export COMSPEC=$(printf '%q' "$TEST_COMSPEC")"
+    local after="sleep 600"
+    [[ -n "${THEN_SHELL:-}" ]] && after="exec /bin/sh"
     tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -e TERM="$term" -e SHELL=/bin/sh -e PS1='$ ' \
         -e LC_ALL="$locale" -e LANG="$locale" \
-        "cd $(printf '%q' "$WORK_DIR") && $comspec && $(printf '%q' "$WORKBENCH")$args; echo 'workbench ended'; sleep 600"
+        "cd $(printf '%q' "$WORK_DIR") && $comspec && $(printf '%q' "$WORKBENCH")$args; echo 'workbench ended'; $after"
     wait_for "F10 Menu"
 }
 
@@ -142,5 +149,19 @@ settle() {
 }
 
 wait_ended() { wait_for "workbench ended"; }
+
+# workbench_pid: the process id of the workbench running in the pane.
+workbench_pid() {
+    pgrep -P "$(tmux -L "$SOCKET" display-message -p '#{pane_pid}')" -x workbench
+}
+
+# wait_file FILE: waits until FILE exists.
+wait_file() {
+    local deadline=$((SECONDS + TIMEOUT))
+    until [[ -e "$1" ]]; do
+        ((SECONDS < deadline)) || fail "no file '$1'"
+        sleep 0.1
+    done
+}
 
 TERMS=(xterm-256color screen-256color)

@@ -1,0 +1,57 @@
+// Copies of unsaved work for when the workbench cannot ask: told to end
+// (SIGHUP when the terminal goes away, SIGTERM) or crashing (SIGSEGV, SIGBUS,
+// SIGABRT, SIGFPE, SIGILL). Each modified buffer goes next to its file as
+// NAME.save, never over the file itself; an untitled one goes to the first free
+// untitled-N.save of the current folder.
+//
+// What a handler does is limited to async-signal-safe calls (open, write,
+// fsync, close, rename, unlink, tcsetattr, sigaction, sigprocmask, raise,
+// _exit) on state prepared beforehand: the list of buffers, the copies' names,
+// the bytes that leave full-screen mode and the terminal's first settings.
+// Reading a buffer is safe when the handler did not interrupt an edit of it:
+// always so for SIGHUP and SIGTERM, which the event loop handles between
+// events (or the handler itself while another program holds the terminal and
+// nothing edits); a crash may strike in the middle of an edit, so the copies a
+// crash writes are a best effort.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class EditorCore;
+
+namespace rescue {
+
+// NAME + ".save".
+std::string copyNameOf(const std::string& fileName);
+// True when fileName's copy exists and was written after the file, or the file is gone.
+bool hasNewerCopy(const std::string& fileName);
+
+// A buffer that a signal may have to save; an empty name marks an untitled one.
+struct Buffer {
+    const EditorCore* editor = nullptr;
+    std::string fileName;
+};
+
+// The buffers the copies are made of; rebuilds the prepared state only when the list changed.
+void setBuffers(const std::vector<Buffer>& buffers);
+// Writes each modified buffer of the list to its copy; returns how many were written.
+// Safe to call from a signal handler.
+int writeCopies();
+
+// Keeps the terminal's settings of now, to restore at the end (call before full-screen mode).
+void rememberTerminal();
+// The bytes that take the terminal out of full-screen mode (mouse, keypad, screen, cursor).
+void setTerminalResetBytes(const std::string& bytes);
+
+// Installs the handlers (after the framework installed its own, which they replace).
+void installHandlers();
+// SIGHUP or SIGTERM received and left for the event loop; 0 when none.
+int endSignal();
+// While another program holds the terminal nothing edits the buffers: an ending
+// signal then writes the copies and ends the workbench at once.
+void setHandedOver(bool handedOver);
+// Restores the terminal's first settings and ends the process as the signal's default action does.
+[[noreturn]] void endBy(int signal);
+
+}  // namespace rescue
