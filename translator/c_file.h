@@ -58,13 +58,7 @@ public:
         used_ += text.size();
         return *this;
     }
-    CFile& operator<<(char c)
-    {
-        if (used_ == kBufferSize)
-            Flush();
-        buffer_[used_++] = c;
-        return *this;
-    }
+    CFile& operator<<(char c) { return *this << std::string_view(&c, 1); }
     template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, char>, int> = 0>
     CFile& operator<<(T value)
     {
