@@ -1,0 +1,5 @@
+int a
+start
+citeste a
+daca (a > 0 atunci a = 1
+stop

@@ -1,0 +1,3 @@
+int a
+start
+pentru a = 1 pana la 2 &

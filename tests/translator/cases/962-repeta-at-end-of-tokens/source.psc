@@ -1,0 +1,3 @@
+int a
+start
+repeta &
