@@ -8,7 +8,7 @@ set -euo pipefail
 build=${MIRTAL_BINARY_DIR:?}
 source_dir=${MIRTAL_SOURCE_DIR:?}
 tmp=$(mktemp -d)
-socket="mirtal-install-$$"
+socket="mirtal-install-$$-$RANDOM"
 cleanup() {
     tmux -L "$socket" kill-server 2>/dev/null || true
     rm -rf "$tmp"
@@ -78,7 +78,9 @@ help_dir=$(built_help_dir)
 cmp -s "$source_dir/workbench/MIRTAL.HLP" "$prefix/$datadir/mirtal/MIRTAL.HLP" || fail "MIRTAL.HLP is not installed"
 
 # The installed workbench starts in a terminal, opens an installed example and quits.
-tmux -L "$socket" new-session -d -x 80 -y 25 -c "$work" "TERM=xterm $prefix/$bindir/workbench cmmdc.psc; echo WORKBENCH-ENDED; sleep 30"
+tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$work" -e TERM=xterm -e LANG=C.UTF-8 \
+    "$(printf '%q' "$prefix/$bindir/workbench") cmmdc.psc; echo WORKBENCH-ENDED; sleep 30" \
+    || fail "tmux could not start"
 wait_for() {   # wait_for TEXT: polls the pane until TEXT appears (20 s at most)
     local i
     for ((i = 0; i < 200; i++)); do
