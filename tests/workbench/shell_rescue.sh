@@ -1,0 +1,117 @@
+# Never losing work: SIGHUP, SIGTERM or a crash with modified windows leaves
+# NAME.save beside each file (untitled-N.save for the untitled ones) and the
+# file itself untouched, and gives the terminal back; the next open of the
+# file offers the copy, which is removed once the file is saved.
+source "$(dirname "$0")/shell_common.bash"
+
+OLD=$'linia veche\r\n'
+# holds FILE TEXT: FILE's bytes are exactly TEXT.
+holds() { [[ "$(cat "$1" 2>/dev/null; printf x)" == "${2}x" ]]; }
+
+# The question, as the box breaks it into lines.
+QUESTION="Exista o copie de siguranta a fisierului $WORK_DIR/prog.psc."
+
+
+# edit_and_signal TERM SIGNAL: types into prog.psc and into a new window, then
+# sends SIGNAL; the workbench must end with the terminal back in its normal state.
+edit_and_signal() {
+    printf '%s' "$OLD" >"$WORK_DIR/prog.psc"
+    rm -f "$WORK_DIR"/*.save
+    THEN_SHELL=1 start_workbench "$1" prog.psc
+    wait_for "linia veche"
+    type_text "NOU "
+    wait_for "NOU linia veche"
+    key M-f n
+    wait_for "Untitled"
+    type_text "fara nume"
+    wait_for "fara nume"
+    kill -"$2" "$(workbench_pid)"
+    wait_ended
+    [[ $(pane_flag alternate_on) == 0 ]] || fail "$2: still on the alternate screen"
+    [[ $(pane_flag cursor_flag) == 1 ]] || fail "$2: the cursor stays hidden"
+    [[ $(pane_flag mouse_any_flag) == 0 ]] || fail "$2: the mouse is still reported"
+    type_text "stty -a | grep -q ' icanon' && stty -a | grep -q ' echo ' && echo COOKED-MODE"
+    key Enter
+    wait_for "COOKED-MODE"
+
+    holds "$WORK_DIR/prog.psc" "$OLD" || fail "$2: the file itself was changed"
+    holds "$WORK_DIR/prog.psc.save" "NOU $OLD" || fail "$2: prog.psc.save holds '$(cat "$WORK_DIR/prog.psc.save")'"
+    holds "$WORK_DIR/untitled-1.save" "fara nume" || fail "$2: untitled-1.save is wrong"
+}
+
+for term in "${TERMS[@]}"; do
+    edit_and_signal "$term" HUP
+done
+edit_and_signal xterm-256color TERM
+edit_and_signal xterm-256color SEGV
+
+# The next open offers the copy: No opens the file as it is, and the copy stays.
+start_workbench xterm-256color prog.psc
+wait_for "$QUESTION"
+wait_for "Deschid copia?"
+key Tab Enter
+wait_gone "Deschid copia?"
+wait_for "║linia veche"
+[[ -f "$WORK_DIR/prog.psc.save" ]] || fail "No removed the copy"
+key M-x
+wait_ended
+
+# Yes loads the copy under the file's name, modified; saving removes the copy.
+start_workbench screen-256color
+key F3
+wait_for "Deschide fisier"
+key BSpace BSpace BSpace
+type_text "prog.psc"
+key Enter
+wait_for "$QUESTION"
+wait_for "Deschid copia?"
+key Enter
+wait_gone "Deschid copia?"
+wait_for "║NOU linia veche"
+wait_for "═* 1:1 ═"
+[[ -f "$WORK_DIR/prog.psc.save" ]] || fail "the copy went before the file was saved"
+key F2
+wait_gone "═* 1:1 ═"
+for _ in $(seq 1 50); do
+    [[ -f "$WORK_DIR/prog.psc.save" ]] || break
+    sleep 0.1
+done
+[[ -f "$WORK_DIR/prog.psc.save" ]] && fail "the copy stays after the file was saved"
+holds "$WORK_DIR/prog.psc" "NOU $OLD" || fail "the recovered text was not saved"
+key M-x
+wait_ended
+
+# A copy older than its file is not offered.
+printf 'mai vechi' >"$WORK_DIR/vechi.psc.save"
+touch -d '1 hour ago' "$WORK_DIR/vechi.psc.save"
+printf 'nou\r\n' >"$WORK_DIR/vechi.psc"
+start_workbench xterm-256color vechi.psc
+wait_for "║nou"
+settle
+screen | grep -q "Deschid copia?" && fail "an older copy was offered"
+
+# SIGTERM while a program holds the terminal (the pause after Execute): the
+# copies are written at once and the terminal's settings come back.
+printf '#!/bin/sh\necho PROGRAM-RAN\n' >"$WORK_DIR/prog"
+chmod +x "$WORK_DIR/prog"
+printf 'int main(void) { return 0; }\n' >"$WORK_DIR/prog.c"
+printf 'de scris\r\n' >"$WORK_DIR/nota.psc"
+rm -f "$WORK_DIR"/*.save
+THEN_SHELL=1 start_workbench xterm-256color prog.c nota.psc
+wait_for "/nota.psc ═"
+type_text "NOTA "
+wait_for "NOTA de scris"
+key F6
+wait_for "/prog.c ═"
+key C-F9
+wait_for "Compilez fisierul"
+key Tab Enter
+wait_for "PROGRAM-RAN"
+kill -TERM "$(workbench_pid)"
+wait_ended
+holds "$WORK_DIR/nota.psc.save" $'NOTA de scris\r\n' || fail "nota.psc.save is wrong"
+[[ ! -f "$WORK_DIR/prog.c.save" ]] || fail "an unmodified file got a copy"
+type_text "stty -a | grep -q ' icanon' && stty -a | grep -q ' isig' && echo COOKED-MODE"
+key Enter
+wait_for "COOKED-MODE"
+echo PASS
