@@ -8,10 +8,13 @@
 #include "commands.h"
 #include "palette.h"
 #include "platform.h"
+#include "terminal_clipboard.h"
 
 using finalcut::FKey;
 using finalcut::FPoint;
 using finalcut::FSize;
+using finalcut::FTermcap;
+using finalcut::Termcap;
 
 namespace {
 
@@ -112,6 +115,64 @@ std::string utf8Of(char32_t code)
     return bytes;
 }
 
+// The two marks of a bracketed paste, as keys of the workbench's own. They take
+// the key table's entries of the tab-stop keys, which no keyboard sends.
+constexpr FKey pasteBeginKey = static_cast<FKey>(0x01000f00);
+constexpr FKey pasteEndKey = static_cast<FKey>(0x01000f01);
+
+void addPasteMarks()
+{
+    struct Mark {
+        FKey entry;
+        FKey key;
+        const char* text;
+    };
+    static const Mark marks[] = {
+        {FKey::Clear_all_tabs, pasteBeginKey, termclip::pasteBegin},
+        {FKey::Clear_tab, pasteEndKey, termclip::pasteEnd},
+    };
+    auto& table = finalcut::FKeyMap::getKeyCapMap();
+    for (const auto& mark : marks) {
+        for (auto& entry : table) {
+            if (entry.num == mark.entry) {
+                entry.num = mark.key;
+                entry.string = mark.text;
+                entry.length = std::strlen(mark.text);
+                break;
+            }
+        }
+    }
+}
+
+// Bracketed paste stays on exactly while the workbench holds the terminal: the
+// framework and the handover to other programs switch the keypad mode at
+// those moments (at the end, on suspend, on resume), so the paste mode rides
+// on the same two sequences. It is switched on at once, too.
+void enableBracketedPaste()
+{
+    static std::string keypadOn;
+    static std::string keypadOff;
+    const char* on = TCAP(t_keypad_xmit);
+    const char* off = TCAP(t_keypad_local);
+    keypadOn = std::string(on ? on : "") + termclip::bracketedPasteOn;
+    keypadOff = std::string(off ? off : "") + termclip::bracketedPasteOff;
+    TCAP(t_keypad_xmit) = keypadOn.c_str();
+    TCAP(t_keypad_local) = keypadOff.c_str();
+    finalcut::FTerm::paddingPrint(termclip::bracketedPasteOn);
+    std::fflush(stdout);
+}
+
+// The terminal's clipboard gets a copy too (OSC 52); terminals that do not
+// know the sequence ignore it.
+void copyToTerminal(const std::string& text)
+{
+    const std::string sequence = termclip::clipboardSequence(text);
+    if (sequence.empty())
+        return;
+    finalcut::FTerm::paddingPrint(sequence);
+    std::fflush(stdout);
+}
+
 // Fills the terminal key table with the sequences tmux sends for editing keys
 // that some terminal descriptions lack: screen-256color has no shifted cursor
 // keys, and xterm-256color does not know ESC [1~ and ESC [4~, which tmux sends
@@ -134,6 +195,8 @@ void addEditorKeySequences()
     if (added)
         return;
     added = true;
+    addPasteMarks();
+    enableBracketedPaste();
     auto& table = finalcut::FKeyMap::getKeyCapMap();
     for (const auto& sequence : sequences) {
         for (auto& entry : table) {
@@ -254,13 +317,13 @@ bool TEditor::handleCommand(int command)
 {
     switch (command) {
     case cmCut:
-        clipCut();
+    case cmCopy: {
+        const std::string copied = selectedText();
+        if (command == cmCut ? clipCut() : clipCopy())
+            copyToTerminal(copied);
         notifyClipboardView();
         break;
-    case cmCopy:
-        clipCopy();
-        notifyClipboardView();
-        break;
+    }
     case cmPaste:
         clipPaste();
         break;
@@ -626,6 +689,10 @@ void TEditor::onKeyPress(finalcut::FKeyEvent* event)
     if (window && !window->isShown())
         return;
     const FKey key = event->key();
+    if (handlePasteKey(key)) {
+        event->accept();
+        return;
+    }
     if ((key == FKey::Return || key == FKey::Enter) && followLine()) {
         event->accept();
         return;
@@ -733,6 +800,39 @@ bool TEditor::typePrintable(FKey key)
         return false;
     typeChar(utf8Of(code));
     return true;
+}
+
+bool TEditor::handlePasteKey(FKey key)
+{
+    if (key == pasteBeginKey) {
+        pasting_ = true;
+        pasted_.clear();
+        return true;
+    }
+    if (!pasting_)
+        return false;
+    if (key == pasteEndKey) {
+        pasting_ = false;
+        insertText(termclip::pastedText(pasted_, lineEnd()));
+        pasted_.clear();
+        updateView();
+    } else {
+        collectPastedKey(key);
+    }
+    return true;
+}
+
+// A pasted key is the text it stands for: a character, a line break, a tab or
+// another control character; keys that are no text (a function key) are dropped.
+void TEditor::collectPastedKey(FKey key)
+{
+    const auto code = static_cast<char32_t>(key);
+    if (key == FKey::Enter)
+        pasted_ += '\r';
+    else if (code < 0x20)
+        pasted_ += static_cast<char>(code);
+    else if (code != 0x7F && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF))
+        pasted_ += utf8Of(code);
 }
 
 // ---- Mouse

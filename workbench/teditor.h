@@ -91,6 +91,10 @@ private:
     bool handleMovementKey(finalcut::FKey key);
     bool handleEditingKey(finalcut::FKey key);
     bool typePrintable(finalcut::FKey key);
+    // The keys of a bracketed paste: collected from its opening mark and
+    // inserted as they came at its closing one; true for every key it takes.
+    bool handlePasteKey(finalcut::FKey key);
+    void collectPastedKey(finalcut::FKey key);
     // The text position under a point of the widget (1-based, may lie outside it).
     void placeCursorAtPoint(const finalcut::FPoint& point, bool select);
     void scrollLines(long lines);
@@ -110,4 +114,6 @@ private:
     bool dragging_{false};
     finalcut::FPoint dragPoint_{};
     int dragTimer_{0};
+    bool pasting_{false};
+    std::string pasted_{};
 };
