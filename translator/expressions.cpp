@@ -335,9 +335,11 @@ Word Translator::GetCorespondent(TokenIndex& wPos)
         return 0;
     }
     wMatchFirst = wPos;
-    wMatches.assign(1, kOpen);
+    wMatches.clear();
+    wMatches.push_back(kOpen);
     std::vector<std::uint32_t>& open = wOpenBrackets;   // offsets from wMatchFirst
-    open.assign(1, 0);
+    open.clear();
+    open.push_back(0);
     while (true) {
         ++wPos;
         const Word type = TypeAt(wPos);

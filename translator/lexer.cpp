@@ -143,11 +143,13 @@ bool IsWordChar(unsigned char c)
     return kClasses.bits[c] != 0;
 }
 
-// Keywords and word operators by first letter, so that a word is compared with a few of them only.
-constexpr unsigned kBucketSize = 8;
+// Keywords and word operators by first letter and length, so that a word is compared with
+// three of them at most, and a longer word with none.
+constexpr std::size_t kLongestWord = 9;
+constexpr unsigned kBucketSize = 3;
 struct WordBuckets {
-    WordCode words[26][kBucketSize];
-    unsigned counts[26];
+    WordCode words[26][kLongestWord + 1][kBucketSize];
+    unsigned counts[26][kLongestWord + 1];
     constexpr WordBuckets() : words{}, counts{}
     {
         for (const WordCode& word : kKeywords)
@@ -157,8 +159,9 @@ struct WordBuckets {
     }
     constexpr void Add(const WordCode& word)
     {
-        const unsigned bucket = static_cast<unsigned>(word.text[0] - 'a');
-        words[bucket][counts[bucket]++] = word;
+        const unsigned letter = static_cast<unsigned>(word.text[0] - 'a');
+        const std::size_t length = word.text.size();
+        words[letter][length][counts[letter][length]++] = word;
     }
 };
 constexpr WordBuckets kWords{};
@@ -178,12 +181,13 @@ bool SameWord(std::string_view a, std::string_view b)
 // The type code of a whole word: a keyword, a word operator, else an identifier.
 Word WordType(std::string_view word)
 {
-    const unsigned bucket = static_cast<unsigned>(static_cast<unsigned char>(word[0]) - 'a');
-    if (bucket >= 26)
+    const unsigned letter = static_cast<unsigned>(static_cast<unsigned char>(word[0]) - 'a');
+    if (letter >= 26 || word.size() > kLongestWord)
         return TK_WORD;
-    for (unsigned i = 0; i < kWords.counts[bucket]; ++i) {
-        if (SameWord(kWords.words[bucket][i].text, word))
-            return kWords.words[bucket][i].type;
+    const std::size_t length = word.size();
+    for (unsigned i = 0; i < kWords.counts[letter][length]; ++i) {
+        if (SameWord(kWords.words[letter][length][i].text, word))
+            return kWords.words[letter][length][i].type;
     }
     return TK_WORD;
 }
