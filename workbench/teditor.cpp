@@ -811,15 +811,21 @@ bool TEditor::handlePasteKey(FKey key)
     }
     if (!pasting_)
         return false;
-    if (key == pasteEndKey) {
-        pasting_ = false;
-        insertText(termclip::pastedText(pasted_, lineEnd()));
-        pasted_.clear();
-        updateView();
-    } else {
+    if (key == pasteEndKey)
+        finishPaste();
+    else
         collectPastedKey(key);
-    }
     return true;
+}
+
+void TEditor::finishPaste()
+{
+    if (!pasting_)
+        return;
+    pasting_ = false;
+    insertText(termclip::pastedText(pasted_, lineEnd()));
+    pasted_.clear();
+    updateView();
 }
 
 // A pasted key is the text it stands for: a character, a line break, a tab or
@@ -975,6 +981,8 @@ void TEditor::onFocusIn(finalcut::FFocusEvent* event)
 
 void TEditor::onFocusOut(finalcut::FFocusEvent* event)
 {
+    // A paste whose closing mark went astray must not keep the keys.
+    finishPaste();
     dragging_ = false;
     stopDragTimer();
     finalcut::FWidget::onFocusOut(event);

@@ -95,6 +95,8 @@ private:
     // inserted as they came at its closing one; true for every key it takes.
     bool handlePasteKey(finalcut::FKey key);
     void collectPastedKey(finalcut::FKey key);
+    // Inserts what a paste collected.
+    void finishPaste();
     // The text position under a point of the widget (1-based, may lie outside it).
     void placeCursorAtPoint(const finalcut::FPoint& point, bool select);
     void scrollLines(long lines);
