@@ -7,8 +7,21 @@ SOCKET="wb-$(basename "$0" .sh)-$$"
 WORK_DIR=$(mktemp -d)
 TIMEOUT=${TIMEOUT:-30}   # generous: the sanitizer build under a parallel test run is slow
 
-cleanup() {
+# stop_server: ends the tmux server and waits for the workbench in it, which
+# may still write its copies of unsaved work into $WORK_DIR on the hangup.
+stop_server() {
+    local pid
+    pid=$(workbench_pid 2>/dev/null)
     tmux -L "$SOCKET" kill-server 2>/dev/null
+    [[ -z "$pid" ]] && return 0
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+}
+
+cleanup() {
+    stop_server
     rm -rf "$WORK_DIR"
 }
 trap cleanup EXIT
@@ -19,7 +32,7 @@ trap cleanup EXIT
 start_workbench() {
     local term=$1
     shift
-    tmux -L "$SOCKET" kill-server 2>/dev/null
+    stop_server
     # A fresh server for each start: a new session on a server that is still
     # shutting down fails with "server exited unexpectedly".
     STARTS=$((${STARTS:-0} + 1))

@@ -45,6 +45,18 @@ done
 edit_and_signal xterm-256color TERM
 edit_and_signal xterm-256color SEGV
 
+# The terminal itself goes away (its server ends): the copies are written all the same.
+printf '%s' "$OLD" >"$WORK_DIR/prog.psc"
+rm -f "$WORK_DIR"/*.save
+start_workbench screen-256color prog.psc
+wait_for "linia veche"
+type_text "NOU "
+wait_for "NOU linia veche"
+stop_server
+wait_file "$WORK_DIR/prog.psc.save"
+holds "$WORK_DIR/prog.psc.save" "NOU $OLD" || fail "hangup: prog.psc.save holds '$(cat "$WORK_DIR/prog.psc.save")'"
+holds "$WORK_DIR/prog.psc" "$OLD" || fail "hangup: the file itself was changed"
+
 # The next open offers the copy: No opens the file as it is, and the copy stays.
 start_workbench xterm-256color prog.psc
 wait_for "$QUESTION"
