@@ -100,7 +100,7 @@ int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)
     const bool isCall = wTarget == 0 && !hasAssign && record->bRoutine && TypeAt(wFirstToken + 1) == OP_LPAREN &&
                         (errGen != errorsBefore || (wCallName == wFirstToken && wCallEnd == assign - 1));
     if (!isCall && (wTarget == 0 || IsVariable(wFirstToken, assign - 1) == 0)) {
-        ReportError(msg::kMeaninglessExpression);
+        ReportUnlessRefused(msg::kMeaninglessExpression);
         return -1;
     }
     WriteTabs();
@@ -122,7 +122,7 @@ int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)
     if (wSource > wTarget)
         ReportWarning(msg::kLossyAssignment);
     if (wSource == 0) {
-        ReportError(msg::kMeaninglessAssignment);
+        ReportUnlessRefused(msg::kMeaninglessAssignment);
         return -1;
     }
     outLst << ";\n";

@@ -56,7 +56,7 @@ int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
             }
             const char* conversion = Conversion(CompileExprMat(pos, end - 1, item, listID));
             if (conversion == nullptr) {
-                ReportError(msg::kNotPrintable);
+                ReportUnlessRefused(msg::kNotPrintable);
                 return -1;
             }
             strF += conversion;
@@ -98,7 +98,7 @@ int Translator::CompileCiteste(TokenIndex& wFirstToken, IDList& listID)
         const Word wType = CompileExprMat(pos, end - 1, item, listID);
         const char* conversion = Conversion(wType);
         if (conversion == nullptr) {
-            ReportError(msg::kNotReadable);
+            ReportUnlessRefused(msg::kNotReadable);
             return -1;
         }
         strF += conversion;

@@ -75,6 +75,12 @@ void Translator::ReportError(const std::string& text)
     ++errGen;
 }
 
+void Translator::ReportUnlessRefused(const std::string& text)
+{
+    if (!NestingRefused())
+        ReportError(text);
+}
+
 void Translator::ReportWarning(const std::string& text)
 {
     outMsg << "Linia " << wLine << ": Avertisment - " << text << '\n';

@@ -167,6 +167,9 @@ private:
     void CompileLines();
     // Writes "Linia N: Eroare - " + text to the message file and counts the error.
     void ReportError(const std::string& text);
+    // A statement's own error after its expression failed, unless the failure was a refused
+    // nesting, which has its message already.
+    void ReportUnlessRefused(const std::string& text);
     // Writes "Linia N: Avertisment - " + text; warnings are not counted.
     void ReportWarning(const std::string& text);
     // The source text of token i.
