@@ -9,10 +9,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(mkdir -p "${1:-$root/build-coverage}" && cd "${1:-$root/build-coverage}" && pwd)
 
 cmake -S "$root" -B "$build" -DMIRTAL_COVERAGE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build" -j8 --target mirtal golden_test long_lines_test deep_input_test property_test cli_test \
-    examples_test id_test messages_test >/dev/null
+# Every translator test program, so that none runs with an older copy of the translator.
+tests=()
+for source in "$root"/tests/translator/*_test.cpp; do tests+=("$(basename "$source" .cpp)"); done
+cmake --build "$build" -j8 --target mirtal "${tests[@]}" >/dev/null
 find "$build" -name '*.gcda' -delete
-ctest --test-dir "$build" -R '^(translator\.|Golden|LongLines|DeepInput|RandomPrograms|Cli|Examples|Id|Messages)' \
+ctest --test-dir "$build" -R '^(translator\.|Cases|LongLines|DeepInput|RandomPrograms|Cli|Examples|IDList|Messages)' \
     -E '^translator\.fuzz$' -j8 --output-on-failure | tail -n 3
 
 # Exception edges (allocation failure) are left out: they are not the translator's own branches.
