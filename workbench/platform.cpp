@@ -148,7 +148,8 @@ void patchKeyTable() {
 }
 
 std::string fullScreenExitBytes() {
-    std::string bytes = "\033[?1006l\033[?1015l\033[?1003l\033[?1002l\033[?1000l";
+    // Mouse reports and bracketed paste off, whichever of them were on.
+    std::string bytes = "\033[?1006l\033[?1015l\033[?1003l\033[?1002l\033[?1000l\033[?2004l";
     for (const char* capability :
          {TCAP(t_exit_attribute_mode), TCAP(t_keypad_local), TCAP(t_exit_ca_mode), TCAP(t_cursor_normal)})
         bytes += withoutPadding(capability);

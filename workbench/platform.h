@@ -43,8 +43,9 @@ std::string interpreterName();
 // (xterm-256color). Fills only empty entries, so a second call changes nothing.
 void patchKeyTable();
 
-// The bytes that take the terminal out of full-screen mode: mouse reports off,
-// keypad local, attributes reset, normal screen, cursor shown (after init).
+// The bytes that take the terminal out of full-screen mode: mouse reports and
+// bracketed paste off, keypad local, attributes reset, normal screen, cursor
+// shown (after init).
 std::string fullScreenExitBytes();
 
 // Waits for one key press on the terminal (with the terminal suspended);
