@@ -11,6 +11,8 @@
 #include <string_view>
 #include <system_error>
 
+#include <sys/mman.h>
+
 #include "messages.h"
 
 namespace {
@@ -243,11 +245,22 @@ std::streamoff FileLength(std::ifstream& file)
     return file.seekg(0, std::ios::beg) ? length : -1;
 }
 
+// Asks for large pages under a big block: filling it then costs far fewer page faults.
+void AdviseLargePages(void* data, std::size_t bytes)
+{
+    constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
+    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLargePage - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
 // Room for the text and its terminating NUL, left uninitialised: the read fills it.
 bool AllocateText(std::unique_ptr<char[]>& text, std::streamoff length)
 {
     try {
         text.reset(new char[static_cast<std::size_t>(length) + 1]);
+        AdviseLargePages(text.get(), static_cast<std::size_t>(length) + 1);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -469,6 +482,12 @@ int Translator::GetOperator(std::uint32_t k, Token& token) const
     return kUnknownOperator;
 }
 
+void TokenArray::AdviseLargePages()
+{
+    ::AdviseLargePages(first_.data(), first_.capacity() * sizeof(first_[0]));
+    ::AdviseLargePages(code_.data(), code_.capacity());
+}
+
 // One scan into the array, then the post-pass over it.
 int Translator::CreateTokens(const char* pFileName)
 {
@@ -505,6 +524,7 @@ void Translator::ScanTokens()
     } catch (const std::bad_alloc&) {
         pTokens.Reserve(most / 4);
     }
+    pTokens.AdviseLargePages();
     std::uint32_t k = 0;
     Token token;
     int found;

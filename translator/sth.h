@@ -151,6 +151,8 @@ public:
         first_.reserve(count);
         code_.reserve(count);
     }
+    // Asks the system for large pages under the reserved room (fewer page faults when it fills).
+    void AdviseLargePages();
     void PushBack(std::uint32_t first, Word type)
     {
         first_.push_back(first);
