@@ -73,7 +73,7 @@ public:
     CFile& operator=(const CFile&) = delete;
 
 private:
-    static constexpr std::size_t kBufferSize = 1 << 20;
+    static constexpr std::size_t kBufferSize = 1 << 18;
 
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::size_t kOutputBufferSize = 1 << 16;   // messages are few
+constexpr std::size_t kOutputBufferSize = 1 << 14;   // messages are few
 constexpr std::uint32_t kMaxWordLength = 14;
 constexpr std::uintmax_t kMaxTextLength = UINT32_MAX;
 
