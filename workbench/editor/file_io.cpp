@@ -147,6 +147,11 @@ SaveStatus writeFileAtomically(const std::string& path, std::string_view bytes, 
     // Replacing by rename would get past a write-protected file: refuse as opening it would.
     if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0)
         return SaveStatus::CreateError;
+    // A rename would put a plain file in place of a device or a pipe (/dev/null opened
+    // by mistake, say): such a name is refused, never replaced.
+    struct stat existing {};
+    if (stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return SaveStatus::CreateError;
     const std::string folder = folderOf(target);
     std::string temporary = folder + "/." + baseNameOf(target) + ".XXXXXX";
     FileDescriptor fd(mkstemp(temporary.data()));

@@ -426,6 +426,17 @@ TEST_F(Files, WriteProtectedFileIsNotReplaced)
     EXPECT_EQ(filesIn(folder), std::set<std::string>{"PROG.PSC"});
 }
 
+TEST_F(Files, APipeIsNeverReplacedByAPlainFile)
+{
+    const std::string target = path("pipe");
+    ASSERT_EQ(mkfifo(target.c_str(), 0666), 0);
+    EXPECT_EQ(writeFileAtomically(target, "text", true), SaveStatus::CreateError);
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(filesIn(folder), std::set<std::string>{"pipe"});
+}
+
 // ---- Closing
 
 struct CloseCase {
