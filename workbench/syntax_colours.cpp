@@ -71,17 +71,19 @@ std::size_t wordEnd(std::string_view line, std::size_t pos)
     return pos;
 }
 
-// Collects spans and skips empty ones.
+// Collects spans; skips empty ones and those that end at or before keepFrom.
 class Spans {
 public:
+    explicit Spans(std::size_t keepFrom) : keepFrom_(keepFrom) {}
     void add(std::size_t start, std::size_t end, Role role)
     {
-        if (end > start)
+        if (end > start && end > keepFrom_)
             spans_.push_back({start, end - start, role});
     }
     std::vector<Span> take() { return std::move(spans_); }
 
 private:
+    std::size_t keepFrom_;
     std::vector<Span> spans_;
 };
 
@@ -143,9 +145,9 @@ std::size_t pseudocodeNumberEnd(std::string_view line, std::size_t pos)
     return pos;
 }
 
-std::vector<Span> colourPseudocode(std::string_view line)
+std::vector<Span> colourPseudocode(std::string_view line, std::size_t keepFrom)
 {
-    Spans spans;
+    Spans spans{keepFrom};
     std::size_t pos = 0;
     while (pos < line.size()) {
         const char c = line[pos];
@@ -232,9 +234,9 @@ std::size_t colourCComment(std::string_view line, std::size_t pos, LineState& st
     return end;
 }
 
-std::vector<Span> colourC(std::string_view line, LineState& state)
+std::vector<Span> colourC(std::string_view line, LineState& state, std::size_t keepFrom)
 {
-    Spans spans;
+    Spans spans{keepFrom};
     std::size_t pos = 0;
     if (state.inBlockComment) {
         bool closed = false;
@@ -294,14 +296,15 @@ Language languageOf(const std::string& fileName)
     }
 }
 
-std::vector<Span> colourLine(Language language, std::string_view line, LineState start, LineState* end)
+std::vector<Span> colourLine(Language language, std::string_view line, LineState start, LineState* end,
+                             std::size_t keepFrom)
 {
     LineState state = start;
     std::vector<Span> spans;
     if (language == Language::pseudocode)
-        spans = colourPseudocode(line);
+        spans = colourPseudocode(line, keepFrom);
     else if (language == Language::c)
-        spans = colourC(line, state);
+        spans = colourC(line, state, keepFrom);
     if (end)
         *end = language == Language::c ? state : LineState{};
     return spans;

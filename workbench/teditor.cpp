@@ -576,22 +576,27 @@ syntax::LineState TEditor::stateBeforeLine(std::size_t line, syntax::Language la
         ++first;
     syntax::LineState state;
     for (std::size_t above = first; above < line; ++above)
-        colourLineStart(above, lineEnd(above), language, state);
+        colourLineStart(above, 0, lineEnd(above) - lineStart(above), language, state);
     return state;
 }
 
-std::vector<syntax::Span> TEditor::colourLineStart(std::size_t line, std::size_t end, syntax::Language language,
-                                                   syntax::LineState& state) const
+std::vector<syntax::Span> TEditor::colourLineStart(std::size_t line, std::size_t keepFrom, std::size_t end,
+                                                   syntax::Language language, syntax::LineState& state) const
 {
     const std::size_t start = lineStart(line);
-    const std::size_t lineStop = lineEnd(line);
-    // A line short enough is coloured whole, which also gives the state after it;
-    // of a longer one only the start, and the next line begins afresh.
-    const bool whole = lineStop - start <= lookBackBytes || end >= lineStop;
-    const std::size_t stop = whole ? lineStop : std::min(lineStop, end);
-    const std::string text = buffer().text(start, stop - start);
+    const std::size_t length = lineEnd(line) - start;
+    // A line short enough is coloured whole, which also gives the state after it.
+    // Of a longer one only the bytes from lookBackBytes left of the view up to
+    // end are (its colours there can be wrong), and the next line begins afresh.
+    const bool whole = length <= lookBackBytes;
+    const std::size_t base = whole || keepFrom <= lookBackBytes ? 0 : keepFrom - lookBackBytes;
+    const std::size_t stop = whole ? length : std::min(length, end);
+    const std::string text = buffer().text(start + base, stop - base);
     syntax::LineState after;
-    auto spans = syntax::colourLine(language, text, state, &after);
+    auto spans = syntax::colourLine(language, text, base == 0 ? state : syntax::LineState{}, &after,
+                                    keepFrom - std::min(keepFrom, base));
+    for (auto& span : spans)
+        span.start += base;
     state = whole ? after : syntax::LineState{};
     return spans;
 }
@@ -636,7 +641,8 @@ void TEditor::drawLine(std::size_t row, syntax::Language language, syntax::LineS
         if (pos == end && isSelected(end) && end < size())
             put(column, {L' ', true, false, pos - start});
         if (language != syntax::Language::none)
-            colourCells(cells, colourLineStart(line, pos + wordSlack, language, state));
+            colourCells(cells, colourLineStart(line, cells.empty() ? 0 : cells.front().offset, pos - start + wordSlack,
+                                              language, state));
     }
     print() << FPoint{1, static_cast<int>(row) + 1};
     std::size_t first = 0;

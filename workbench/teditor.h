@@ -71,10 +71,11 @@ private:
     // Draws one row; state is the colouring state its line begins in, and
     // becomes the one the next line begins in.
     void drawLine(std::size_t row, syntax::Language language, syntax::LineState& state);
-    // The coloured runs of a line's first bytes (up to end), and the state after
-    // the line when the whole line was coloured (else a fresh state).
-    std::vector<syntax::Span> colourLineStart(std::size_t line, std::size_t end, syntax::Language language,
-                                              syntax::LineState& state) const;
+    // The coloured runs of a line (offsets in the line), those left of keepFrom
+    // left out; of a long line only the part near the view, up to end. state
+    // becomes the state after the line when the whole line was coloured.
+    std::vector<syntax::Span> colourLineStart(std::size_t line, std::size_t keepFrom, std::size_t end,
+                                              syntax::Language language, syntax::LineState& state) const;
     // The state the line begins in, from a bounded look-back over the lines above.
     syntax::LineState stateBeforeLine(std::size_t line, syntax::Language language) const;
     void placeCursor();

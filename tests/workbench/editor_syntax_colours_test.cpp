@@ -144,6 +144,18 @@ TEST(SyntaxColours, CBlockCommentCarriesToTheNextLines)
     EXPECT_FALSE(end.inBlockComment);
 }
 
+TEST(SyntaxColours, RunsLeftOfTheKeptPartAreDropped)
+{
+    const char* line = "scrie \"a\", 12, x *) c";
+    EXPECT_EQ(syntax::colourLine(Language::pseudocode, line, {}, nullptr, 9),
+              (std::vector<Span>{{11, 2, Role::number}, {17, 4, Role::comment}}));
+    EXPECT_EQ(syntax::colourLine(Language::pseudocode, line, {}, nullptr, 8),
+              (std::vector<Span>{{6, 3, Role::string}, {11, 2, Role::number}, {17, 4, Role::comment}}));
+    LineState end;
+    EXPECT_EQ(syntax::colourLine(Language::c, "int /* x", {}, &end, 100), std::vector<Span>{});
+    EXPECT_TRUE(end.inBlockComment);
+}
+
 TEST(SyntaxColours, RoleAtWalksSpansInOrder)
 {
     const std::vector<Span> spans{{2, 3, Role::keyword}, {7, 1, Role::number}};
