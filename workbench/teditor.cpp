@@ -589,6 +589,10 @@ std::vector<syntax::Span> TEditor::colourLineStart(std::size_t line, std::size_t
     // Of a longer one only the bytes from lookBackBytes left of the view up to
     // end are (its colours there can be wrong), and the next line begins afresh.
     const bool whole = length <= lookBackBytes;
+    if (!whole && keepFrom >= length) {
+        state = {};
+        return {};
+    }
     const std::size_t base = whole || keepFrom <= lookBackBytes ? 0 : keepFrom - lookBackBytes;
     const std::size_t stop = whole ? length : std::min(length, end);
     const std::string text = buffer().text(start + base, stop - base);
