@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "history.h"
+#include "menus.h"
 #include "teditor_app.h"
 
 using finalcut::FPoint;
@@ -39,20 +40,6 @@ void reactivateDialog(finalcut::FWidget* window) {
     dialog->redraw();
 }
 
-std::string hotText(const std::string& text) {
-    std::string result;
-    bool open = false;
-    for (char c : text) {
-        if (c == '~') {
-            if (!open) result += '&';
-            open = !open;
-        } else {
-            result += c;
-        }
-    }
-    return result;
-}
-
 namespace {
 
 bool isEnter(finalcut::FKey key) {
@@ -61,7 +48,7 @@ bool isEnter(finalcut::FKey key) {
 
 // The cells a text takes on the screen, without its hot-letter marks.
 std::size_t visibleLength(const std::string& text) {
-    return finalcut::getColumnWidth(finalcut::FString{hotText(text)}) -
+    return finalcut::getColumnWidth(finalcut::FString{hotLetterText(text)}) -
            (text.find('~') != std::string::npos ? 1 : 0);
 }
 
@@ -156,7 +143,7 @@ void TInputLine::onFocusOut(finalcut::FFocusEvent* event) {
 
 // A classic label keeps its first column for a focus marker; the text starts after it.
 TLabel::TLabel(const TRect& bounds, const std::string& text, finalcut::FWidget* link, TDialog* owner)
-    : finalcut::FLabel{finalcut::FString{hotText(text)}, owner} {
+    : finalcut::FLabel{finalcut::FString{hotLetterText(text)}, owner} {
     const TRect shifted{bounds.ax + 1, bounds.ay, bounds.bx + 1, bounds.by};
     setGeometry(fromClassicRect(shifted, RectKind::control));
     setAccelWidget(link);
@@ -165,7 +152,7 @@ TLabel::TLabel(const TRect& bounds, const std::string& text, finalcut::FWidget* 
 // --- TCheckBoxes --------------------------------------------------------
 
 TCheckBox::TCheckBox(const std::string& text, TDialog* owner)
-    : finalcut::FCheckBox{finalcut::FString{hotText(text)}, owner} {}
+    : finalcut::FCheckBox{finalcut::FString{hotLetterText(text)}, owner} {}
 
 void TCheckBox::onKeyPress(finalcut::FKeyEvent* event) {
     if (isEnter(event->key())) {
@@ -210,7 +197,7 @@ void TCheckBoxes::setValue(unsigned short bits) {
 // The classic rectangle includes the button's shadow; FINAL CUT draws it outside.
 TButton::TButton(const TRect& bounds, const std::string& title, unsigned command, unsigned flags,
                  TDialog* owner)
-    : finalcut::FButton{finalcut::FString{hotText(title)}, owner}, command_{command}, owner_{owner} {
+    : finalcut::FButton{finalcut::FString{hotLetterText(title)}, owner}, command_{command}, owner_{owner} {
     setGeometry(fromClassicRect(TRect{bounds.ax, bounds.ay, bounds.bx - 1, bounds.by - 1},
                                 RectKind::control));
     addCallback("clicked", this, &TButton::press);

@@ -109,9 +109,6 @@ private:
 // to the framework.
 void reactivateDialog(finalcut::FWidget* window);
 
-// Turns a classic hot-letter text ("G~a~ta") into FINAL CUT's form ("G&ata").
-std::string hotText(const std::string& text);
-
 // A modal dialog with a data record and a default button.
 class TDialog : public finalcut::FDialog {
 public:

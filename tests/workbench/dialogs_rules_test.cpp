@@ -133,12 +133,6 @@ TEST(DialogGeometry, ClassicRectanglesKeepTheirCells) {
     EXPECT_EQ(dialog.getHeight(), 8u);
 }
 
-TEST(DialogTexts, HotLettersBecomeAmpersands) {
-    EXPECT_EQ(hotText("G~a~ta"), "G&ata");
-    EXPECT_EQ(hotText("~T~extul cautat"), "&Textul cautat");
-    EXPECT_EQ(hotText("Renunta"), "Renunta");
-}
-
 TEST(DialogFiles, WildcardsMatchLikeTheClassicOnes) {
     struct Case {
         const char* wildCard;
