@@ -277,6 +277,7 @@ void Translator::ResetAll()
     wNrOfTokens = 0;
     bImplicitStart = false;
     wMatches.clear();   // bracket matches belong to the tokens they were found in
+    wGroupEnds.clear();
 }
 
 int Translator::ReadFile(const char* pFileName)

@@ -201,6 +201,10 @@ private:
     TokenIndex wMatchFirst = 0;    // the bracket where GetCorespondent's last successful scan began;
     std::vector<std::uint32_t> wMatches;       // per token from there, the offset of its match
     std::vector<std::uint32_t> wOpenBrackets;  // the scan's stack of open brackets
+    // The same for FindGroupEnd, which pairs parentheses only.
+    mutable TokenIndex wGroupFirst = 0;
+    mutable std::vector<std::uint32_t> wGroupEnds;
+    mutable std::vector<std::uint32_t> wGroupOpen;
     std::uint32_t wTooDeepLine = 0; // the line whose nesting was refused, so it is reported once; 0 for none
     TokenIndex wCallName = -1;     // the name and the ")" of the last call translated in full, so that
     TokenIndex wCallEnd = -1;      // a call statement that failed without a message is still refused
