@@ -23,4 +23,4 @@ echo "== lines"
 gcovr "${common[@]}" --txt
 echo "== branches"
 gcovr "${common[@]}" --txt --branches
-gcovr "${common[@]}" --print-summary --txt=/dev/null
+gcovr "${common[@]}" --print-summary --txt="$build/coverage-summary.txt"

@@ -70,6 +70,9 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
         const std::size_t levelStart = strRet.size();
         const Word sign = TypeAt(pos);
         if (sign == OP_ADD || sign == OP_SUB) {
+            // "a - -b" must not become a--b, which C reads as a decrement.
+            if (!strRet.empty() && strRet.back() == ArithmeticText(sign))
+                strRet += ' ';
             strRet += ArithmeticText(sign);
             if (pos == pTokL)
                 break;
