@@ -1,6 +1,8 @@
 // Declarations, assignments and procedure calls.
 #include "translat.h"
 
+#include <cstdlib>
+
 #include "messages.h"
 
 namespace {
@@ -65,14 +67,20 @@ bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wD
     ID* record = listID.AddID(name, wDomain);
     record->wType |= wBase;
     Word dims = 0;
+    std::string firstSize;
     ++pos;
     while (dims < kMaxDimensions && TypeAt(pos) == OP_LBRACKET && TypeAt(pos + 1) == CT_INT &&
            TypeAt(pos + 2) == OP_RBRACKET) {
         ++dims;
-        outLst << '[' << TokenText(pos + 1) << ']';
+        const std::string size = TokenText(pos + 1);
+        if (dims == 1)
+            firstSize = size;
+        outLst << '[' << size << ']';
         pos += 3;
     }
     record->wType |= static_cast<Word>(dims << 8);
+    if (dims == 1)
+        record->wSize = std::strtoull(firstSize.c_str(), nullptr, 10);   // saturates on overflow
     return true;
 }
 

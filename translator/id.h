@@ -26,6 +26,7 @@ public:
     Word wType = 0;
     bool bRoutine = false;        // a functie or procedura, also one without parameters
     std::vector<Word> pInfo;      // a routine's parameter words, in declaration order
+    std::uint64_t wSize = 0;      // a one-dimensional array's declared size; 0 when unknown (a parameter)
 };
 
 // Two lists of records, each searched and walked from the most recently added.

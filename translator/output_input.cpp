@@ -2,6 +2,8 @@
 // built from the types of the items.
 #include "translat.h"
 
+#include <string>
+
 #include "messages.h"
 
 namespace {
@@ -21,6 +23,16 @@ const char* Conversion(Word wType)
     default:
         return nullptr;
     }
+}
+
+// "%s" bounded by the array's size, so a long word typed at the program cannot
+// run past the array; "%s" alone where the size is not known (a parameter).
+std::string StringConversion(const ID& record)
+{
+    constexpr std::uint64_t kMaxWidth = 0x7FFFFFFF;   // scanf's widths are ints
+    if (record.wSize < 2 || record.wSize - 1 > kMaxWidth)
+        return "%s";
+    return "%" + std::to_string(record.wSize - 1) + "s";
 }
 
 }  // namespace
@@ -101,7 +113,7 @@ int Translator::CompileCiteste(TokenIndex& wFirstToken, IDList& listID)
             ReportUnlessRefused(msg::kNotReadable);
             return -1;
         }
-        strF += conversion;
+        strF += wType == (TY_CHAR | TY_ARRAY) ? StringConversion(*record) : conversion;
         pos = end;
         if (wType != (TY_CHAR | TY_ARRAY))
             strA += '&';

@@ -12,7 +12,7 @@ char	k, s[20], t[2][10];
 
 void main(void)		 /* Start program */
 {
-	scanf("%i%i%i%f%f%c%s", &a, &b, &i, &x, &y, &k, s);
+	scanf("%i%i%i%f%f%c%19s", &a, &b, &i, &x, &y, &k, s);
 	b = -a*(b+3);
 	x = v[i+1]/2.5;
 	a = m[i][b]%7;

@@ -10,6 +10,6 @@ char	s[20];
 
 void main(void)		 /* Start program */
 {
-	scanf("%s", s);
+	scanf("%19s", s);
 	printf("%s%s", 1+s, s+2);
 	printf(

@@ -10,5 +10,5 @@ char	s[20];
 
 void main(void)		 /* Start program */
 {
-	scanf("%s", s);
+	scanf("%19s", s);
 	printf(

@@ -12,7 +12,7 @@ char	k, s[20];
 
 void main(void)		 /* Start program */
 {
-	scanf("%i%f%c%s", &a, &x, &k, s);
+	scanf("%i%f%c%19s", &a, &x, &k, s);
 	printf("%s%i", "s=", a);
 	printf("%f%c%i%s", x, k, a+1, s);
 

@@ -12,7 +12,7 @@ char	k, s[20];
 
 void main(void)		 /* Start program */
 {
-	scanf("%i%f%s", &a, &x, s);
+	scanf("%i%f%19s", &a, &x, s);
 	scanf("%i%c", &v[2], &k);
 	printf("%i%f%s%i%c", a, x, s, v[2], k);
 

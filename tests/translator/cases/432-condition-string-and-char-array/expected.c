@@ -10,7 +10,7 @@ char	s[10];
 
 void main(void)		 /* Start program */
 {
-	scanf("%s", s);
+	scanf("%9s", s);
 	if ( s=="abc" ) printf("%s", s);
 
 }	/* End program */
