@@ -16,30 +16,9 @@ const std::string kHead = "int a\r\nstart\r\nciteste a\r\n";   // three lines be
 constexpr const char* kTooDeep = "Linia 260: Eroare - expresie prea complicata\n";
 constexpr const char* kEnd = "\n}\t/* End program */\n";
 
-std::string Repeat(const std::string& piece, int times)
-{
-    std::string text;
-    text.reserve(piece.size() * static_cast<std::size_t>(times));
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
-struct Translation {
-    int status = -1;
-    std::string cText;
-    std::string messages;
-};
-
 Translation Translate(const std::string& source)
 {
-    TempDir dir;
-    WriteBytes(dir.path() / "deep.psc", source);
-    Translation result;
-    result.status = RunMirtal(dir.path(), {"deep.psc"}).status;
-    result.cText = ReadBytes(dir.path() / "deep.c");
-    result.messages = ReadBytes(dir.path() / "deep.msg");
-    return result;
+    return TranslateSource(source, "deep");
 }
 
 struct Case {

@@ -12,37 +12,17 @@ constexpr int kOperators = 100000;
 constexpr int kDeepest = 256;   // deeper nesting of brackets is refused
 constexpr const char* kTooComplicated = "Linia 5: Eroare - expresie prea complicata\n";
 
-std::string Repeat(const std::string& piece, int times)
-{
-    std::string text;
-    text.reserve(piece.size() * static_cast<std::size_t>(times));
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
 std::string Nested(const std::string& open, const std::string& inner, const std::string& close, int depth)
 {
     return Repeat(open, depth) + inner + Repeat(close, depth);
 }
 
-struct Translation {
-    int status = -1;
-    std::string cText;
-    std::string messages;
-};
-
 // Translates a program whose fifth line is `line`, after a, x and v are declared and read.
 Translation Translate(const std::string& line)
 {
-    const std::string source = "int a, v[10]\r\nfloat x\r\nstart\r\nciteste a, x, v[0]\r\n" + line + "\r\nscrie a, x, v[0]\r\nstop\r\n";
-    TempDir dir;
-    WriteBytes(dir.path() / "long.psc", source);
-    Translation result;
-    result.status = RunMirtal(dir.path(), {"long.psc"}).status;
-    result.cText = ReadBytes(dir.path() / "long.c");
-    result.messages = ReadBytes(dir.path() / "long.msg");
-    return result;
+    return TranslateSource("int a, v[10]\r\nfloat x\r\nstart\r\nciteste a, x, v[0]\r\n" + line +
+                               "\r\nscrie a, x, v[0]\r\nstop\r\n",
+                           "long");
 }
 
 struct AcceptedLine {

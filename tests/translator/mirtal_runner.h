@@ -94,4 +94,33 @@ inline RunResult RunMirtal(const fs::path& dir, const std::vector<std::string>& 
     return result;
 }
 
+// `piece` written `times` times.
+inline std::string Repeat(const std::string& piece, int times)
+{
+    std::string text;
+    text.reserve(piece.size() * static_cast<std::size_t>(times));
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// What one translation left: the exit status, the C file and the message file.
+struct Translation {
+    int status = -1;
+    std::string cText;
+    std::string messages;
+};
+
+// Translates `source` as STEM.psc in a fresh folder.
+inline Translation TranslateSource(const std::string& source, const std::string& stem)
+{
+    TempDir dir;
+    WriteBytes(dir.path() / (stem + ".psc"), source);
+    Translation result;
+    result.status = RunMirtal(dir.path(), {stem + ".psc"}).status;
+    result.cText = ReadBytes(dir.path() / (stem + ".c"));
+    result.messages = ReadBytes(dir.path() / (stem + ".msg"));
+    return result;
+}
+
 }  // namespace mirtal_test
