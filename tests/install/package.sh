@@ -8,20 +8,7 @@ build=${MIRTAL_BINARY_DIR:?}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-cache_value() {   # cache_value NAME: a variable of the build's CMake cache
-    sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"
-}
-
-# The help folder the build compiled into the workbench (Makefile or Ninja build).
-built_help_dir() {
-    { grep -rhoE 'MIRTAL_HELP_DIR=\\?"[^"\\]*' "$build/workbench/CMakeFiles" "$build/build.ninja" 2>/dev/null || true; } \
-        | head -n 1 | sed -E 's/.*=\\?"//'
-}
+source "$(dirname "$0")/install_common.bash"
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&1 \
     || { cat "$tmp/cpack.log"; fail "cpack"; }
