@@ -5,6 +5,8 @@ source "$(dirname "$0")/shell_common.bash"
 
 # esc KEY...: Esc on its own, then the keys, each read alone.
 esc() {
+    # Let the focus come back from what just closed before the prefix starts.
+    settle
     key Escape
     sleep 0.3
     key "$@"
