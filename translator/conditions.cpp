@@ -94,14 +94,8 @@ TokenIndex Translator::FindOperator(TokenIndex pTokF, TokenIndex pTokL, bool log
 Word Translator::CompileGroup(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID,
                               bool logical)
 {
-    if (NestingRefused())
+    if (!EnterNesting())
         return 0;
-    if (wExprDepth >= kMaxNesting) {
-        ReportError(msg::kTooComplicated);
-        wTooDeepLine = wLine;
-        return 0;
-    }
-    ++wExprDepth;
     std::string inner;
     const Word result = logical ? CompileExprLog(pTokF + 1, pTokL - 1, inner, listID)
                                 : CompileExprRel(pTokF + 1, pTokL - 1, inner, listID);

@@ -286,17 +286,24 @@ Word Translator::CompileIndices(const ID& record, TokenIndex& pos, std::string& 
 Word Translator::CompileNested(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID)
 {
     str.clear();
-    if (NestingRefused())
+    if (!EnterNesting())
         return 0;
-    if (wExprDepth >= kMaxNesting) {
-        ReportError(msg::kTooComplicated);
-        wTooDeepLine = wLine;
-        return 0;
-    }
-    ++wExprDepth;
     const Word wType = CompileExprMat(pTokF, pTokL, str, listID);
     --wExprDepth;
     return wType;
+}
+
+bool Translator::EnterNesting()
+{
+    if (NestingRefused())
+        return false;
+    if (wExprDepth >= kMaxNesting) {
+        ReportError(msg::kTooComplicated);
+        wTooDeepLine = wLine;
+        return false;
+    }
+    ++wExprDepth;
+    return true;
 }
 
 bool Translator::NestingRefused() const

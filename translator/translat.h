@@ -100,6 +100,8 @@ private:
     Word CompileNested(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
     // True once nesting was refused on the current line: its expressions fail without a second message.
     bool NestingRefused() const;
+    // One level of bracket nesting deeper: false, after the one report of the line, when it is refused.
+    bool EnterNesting();
     // The record of a name, local first, then global; null when undeclared.
     ID* LookUp(std::string_view name, IDList& listID);
 
