@@ -9,7 +9,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform.h"
+#include "shell_quote.h"
 
 namespace build {
 

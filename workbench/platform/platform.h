@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "shell_quote.h"
+
 // The framework's application with the suspend and resume it lacks.
 class TApplication : public finalcut::FApplication {
 public:
@@ -30,9 +32,6 @@ namespace platform {
 
 // Runs one command line through /bin/sh and waits for it; returns its raw status.
 int runCommandLine(const std::string& line);
-
-// The name as one word for /bin/sh: in single quotes, each ' written as '\''.
-std::string shellQuote(const std::string& name);
 
 // The interactive command interpreter: $COMSPEC, else $SHELL, else /bin/sh.
 std::string interpreterName();

@@ -87,17 +87,6 @@ int runCommandLine(const std::string& line) {
     return std::system(line.c_str());
 }
 
-std::string shellQuote(const std::string& name) {
-    std::string quoted = "'";
-    for (char c : name) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
 std::string interpreterName() {
     for (const char* variable : {"COMSPEC", "SHELL"}) {
         const char* value = std::getenv(variable);

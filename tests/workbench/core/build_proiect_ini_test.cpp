@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "build_kinds.h"
-#include "platform.h"
+#include "shell_quote.h"
 
 #include <cstdio>
 #include <cstdlib>
