@@ -56,12 +56,14 @@ struct LinkMark {
     std::size_t length;  // of the whole mark
 };
 std::optional<LinkMark> linkMarkAt(std::string_view rest) {
-    const auto close = rest.find('}');
-    if (rest.empty() || rest.front() != '{' || close == std::string_view::npos) return std::nullopt;
+    if (rest.empty() || rest.front() != '{') return std::nullopt;
+    // The scan stops at the next brace of either kind: a line is read once
+    // however many unclosed braces it holds.
+    const auto close = rest.find_first_of("{}", 1);
+    if (close == std::string_view::npos || rest[close] != '}') return std::nullopt;
     const auto inner = rest.substr(1, close - 1);
     const auto colon = inner.rfind(':');
-    if (colon == std::string_view::npos || colon == 0 || inner.find('{') != std::string_view::npos)
-        return std::nullopt;
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
     const auto target = contextNumber(inner.substr(colon + 1));
     if (!target) return std::nullopt;
     return LinkMark{inner.substr(0, colon), *target, close + 1};

@@ -135,6 +135,25 @@ TEST(HelpFileFormat, ProblemsAreReported) {
     }
 }
 
+TEST(HelpFileFormat, LongLineOfUnclosedBracesIsReadWhole) {
+    // Half a million braces that open no link, then one link: each brace used to
+    // send a search to the end of the line.
+    std::string braces;
+    for (int i = 0; i < 512 * 1024; ++i) braces += "{a";
+    const std::string text = ".topic 1 Lung\n" + braces + "{capat:2}.\n.topic 2 Capat\nx\n";
+    std::vector<std::string> problems;
+    const auto file = help::HelpFile::parse(text, &problems);
+    EXPECT_TRUE(problems.empty());
+    const auto* topic = file.find(1);
+    ASSERT_NE(topic, nullptr);
+    ASSERT_EQ(topic->lines.size(), 1u);
+    EXPECT_EQ(topic->lines[0].text, braces + "capat.");
+    ASSERT_EQ(topic->links.size(), 1u);
+    EXPECT_EQ(topic->links[0].column, braces.size());
+    EXPECT_EQ(topic->links[0].width, 5u);
+    EXPECT_EQ(topic->links[0].target, 2u);
+}
+
 TEST(HelpFileLookup, FirstReadableCandidateWins) {
     TempDir here, beside;
     const std::string first = here.path() / help::helpFileName;
