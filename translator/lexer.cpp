@@ -145,6 +145,12 @@ bool IsWordChar(unsigned char c)
     return kClasses.bits[c] != 0;
 }
 
+// The first character of a line end: CR (alone or before LF) or a lone LF.
+bool IsLineEnd(unsigned char c)
+{
+    return c == '\r' || c == '\n';
+}
+
 // Keywords and word operators by first letter and length, so that a word is compared with
 // three of them at most, and a longer word with none.
 constexpr std::size_t kLongestWord = 9;
@@ -344,7 +350,7 @@ std::uint32_t Translator::SkipBlanks(std::uint32_t k) const
     while (CharAt(k) == ' ' || CharAt(k) == '\t')
         ++k;
     if (CharAt(k) == '*' && CharAt(k + 1) == ')') {
-        while (CharAt(k) != '\r' && CharAt(k) != 0)
+        while (!IsLineEnd(CharAt(k)) && CharAt(k) != 0)
             ++k;
     }
     return k;
@@ -435,7 +441,7 @@ int Translator::GetNum(std::uint32_t k, Token& token) const
 int Translator::GetString(std::uint32_t k, Token& token) const
 {
     std::uint32_t end = k + 1;
-    while (CharAt(end) != '"' && CharAt(end) != '\r' && CharAt(end) != 0)
+    while (CharAt(end) != '"' && !IsLineEnd(CharAt(end)) && CharAt(end) != 0)
         ++end;
     token.wFirst = k;
     token.wLen = end - k + 1;
@@ -475,8 +481,9 @@ int Translator::GetOperator(std::uint32_t k, Token& token) const
     case OperatorKind::kNone:
         break;
     }
-    if (c == '\r') {
-        token.wLen = next == '\n' ? 2 : 1;
+    // CR LF, a lone CR and a lone LF each end a line.
+    if (c == '\r' || c == '\n') {
+        token.wLen = c == '\r' && next == '\n' ? 2 : 1;
         token.wType = OP_EOL;
         return 1;
     }

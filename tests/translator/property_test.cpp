@@ -54,7 +54,7 @@ const char* TypeWord(Base base)
 // Writes one program of the language from a seed.
 class ProgramGenerator {
 public:
-    explicit ProgramGenerator(unsigned seed) : random_(seed) {}
+    explicit ProgramGenerator(unsigned seed) : random_(seed), lineEnds_(static_cast<LineEnds>(seed % 3)) {}
 
     std::string Generate()
     {
@@ -84,11 +84,19 @@ private:
     {
         const bool closer = text.rfind("altfel", 0) == 0 || text.rfind("@", 0) == 0;
         if (!closer && Chance(5))
-            text_ << "\r\n";
+            text_ << LineEnd();
         text_ << std::string(static_cast<std::size_t>(indent), '\t') << text;
         if (Chance(5))
             text_ << "  *) comentariu (cu paranteza";
-        text_ << "\r\n";
+        text_ << LineEnd();
+    }
+
+    // Programs from Windows editors, from Linux editors, and files that mix both.
+    enum class LineEnds { CrLf, Lf, Mixed };
+    const char* LineEnd()
+    {
+        const bool lf = lineEnds_ == LineEnds::Lf || (lineEnds_ == LineEnds::Mixed && Chance(50));
+        return lf ? "\n" : "\r\n";
     }
 
     std::string NewName(const char* prefix) { return prefix + std::to_string(++names_); }
@@ -575,6 +583,7 @@ private:
     }
 
     std::mt19937 random_;
+    LineEnds lineEnds_;
     std::ostringstream text_;
     std::vector<Var> globals_;
     std::vector<Var> scope_;

@@ -1,0 +1,19 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	x;
+
+void main(void)		 /* Start program */
+{
+	x = 0;
+	do {
+		x = x+1;
+	} while (!(x>=3) );
+	printf("%i", x);
+	do {
+		x = x-1;

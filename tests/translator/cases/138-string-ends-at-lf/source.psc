@@ -1,0 +1,4 @@
+start
+	scrie "abc
+	scrie "d"
+stop

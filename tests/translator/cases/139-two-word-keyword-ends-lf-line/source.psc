@@ -1,0 +1,3 @@
+start
+	cat timp
+stop
