@@ -8,17 +8,10 @@
 #include "message_box.h"
 #include "tedit_window.h"
 #include "teditor_app.h"
+#include "texts.h"
 
 namespace {
 
-constexpr const char* missingHelpFile = "Lipseste fisierul de Help";
-constexpr const char* noHelpForWord = "Nu exista help ptr acest cuvint";
-// Code page 437's 0xAE, 0xE8 and 0xAF are shown as their Unicode characters.
-constexpr const char* aboutText =
-    "\u00AB   PROIECT DE DIPLOMA  \u03A6  1998   \u00BB\n"
-    "Mediu de lucru pentru algoritmi in pseudocod\n"
-    "Editor, translator pseudocod - C, help\n"
-    "Versiunea 1.0";
 
 // helpInUse is true for exactly the life of one help window.
 class HelpInUse {
@@ -46,7 +39,7 @@ void openHelp(unsigned context) {
     HelpInUse inUse;
     auto file = help::loadHelpFile(help::helpFileCandidates());
     if (!file) {
-        messageBox(missingHelpFile, mfError | mfOKButton);
+        messageBox(texts::missingHelpFile, mfError | mfOKButton);
         return;
     }
     auto* app = TEditorApp::instance();
@@ -80,8 +73,8 @@ void TEditorApp::Info2() {
     // Taking the word drops the selection; the cursor stays.
     editor->setCursor(cursor);
     editor->updateView();
-    if (!choice.known) messageBox(noHelpForWord, mfInformation | mfOKButton);
+    if (!choice.known) messageBox(texts::noHelpForWord, mfInformation | mfOKButton);
     openHelp(choice.known ? choice.context : help::hcIndex);
 }
 
-void TEditorApp::Info3() { messageBox(aboutText, mfInformation | mfOKButton); }
+void TEditorApp::Info3() { messageBox(texts::aboutText, mfInformation | mfOKButton); }

@@ -18,6 +18,7 @@
 #include "palette.h"
 #include "rescue.h"
 #include "tedit_window.h"
+#include "texts.h"
 
 TEditWindow* clipWindow = nullptr;
 bool helpInUse = false;
@@ -26,10 +27,6 @@ namespace {
 
 TEditorApp* runningApp = nullptr;
 
-constexpr char shellPrompt[] = "Comanda ptr revenire ... EXIT";
-constexpr char outOfMemoryText[] = "Insuficienta memorie ptr. aceasta operatie.";
-constexpr char recoverQuestionStart[] = "Exista o copie de siguranta a fisierului ";
-constexpr char recoverQuestionEnd[] = ". Deschid copia?";
 
 }  // namespace
 
@@ -401,11 +398,11 @@ TEditWindow* TEditorApp::openEditor(const std::string& fileName, bool visible) {
     return window;
 }
 
-void TEditorApp::outOfMemory() { messageBox(outOfMemoryText, mfError | mfOKButton); }
+void TEditorApp::outOfMemory() { messageBox(texts::outOfMemoryText, mfError | mfOKButton); }
 
 void TEditorApp::fileOpen() {
     std::string fileName = "*.*";
-    auto dialog = std::make_unique<TFileDialog>("*.*", "Deschide fisier", "~N~ume", fdOpenButton, hlOpenName);
+    auto dialog = std::make_unique<TFileDialog>("*.*", texts::openFileTitle, texts::nameLabel, fdOpenButton, hlOpenName);
     if (execDialog(std::move(dialog), fileName) != cmCancel) openEditor(fileName, true);
 }
 
@@ -416,7 +413,7 @@ void TEditorApp::changeDir() { execDialog(std::make_unique<TChDirDialog>(0, 0));
 void TEditorApp::dosShell() {
     suspend();
     platform::runCommandLine("clear");
-    std::fputs(shellPrompt, stdout);
+    std::fputs(texts::shellPrompt, stdout);
     std::fflush(stdout);
     platform::runCommandLine(platform::shellQuote(platform::interpreterName()));
     resume();
@@ -556,7 +553,7 @@ void TEditorApp::offerRecovery(TEditWindow* window) {
     }
     const std::string name = editor->fileName();
     const unsigned answer =
-        messageBox(recoverQuestionStart + name + recoverQuestionEnd, mfConfirmation | mfYesButton | mfNoButton);
+        messageBox(texts::recoverQuestionStart + name + texts::recoverQuestionEnd, mfConfirmation | mfYesButton | mfNoButton);
     selectWindow(window);
     if (answer != cmYes) return;
     const LoadResult copy = readFileBytes(rescue::copyNameOf(name));

@@ -13,9 +13,6 @@
 
 namespace build {
 
-const char* const useSourcesText = "Utilizati fisiere '.PSC' sau '.C' ptr. aceasta operatie";
-const char* const pauseText = "Apasati o tasta pentru a continua...";
-
 namespace {
 
 constexpr char translatorName[] = "mirtal";
@@ -45,8 +42,8 @@ const Ending* endingOf(const std::string& name) {
 }
 
 std::string cannotText(const std::string& name, const char* operation, const char* extension) {
-    return "Fisierul '" + name + "' nu poate fi " + operation + "\n" + "Utilizati fisierul '" +
-           withExtension(name, extension) + "' ptr. aceasta operatie !";
+    return texts::cannotStart + name + texts::cannotMiddle + operation + "\n" + texts::useFileStart +
+           withExtension(name, extension) + texts::useFileEnd;
 }
 
 bool isExecutableFile(const std::filesystem::path& path) {
@@ -78,15 +75,15 @@ std::string withExtension(const std::string& name, const std::string& extension)
     return name.substr(0, dot) + extension;
 }
 
-std::string cannotTranslateText(const std::string& name) { return cannotText(name, "translatat", ".PSC"); }
+std::string cannotTranslateText(const std::string& name) { return cannotText(name, texts::translatedWord, ".PSC"); }
 
-std::string cannotCompileText(const std::string& name) { return cannotText(name, "compilat", ".C"); }
+std::string cannotCompileText(const std::string& name) { return cannotText(name, texts::compiledWord, ".C"); }
 
-std::string openQuestion(const std::string& fileName) { return "Deschid fisierul '" + fileName + "' ?"; }
+std::string openQuestion(const std::string& fileName) { return texts::openQuestionStart + fileName + texts::questionEnd; }
 
-std::string compileQuestion(const std::string& fileName) { return "Compilez fisierul '" + fileName + "' ?"; }
+std::string compileQuestion(const std::string& fileName) { return texts::compileQuestionStart + fileName + texts::questionEnd; }
 
-std::string translateQuestion(const std::string& fileName) { return "Translatez fisierul '" + fileName + "' ?"; }
+std::string translateQuestion(const std::string& fileName) { return texts::translateQuestionStart + fileName + texts::questionEnd; }
 
 std::string clearCommand() { return "clear"; }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "texts.h"
+
 namespace build {
 
 enum class FileKind { other, pseudocode, cSource, messages };
@@ -33,9 +35,9 @@ std::string compileQuestion(const std::string& fileName);
 std::string translateQuestion(const std::string& fileName);
 
 // The second box of Execute on a file it cannot run.
-extern const char* const useSourcesText;
+using texts::useSourcesText;
 // Written after the command lines; a key press ends the wait.
-extern const char* const pauseText;
+using texts::pauseText;
 
 // Command lines: every file name quoted for the shell, so that no name can
 // change what runs. The compiler command is used as the user wrote it.

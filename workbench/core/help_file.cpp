@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "texts.h"
+
 namespace help {
 
 namespace {
@@ -13,8 +15,6 @@ constexpr std::string_view topicDirective = ".topic";
 constexpr std::string_view pseudocodeDirective = ".psc";
 constexpr std::string_view cDirective = ".c";
 constexpr std::string_view endDirective = ".end";
-constexpr const char* missingTitle = "Help";
-constexpr const char* missingText = "Nu exista informatii pentru acest subiect.";
 
 std::vector<std::string_view> splitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -222,8 +222,8 @@ std::optional<HelpFile> loadHelpFile(const std::vector<std::string>& candidates)
 
 HelpBrowser::HelpBrowser(HelpFile file, unsigned context, std::size_t pageHeight)
     : file_{std::move(file)}, page_{std::max<std::size_t>(pageHeight, 1)} {
-    missing_.title = missingTitle;
-    missing_.lines.push_back(HelpLine{LineKind::text, missingText});
+    missing_.title = texts::missingTopicTitle;
+    missing_.lines.push_back(HelpLine{LineKind::text, texts::missingTopicText});
     open(context);
 }
 

@@ -8,6 +8,7 @@
 #include "history.h"
 #include "menus.h"
 #include "teditor_app.h"
+#include "texts.h"
 
 using finalcut::FPoint;
 using finalcut::FRect;
@@ -343,15 +344,9 @@ unsigned execDialog(std::unique_ptr<TDialog> dialog, TReplaceDialogRec& record) 
 
 namespace {
 
-const char* const findTitle = "Cauta";
-const char* const replaceTitle = "Inlocuieste";
-const char* const findLabel = "~T~extul cautat";
-const char* const replaceLabel = "~U~rmatorul";
-const char* const okTitle = "G~a~ta";
-const char* const cancelTitle = "Renunta";
-const std::vector<std::string> findOptions{"~D~iferentiaza litere mici de mari", "~N~umai cuvinte"};
-const std::vector<std::string> replaceOptions{"~D~iferentiaza litere mici de mari", "~N~umai cuvinte",
-                                              "~A~vertizeaza inlocuirea", "~I~nlocuieste peste tot"};
+const std::vector<std::string> findOptions{texts::caseSensitiveOption, texts::wholeWordsOption};
+const std::vector<std::string> replaceOptions{texts::caseSensitiveOption, texts::wholeWordsOption,
+                                              texts::promptOnReplaceOption, texts::replaceAllOption};
 
 // An input line with its label and its history drop-down, in that insertion order.
 void insertInput(TDialog* dialog, const TRect& input, const TRect& label, const TRect& history,
@@ -364,25 +359,25 @@ void insertInput(TDialog* dialog, const TRect& input, const TRect& label, const 
 }  // namespace
 
 std::unique_ptr<TDialog> createFindDialog() {
-    auto dialog = std::make_unique<TDialog>(TRect{0, 0, 38, 12}, findTitle);
+    auto dialog = std::make_unique<TDialog>(TRect{0, 0, 38, 12}, texts::findTitle);
     dialog->centre();
-    insertInput(dialog.get(), {3, 3, 32, 4}, {2, 2, 15, 3}, {32, 3, 35, 4}, findLabel, maxFindStrLen,
+    insertInput(dialog.get(), {3, 3, 32, 4}, {2, 2, 15, 3}, {32, 3, 35, 4}, texts::findLabel, maxFindStrLen,
                 hlFindText);
     dialog->insertCheckBoxes({3, 5, 35, 7}, findOptions);
-    new TButton{{14, 9, 24, 11}, okTitle, cmOK, bfDefault, dialog.get()};
-    new TButton{{26, 9, 36, 11}, cancelTitle, cmCancel, bfNormal, dialog.get()};
+    new TButton{{14, 9, 24, 11}, texts::okTitle, cmOK, bfDefault, dialog.get()};
+    new TButton{{26, 9, 36, 11}, texts::cancelTitle, cmCancel, bfNormal, dialog.get()};
     return dialog;
 }
 
 std::unique_ptr<TDialog> createReplaceDialog() {
-    auto dialog = std::make_unique<TDialog>(TRect{0, 0, 40, 16}, replaceTitle);
+    auto dialog = std::make_unique<TDialog>(TRect{0, 0, 40, 16}, texts::replaceTitle);
     dialog->centre();
-    insertInput(dialog.get(), {3, 3, 34, 4}, {2, 2, 15, 3}, {34, 3, 37, 4}, findLabel, maxFindStrLen,
+    insertInput(dialog.get(), {3, 3, 34, 4}, {2, 2, 15, 3}, {34, 3, 37, 4}, texts::findLabel, maxFindStrLen,
                 hlFindText);
-    insertInput(dialog.get(), {3, 6, 34, 7}, {2, 5, 12, 6}, {34, 6, 37, 7}, replaceLabel,
+    insertInput(dialog.get(), {3, 6, 34, 7}, {2, 5, 12, 6}, {34, 6, 37, 7}, texts::replaceLabel,
                 maxReplaceStrLen, hlReplaceText);
     dialog->insertCheckBoxes({3, 8, 37, 12}, replaceOptions);
-    new TButton{{17, 13, 27, 15}, okTitle, cmOK, bfDefault, dialog.get()};
-    new TButton{{28, 13, 38, 15}, cancelTitle, cmCancel, bfNormal, dialog.get()};
+    new TButton{{17, 13, 27, 15}, texts::okTitle, cmOK, bfDefault, dialog.get()};
+    new TButton{{28, 13, 38, 15}, texts::cancelTitle, cmCancel, bfNormal, dialog.get()};
     return dialog;
 }

@@ -7,21 +7,12 @@
 
 #include "dialogs.h"
 #include "file_dialogs.h"
+#include "texts.h"
 
 namespace {
 
 constexpr std::size_t maxMessageLength = 79;
 
-const char* const outOfMemoryText = "Insuficienta memorie ptr. aceasta operatie";
-const char* const readErrorText = "Eroare la citirea fisierului ";
-const char* const writeErrorText = "Eroare la scrierea fisierului ";
-const char* const createErrorText = "Eroare la crearea fisierului ";
-const char* const saveModifyText = " a fost modificat. Salvati?";
-const char* const saveUntitledText = "Salvati acest fisier 'Untitled'?";
-const char* const saveAsTitle = "Salveaza fisierul in ";
-const char* const saveAsLabel = "~N~ume";
-const char* const searchFailedText = "Sirul cautat nu a fost gasit.";
-const char* const replacePromptText = "Inlocuiesc?";
 
 const std::string& nameOf(void* info) {
     static const std::string none;
@@ -34,7 +25,7 @@ unsigned fileError(const char* text, void* info) {
 
 unsigned saveAs(void* info) {
     if (!info) return cmCancel;
-    auto dialog = std::make_unique<TFileDialog>("*.*", saveAsTitle, saveAsLabel, fdOKButton, hlSaveAsName);
+    auto dialog = std::make_unique<TFileDialog>("*.*", texts::saveAsTitle, texts::nameLabel, fdOKButton, hlSaveAsName);
     return execDialog(std::move(dialog), *static_cast<std::string*>(info));
 }
 
@@ -53,7 +44,7 @@ unsigned replacePrompt(void* info) {
     const auto* root = finalcut::FWidget::getMainWidget();
     const int screenWidth = root ? int(root->getDesktopWidth()) : 80;
     const int screenHeight = root ? int(root->getDesktopHeight()) : 25;
-    return messageBoxRect(replacePromptRect(cursor, screenWidth, screenHeight - 2), replacePromptText,
+    return messageBoxRect(replacePromptRect(cursor, screenWidth, screenHeight - 2), texts::replacePromptText,
                           mfInformation | mfYesNoCancel);
 }
 
@@ -88,16 +79,16 @@ TRect replacePromptRect(const TPoint& cursor, int deskWidth, int deskHeight) {
 
 unsigned doEditDialog(int dialog, void* info) {
     switch (dialog) {
-    case edOutOfMemory: return messageBox(outOfMemoryText, mfError | mfOKButton);
-    case edReadError: return fileError(readErrorText, info);
-    case edWriteError: return fileError(writeErrorText, info);
-    case edCreateError: return fileError(createErrorText, info);
+    case edOutOfMemory: return messageBox(texts::editorOutOfMemoryText, mfError | mfOKButton);
+    case edReadError: return fileError(texts::readErrorText, info);
+    case edWriteError: return fileError(texts::writeErrorText, info);
+    case edCreateError: return fileError(texts::createErrorText, info);
     case edSaveModify:
-        return messageBox(fileNameMessage("", nameOf(info), saveModifyText), mfInformation | mfYesNoCancel);
-    case edSaveUntitled: return messageBox(saveUntitledText, mfInformation | mfYesNoCancel);
+        return messageBox(fileNameMessage("", nameOf(info), texts::saveModifyText), mfInformation | mfYesNoCancel);
+    case edSaveUntitled: return messageBox(texts::saveUntitledText, mfInformation | mfYesNoCancel);
     case edSaveAs: return saveAs(info);
     case edFind: return find(info);
-    case edSearchFailed: return messageBox(searchFailedText, mfError | mfOKButton);
+    case edSearchFailed: return messageBox(texts::searchFailedText, mfError | mfOKButton);
     case edReplace: return replace(info);
     case edReplacePrompt: return replacePrompt(info);
     default: return cmCancel;

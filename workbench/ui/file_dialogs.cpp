@@ -10,21 +10,11 @@
 #include <system_error>
 
 #include "history.h"
+#include "texts.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* const openTitle = "~D~eschide";
-const char* const okTitle = "G~a~ta";
-const char* const cancelTitle = "Renunta";
-const char* const filesLabel = "~F~isiere";
-const char* const folderUnreadableText = "Directorul nu poate fi citit.";
-const char* const folderMissingText = "Director invalid.";
-const char* const chDirTitle = "Schimba directorul";
-const char* const chDirNameLabel = "~N~ume director";
-const char* const chDirListLabel = "~D~irectoare";
-const char* const chDirButton = "~S~chimba";
 
 // The change-directory dialog's own command: show the folder typed.
 constexpr unsigned cmShowFolder = 1000;
@@ -112,10 +102,10 @@ TFileDialog::TFileDialog(const std::string& wildCard, const std::string& title, 
     name_->setHistory(new THistory{{35, 3, 38, 4}, name_, historyId, this});
     files_ = new finalcut::FListBox{this};
     files_->setGeometry(fromClassicRect({3, 6, 38, 16}, RectKind::control));
-    new TLabel{{2, 5, 11, 6}, filesLabel, files_, this};
+    new TLabel{{2, 5, 11, 6}, texts::filesLabel, files_, this};
     const bool openButton = (options & fdOpenButton) != 0;
-    new TButton{{39, 3, 51, 5}, openButton ? openTitle : okTitle, cmOK, bfDefault, this};
-    new TButton{{39, 6, 51, 8}, cancelTitle, cmCancel, bfNormal, this};
+    new TButton{{39, 3, 51, 5}, openButton ? texts::openTitle : texts::okTitle, cmOK, bfDefault, this};
+    new TButton{{39, 6, 51, 8}, texts::cancelTitle, cmCancel, bfNormal, this};
     folderLine_ = new finalcut::FLabel{this};
     folderLine_->setGeometry(fromClassicRect({3, 17, 50, 18}, RectKind::control));
     files_->addCallback("clicked", this, &TFileDialog::entryChosen);
@@ -142,7 +132,7 @@ bool TFileDialog::valid(unsigned command) {
     if (isWild(rest)) {
         const std::string target = absoluteName(folder_, folder);
         if (!isFolder(target)) {
-            messageBox(folderMissingText, mfError | mfOKButton);
+            messageBox(texts::folderMissingText, mfError | mfOKButton);
             return false;
         }
         folder_ = target;
@@ -159,7 +149,7 @@ bool TFileDialog::valid(unsigned command) {
         return false;
     }
     if (!isFolder(splitName(full).first)) {
-        messageBox(folderMissingText, mfError | mfOKButton);
+        messageBox(texts::folderMissingText, mfError | mfOKButton);
         return false;
     }
     chosen_ = full;
@@ -167,7 +157,7 @@ bool TFileDialog::valid(unsigned command) {
 }
 
 void TFileDialog::showFolder() {
-    if (!listFolder(folder_, wildCard_, entries_)) messageBox(folderUnreadableText, mfError | mfOKButton);
+    if (!listFolder(folder_, wildCard_, entries_)) messageBox(texts::folderUnreadableText, mfError | mfOKButton);
     filling_ = true;
     fillList(*files_, entries_);
     filling_ = false;
@@ -202,17 +192,17 @@ void TFileDialog::entryChanged() {
 
 // --- TChDirDialog -------------------------------------------------------
 
-TChDirDialog::TChDirDialog(unsigned, int historyId) : TDialog{TRect{0, 0, 50, 17}, chDirTitle} {
+TChDirDialog::TChDirDialog(unsigned, int historyId) : TDialog{TRect{0, 0, 50, 17}, texts::chDirTitle} {
     centre();
     name_ = new TInputLine{{3, 3, 44, 4}, nameCapacity, this};
-    new TLabel{{2, 2, 17, 3}, chDirNameLabel, name_, this};
+    new TLabel{{2, 2, 17, 3}, texts::chDirNameLabel, name_, this};
     name_->setHistory(new THistory{{44, 3, 47, 4}, name_, historyId, this});
     folders_ = new finalcut::FListBox{this};
     folders_->setGeometry(fromClassicRect({3, 6, 35, 15}, RectKind::control));
-    new TLabel{{2, 5, 15, 6}, chDirListLabel, folders_, this};
-    new TButton{{36, 6, 48, 8}, okTitle, cmOK, bfDefault, this};
-    new TButton{{36, 9, 48, 11}, chDirButton, cmShowFolder, bfNormal, this};
-    new TButton{{36, 12, 48, 14}, cancelTitle, cmCancel, bfNormal, this};
+    new TLabel{{2, 5, 15, 6}, texts::chDirListLabel, folders_, this};
+    new TButton{{36, 6, 48, 8}, texts::okTitle, cmOK, bfDefault, this};
+    new TButton{{36, 9, 48, 11}, texts::chDirButton, cmShowFolder, bfNormal, this};
+    new TButton{{36, 12, 48, 14}, texts::cancelTitle, cmCancel, bfNormal, this};
     folders_->addCallback("clicked", this, &TChDirDialog::entryChosen);
     showFolder(currentFolder());
 }
@@ -221,7 +211,7 @@ bool TChDirDialog::valid(unsigned command) {
     if (command == cmCancel) return true;
     const std::string target = absoluteName(folder_, name_->text());
     if (!isFolder(target)) {
-        messageBox(folderMissingText, mfError | mfOKButton);
+        messageBox(texts::folderMissingText, mfError | mfOKButton);
         return false;
     }
     if (command == cmShowFolder) {
@@ -229,7 +219,7 @@ bool TChDirDialog::valid(unsigned command) {
         return false;
     }
     if (::chdir(target.c_str()) != 0) {
-        messageBox(folderMissingText, mfError | mfOKButton);
+        messageBox(texts::folderMissingText, mfError | mfOKButton);
         return false;
     }
     return true;
@@ -238,7 +228,7 @@ bool TChDirDialog::valid(unsigned command) {
 void TChDirDialog::showFolder(const std::string& folder) {
     folder_ = folder;
     std::vector<std::string> names;
-    if (!listFolder(folder_, "", names)) messageBox(folderUnreadableText, mfError | mfOKButton);
+    if (!listFolder(folder_, "", names)) messageBox(texts::folderUnreadableText, mfError | mfOKButton);
     entries_.clear();
     for (const auto& name : names)
         if (name.back() == '/') entries_.push_back(name);

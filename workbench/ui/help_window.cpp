@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "texts.h"
+
 using finalcut::FColor;
 using finalcut::FKey;
 using finalcut::FPoint;
@@ -22,7 +24,6 @@ constexpr Colors exampleColors{FColor::Blue, FColor::Cyan};
 constexpr Colors linkColors{FColor::Yellow, FColor::Cyan};
 constexpr Colors selectedLinkColors{FColor::Yellow, FColor::Blue};
 
-constexpr const char* keyHint = " Tab-legatura  Enter-deschide  Backspace-inapoi  Esc-inchide ";
 constexpr long wheelLines = 3;
 // The frame keeps a usable window on small screens.
 constexpr std::size_t minWidth = 24;
@@ -273,7 +274,7 @@ void THelpWindow::drawFrame() {
         if (!bar_ || !bar_->isShown()) print() << FPoint{width, y} << L'\u2551';
     }
     std::wstring bottom = L'\u255A' + std::wstring(inner, L'\u2550') + L'\u255D';
-    const std::wstring hint = widen(keyHint);
+    const std::wstring hint = widen(texts::helpKeyHint);
     if (hint.size() + 4 <= bottom.size()) bottom.replace((bottom.size() - hint.size()) / 2, hint.size(), hint);
     print() << FPoint{1, height} << bottom;
 

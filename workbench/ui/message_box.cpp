@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "dialogs.h"
+#include "texts.h"
 
 namespace {
 
 using ButtonType = finalcut::FMessageBox::ButtonType;
 
-const std::array<const char*, 4> kindTitles{"Warning", "Error", "Information", "Confirm"};
+const std::array<const char*, 4> kindTitles{texts::warningTitle, texts::errorTitle, texts::informationTitle,
+                                            texts::confirmTitle};
 
 struct ButtonFlag {
     unsigned flag;

@@ -1,9 +1,11 @@
 #include "tedit_window.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "commands.h"
 #include "palette.h"
+#include "texts.h"
 
 using finalcut::FKey;
 using finalcut::FPoint;
@@ -26,8 +28,6 @@ struct FrameChars {
 constexpr FrameChars doubleFrame{L'\u2550', L'\u2551', L'\u2554', L'\u2557', L'\u255A', L'\u255D'};
 constexpr FrameChars singleFrame{L'\u2500', L'\u2502', L'\u250C', L'\u2510', L'\u2514', L'\u2518'};
 
-constexpr const char* clipboardTitle = "Clipboard";
-constexpr const char* untitledTitle = "Untitled";
 
 // A title that does not fit keeps its end (the file's own name) behind "..".
 std::wstring fitTitle(const std::wstring& title, std::size_t room)
@@ -80,9 +80,9 @@ TEditWindow::~TEditWindow() = default;
 std::string TEditWindow::getTitle() const
 {
     if (editor_ && EditorCore::clipboard == editor_)
-        return clipboardTitle;
+        return texts::clipboardTitle;
     if (!editor_ || editor_->isUntitled())
-        return untitledTitle;
+        return texts::untitledTitle;
     return editor_->fileName();
 }
 
@@ -350,7 +350,7 @@ void TEditWindow::drawIndicator()
     text += L" " + std::to_wstring(editor_->cursorLine() + 1) + L":" +
             std::to_wstring(editor_->cursorColumn() + 1) + L" ";
     if (editor_->overwrite)
-        text += L"Supr ";
+        text += std::wstring{texts::overwriteIndicator, texts::overwriteIndicator + std::strlen(texts::overwriteIndicator)};
     if (room <= 0)
         return;
     if (text.size() > std::size_t(room))

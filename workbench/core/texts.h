@@ -1,0 +1,91 @@
+// Every text the workbench shows, in one catalogue (the menus and the status
+// line keep theirs in their own table). A "~" pair marks a hot letter. A text
+// that is shown in several places stands here once.
+#pragma once
+
+namespace texts {
+
+// Buttons shared by the dialogs.
+constexpr const char* okTitle = "G~a~ta";
+constexpr const char* cancelTitle = "Renunta";
+
+// The titles of the standard boxes, by kind: warning, error, information, confirmation.
+constexpr const char* warningTitle = "Warning";
+constexpr const char* errorTitle = "Error";
+constexpr const char* informationTitle = "Information";
+constexpr const char* confirmTitle = "Confirm";
+
+// Window titles and the editor window's indicator.
+constexpr const char* clipboardTitle = "Clipboard";
+constexpr const char* untitledTitle = "Untitled";
+constexpr const char* overwriteIndicator = "Supr ";
+
+// The file dialogs: open, save as, change the folder.
+constexpr const char* openFileTitle = "Deschide fisier";
+constexpr const char* saveAsTitle = "Salveaza fisierul in ";
+constexpr const char* nameLabel = "~N~ume";
+constexpr const char* openTitle = "~D~eschide";
+constexpr const char* filesLabel = "~F~isiere";
+constexpr const char* folderUnreadableText = "Directorul nu poate fi citit.";
+constexpr const char* folderMissingText = "Director invalid.";
+constexpr const char* chDirTitle = "Schimba directorul";
+constexpr const char* chDirNameLabel = "~N~ume director";
+constexpr const char* chDirListLabel = "~D~irectoare";
+constexpr const char* chDirButton = "~S~chimba";
+
+// Find and replace.
+constexpr const char* findTitle = "Cauta";
+constexpr const char* replaceTitle = "Inlocuieste";
+constexpr const char* findLabel = "~T~extul cautat";
+constexpr const char* replaceLabel = "~U~rmatorul";
+constexpr const char* caseSensitiveOption = "~D~iferentiaza litere mici de mari";
+constexpr const char* wholeWordsOption = "~N~umai cuvinte";
+constexpr const char* promptOnReplaceOption = "~A~vertizeaza inlocuirea";
+constexpr const char* replaceAllOption = "~I~nlocuieste peste tot";
+constexpr const char* searchFailedText = "Sirul cautat nu a fost gasit.";
+constexpr const char* replacePromptText = "Inlocuiesc?";
+
+// The editor's questions and reports; a file's name follows the error texts.
+constexpr const char* editorOutOfMemoryText = "Insuficienta memorie ptr. aceasta operatie";
+constexpr const char* readErrorText = "Eroare la citirea fisierului ";
+constexpr const char* writeErrorText = "Eroare la scrierea fisierului ";
+constexpr const char* createErrorText = "Eroare la crearea fisierului ";
+constexpr const char* saveModifyText = " a fost modificat. Salvati?";
+constexpr const char* saveUntitledText = "Salvati acest fisier 'Untitled'?";
+
+// The application.
+constexpr const char* outOfMemoryText = "Insuficienta memorie ptr. aceasta operatie.";
+constexpr const char* shellPrompt = "Comanda ptr revenire ... EXIT";
+constexpr const char* recoverQuestionStart = "Exista o copie de siguranta a fisierului ";
+constexpr const char* recoverQuestionEnd = ". Deschid copia?";
+
+// The build commands. A refusal reads: cannotStart NAME cannotMiddle (translatedWord
+// or compiledWord), then on a second line useFileStart OTHER-NAME useFileEnd.
+constexpr const char* cannotStart = "Fisierul '";
+constexpr const char* cannotMiddle = "' nu poate fi ";
+constexpr const char* translatedWord = "translatat";
+constexpr const char* compiledWord = "compilat";
+constexpr const char* useFileStart = "Utilizati fisierul '";
+constexpr const char* useFileEnd = "' ptr. aceasta operatie !";
+constexpr const char* useSourcesText = "Utilizati fisiere '.PSC' sau '.C' ptr. aceasta operatie";
+constexpr const char* pauseText = "Apasati o tasta pentru a continua...";
+// A question about one file: one of the starts, the file's name, questionEnd.
+constexpr const char* openQuestionStart = "Deschid fisierul '";
+constexpr const char* compileQuestionStart = "Compilez fisierul '";
+constexpr const char* translateQuestionStart = "Translatez fisierul '";
+constexpr const char* questionEnd = "' ?";
+
+// Help and information.
+constexpr const char* missingHelpFile = "Lipseste fisierul de Help";
+constexpr const char* noHelpForWord = "Nu exista help ptr acest cuvint";
+constexpr const char* missingTopicTitle = "Help";
+constexpr const char* missingTopicText = "Nu exista informatii pentru acest subiect.";
+constexpr const char* helpKeyHint = " Tab-legatura  Enter-deschide  Backspace-inapoi  Esc-inchide ";
+// Code page 437's 0xAE, 0xE8 and 0xAF are shown as their Unicode characters.
+constexpr const char* aboutText =
+    "\u00AB   PROIECT DE DIPLOMA  \u03A6  1998   \u00BB\n"
+    "Mediu de lucru pentru algoritmi in pseudocod\n"
+    "Editor, translator pseudocod - C, help\n"
+    "Versiunea 1.0";
+
+}  // namespace texts
