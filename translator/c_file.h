@@ -1,9 +1,12 @@
 // The C file being written. Text is gathered in one buffer and written in big
 // blocks, without the per-insertion cost of a stream; a position taken with
 // tellp can be written over later (a function's result type is settled at its end).
+// On request it also notes which source line each C line was written for.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ios>
@@ -11,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 class CFile {
 public:
@@ -20,6 +24,9 @@ public:
         close();
         file_.reset(std::fopen(name.c_str(), "w+b"));
         written_ = 0;
+        end_ = 0;
+        owners_.clear();
+        atLineStart_ = true;
         if (file_) {
             std::setvbuf(file_.get(), nullptr, _IONBF, 0);   // the buffer here is the only one
             if (!buffer_)
@@ -45,17 +52,19 @@ public:
         return *this;
     }
 
+    // From now on each C line appended at the end of the file is noted with the value that
+    // *sourceLine holds when its first character is written; text written over earlier text
+    // (after seekp) keeps the lines it had.
+    void TrackLines(const std::uint32_t* sourceLine) { sourceLine_ = sourceLine; }
+    // Per C line, from the first, the source line it was written for (0 before tracking began).
+    const std::vector<std::uint32_t>& LineOwners() const { return owners_; }
+
     CFile& operator<<(std::string_view text)
     {
-        if (text.size() > kBufferSize - used_) {
-            Flush();
-            if (text.size() >= kBufferSize) {
-                Write(text.data(), text.size());
-                return *this;
-            }
-        }
-        std::memcpy(buffer_.get() + used_, text.data(), text.size());
-        used_ += text.size();
+        if (sourceLine_ != nullptr && Position() == end_)
+            NoteLines(text);
+        Append(text);
+        end_ = std::max(end_, Position());
         return *this;
     }
     CFile& operator<<(char c) { return *this << std::string_view(&c, 1); }
@@ -80,6 +89,27 @@ private:
     };
 
     std::streamoff Buffered() const { return static_cast<std::streamoff>(used_); }
+    std::streamoff Position() const { return written_ + Buffered(); }
+    void Append(std::string_view text)
+    {
+        if (text.size() > kBufferSize - used_) {
+            Flush();
+            if (text.size() >= kBufferSize) {
+                Write(text.data(), text.size());
+                return;
+            }
+        }
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += text.size();
+    }
+    void NoteLines(std::string_view text)
+    {
+        for (const char c : text) {
+            if (atLineStart_)
+                owners_.push_back(*sourceLine_);
+            atLineStart_ = c == '\n';
+        }
+    }
     void Write(const char* text, std::size_t size)
     {
         if (file_)
@@ -95,4 +125,8 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;         // bytes of the buffer in use
     std::streamoff written_ = 0;   // the file position at which the buffer's text goes
+    std::streamoff end_ = 0;       // the end of the text written so far
+    const std::uint32_t* sourceLine_ = nullptr;   // the source line being translated, when tracked
+    std::vector<std::uint32_t> owners_;           // per C line, its source line
+    bool atLineStart_ = true;      // the next character appended begins a C line
 };

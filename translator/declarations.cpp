@@ -68,6 +68,7 @@ bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wD
     record->wType |= wBase;
     Word dims = 0;
     std::string firstSize;
+    std::string dimsText;
     ++pos;
     while (dims < kMaxDimensions && TypeAt(pos) == OP_LBRACKET && TypeAt(pos + 1) == CT_INT &&
            TypeAt(pos + 2) == OP_RBRACKET) {
@@ -75,9 +76,11 @@ bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wD
         const std::string size = TokenText(pos + 1);
         if (dims == 1)
             firstSize = size;
-        outLst << '[' << size << ']';
+        dimsText += '[' + size + ']';
         pos += 3;
     }
+    outLst << dimsText;
+    varList.AddVariable(name, TypeName(wBase), dimsText);
     record->wType |= static_cast<Word>(dims << 8);
     if (dims == 1)
         record->wSize = std::strtoull(firstSize.c_str(), nullptr, 10);   // saturates on overflow

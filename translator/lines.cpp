@@ -107,6 +107,7 @@ int Translator::CompileStart(TokenIndex& wFirstToken, std::uint32_t& wDomain)
         return -1;
     }
     outLst << "void main(void)\t\t /* Start program */\n{\n";
+    varList.EnterRoutine("main");
     ++wTab;
     ++wDomain;
     wFirstToken += 2;

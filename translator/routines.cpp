@@ -1,6 +1,8 @@
 // Definitions of functions and procedures, and the return statement.
 #include "translat.h"
 
+#include <cstring>
+
 #include "messages.h"
 
 namespace {
@@ -52,16 +54,19 @@ Word Translator::CompileParameter(TokenIndex& wPos, IDList& listID)
     pIDPar->bUtil |= UTIL_INIT;
     Word wPDim = 0;
     outLst << name;
+    std::string dimsText;
     while (TypeAt(wPos + 1) == OP_LBRACKET && TypeAt(wPos + 2) == CT_INT && TypeAt(wPos + 3) == OP_RBRACKET) {
         ++wPDim;
-        outLst << '[' << TokenText(wPos + 2) << ']';
+        dimsText += '[' + TokenText(wPos + 2) + ']';
         wPos += 3;
     }
     ++wPos;
     if (TypeAt(wPos) == OP_LBRACKET && TypeAt(wPos + 1) == OP_RBRACKET) {
-        outLst << "[]";
+        dimsText += "[]";
         wPos += 2;
     }
+    outLst << dimsText;
+    varList.AddParameter(name, std::string(typeText, std::strlen(typeText) - 1), dimsText);
     if (TypeAt(wPos) == OP_LBRACKET) {
         ReportError(msg::kParameterDimensions);
         return 0;
@@ -98,6 +103,7 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
     ID* pID = listID.AddID(name, 0);
     if (pID == nullptr)
         return -1;
+    varList.EnterRoutine(name);
     pID->bUtil = UTIL_INIT | UTIL_USED;
     pID->bRoutine = true;
     std::streampos lPosOfType = -1;
@@ -167,6 +173,7 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
     --wTab;
     ReportUnused(listID, 1);
     listID.DeleteLocal();
+    varList.LeaveRoutine();
     return pID->wType;
 }
 

@@ -1,6 +1,7 @@
 // The run as a whole, and the helpers that every stage uses.
 #include "translat.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "messages.h"
@@ -34,6 +35,9 @@ Translator::~Translator()
 int Translator::CompileFile(const char* pFileName)
 {
     ResetErrorState();
+    const bool mapLines = std::getenv(kLineMapVariable) != nullptr;
+    if (mapLines)
+        outLst.TrackLines(&wLine);
     const bool started = CreateTokens(pFileName) == 0;
     if (started)
         CompileLines();
@@ -50,6 +54,8 @@ int Translator::CompileFile(const char* pFileName)
     }
     outLst.close();
     outMsg.close();
+    if (started && mapLines)
+        WriteDebugFiles(pFileName);
     if (!started)
         return kExitInitFailed;
     return errGen != 0 || missingKeyword ? kExitErrors : kExitOk;
@@ -67,6 +73,22 @@ void Translator::CompileLines()
     wExprDepth = 0;
     while (CompileLine(wFirstToken, wDomain, listID) != -1) {
     }
+}
+
+void Translator::WriteDebugFiles(const std::string& sourceName)
+{
+    // The implicit start line has no text: the lines after it are one lower in the source.
+    std::vector<std::uint32_t> owners = outLst.LineOwners();
+    if (bImplicitStart) {
+        for (std::uint32_t& owner : owners)
+            owner = owner > 1 ? owner - 1 : owner;
+    }
+    const std::string debugName = strBaseName + ".dbg.c";
+    const std::string variablesName = strBaseName + ".var";
+    if (!WriteLineMappedCopy(strBaseName + ".c", debugName, sourceName, owners))
+        std::cout << msg::kCannotCreateOutput << debugName << '\n';
+    if (!varList.Write(variablesName, sourceName))
+        std::cout << msg::kCannotCreateOutput << variablesName << '\n';
 }
 
 void Translator::ReportError(const std::string& text)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "c_file.h"
+#include "debug_files.h"
 #include "id.h"
 #include "sth.h"
 
@@ -167,6 +168,8 @@ private:
     // translat.cpp: the run's lines, and helpers every stage uses
     // Translates line after line until a compiler returns -1.
     void CompileLines();
+    // STEM.dbg.c and STEM.var beside the C file, for the debugger.
+    void WriteDebugFiles(const std::string& sourceName);
     // Writes "Linia N: Eroare - " + text to the message file and counts the error.
     void ReportError(const std::string& text);
     // A statement's own error after its expression failed, unless the failure was a refused
@@ -197,6 +200,7 @@ private:
     std::uint32_t wTab = 0;        // indentation depth of the C text
     std::uint32_t wDec = 0;        // 1 once a statement other than a declaration was translated in the body
     std::string strBaseName;       // the source name without its extension, for the C file's header
+    VariableList varList;          // every declaration, for the debugger's variable list
     std::uint32_t wBlockDepth = 0; // nested CompileLine calls, against kMaxNesting
     std::uint32_t wExprDepth = 0;  // bracket groups being translated, against kMaxNesting
     std::vector<Word> wChainTypes; // operand types of the operator chains being translated, innermost last
