@@ -27,7 +27,7 @@ cleanup() {
 trap cleanup EXIT
 
 # start_workbench TERM [ARGS...]: runs the workbench in $WORK_DIR; the pane
-# shows "workbench ended" when it exits, then waits (with $THEN_SHELL set, an
+# shows "workbench ended" and its exit status when it exits, then waits (with $THEN_SHELL set, an
 # interactive /bin/sh takes the pane instead).
 start_workbench() {
     local term=$1
@@ -49,7 +49,7 @@ start_workbench() {
     [[ -n "${THEN_SHELL:-}" ]] && after="exec /bin/sh"
     tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -e TERM="$term" -e SHELL=/bin/sh -e PS1='$ ' \
         -e LC_ALL="$locale" -e LANG="$locale" \
-        "cd $(printf '%q' "$WORK_DIR") && $comspec && $(printf '%q' "$WORKBENCH")$args; echo 'workbench ended'; $after"
+        "cd $(printf '%q' "$WORK_DIR") && $comspec && $(printf '%q' "$WORKBENCH")$args; echo \"workbench ended \$?\"; $after"
     wait_for "F10 Menu"
 }
 

@@ -267,6 +267,7 @@ void TEditorApp::updateCommands() {
 void TEditorApp::processExternalUserEvent() {
     if (!started) startUp();
     if (const int signal = rescue::endSignal()) endBySignal(signal);
+    if (rescue::takeContinued()) reenterFullScreen();
     // After a modal dialog the framework may activate another window than the
     // one keeping the keyboard focus (or mark another one active): the focus decides.
     auto* focus = getFocusWidget();
@@ -539,9 +540,8 @@ void TEditorApp::publishBuffers() {
 
 void TEditorApp::endBySignal(int signal) {
     publishBuffers();
-    rescue::writeCopies();
-    suspend();
-    rescue::endBy(signal);
+    // The terminal may be gone: the framework, which fails on it, is not asked to give it back.
+    rescue::endNow(signal);
 }
 
 void TEditorApp::offerRecovery(TEditWindow* window) {

@@ -135,7 +135,7 @@ private:
     void startUp();
     // Tells the signal handlers which buffers there are.
     void publishBuffers();
-    // SIGHUP or SIGTERM: the copies of the modified buffers, the terminal back, the end.
+    // An ending signal: the copies of the modified buffers, the terminal back, the end.
     [[noreturn]] void endBySignal(int signal);
     // A newer NAME.save of the window's file: asks whether to load it instead.
     void offerRecovery(TEditWindow* window);

@@ -67,6 +67,17 @@ void TApplication::resume() {
     rescue::setHandedOver(false);
     suspended = false;
     finalcut::FTermios::setTTY(appTty);
+    enterFullScreen();
+}
+
+void TApplication::reenterFullScreen() {
+    if (suspended) return;
+    // The terminal stopped reporting the mouse behind the framework's back.
+    finalcut::FMouseControl::getInstance().disable();
+    enterFullScreen();
+}
+
+void TApplication::enterFullScreen() {
     putCapability(TCAP(t_exit_attribute_mode));
     putCapability(TCAP(t_save_cursor));
     putCapability(TCAP(t_enter_ca_mode));

@@ -18,12 +18,17 @@ public:
     void suspend();
     // Takes the terminal again and redraws the whole screen.
     void resume();
+    // After a stop from outside, which gave the terminal back by itself and
+    // restored its settings when continued: full-screen mode and a whole redraw.
+    void reenterFullScreen();
 
 protected:
     // Called before the terminal is handed over, while the screen is still the workbench's.
     virtual void beforeSuspend() {}
 
 private:
+    void enterFullScreen();
+
     termios appTty{};
     bool suspended{false};
 };

@@ -29,8 +29,10 @@ struct State {
     volatile sig_atomic_t usable = 0;  // entries a handler may read
     volatile sig_atomic_t endSignal = 0;
     volatile sig_atomic_t handedOver = 0;
+    volatile sig_atomic_t continued = 0;
     std::string resetBytes;
     termios firstSettings{};
+    termios fullScreenSettings{};  // kept while stopped from outside
     bool haveSettings = false;
     std::vector<char> signalStack;
 };
@@ -40,7 +42,8 @@ State& state() {
     return instance;
 }
 
-constexpr int endingSignals[] = {SIGHUP, SIGTERM};
+constexpr int endingSignals[] = {SIGHUP,  SIGTERM, SIGINT,  SIGQUIT, SIGUSR1,
+                                 SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGPWR};
 constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL};
 constexpr char untitledPrefix[] = "untitled-";
 constexpr char copySuffix[] = ".save";
@@ -145,24 +148,47 @@ void restoreTerminal(bool leaveFullScreen) {
     if (s.haveSettings) tcsetattr(STDIN_FILENO, TCSANOW, &s.firstSettings);
 }
 
+bool isKeyboardSignal(int signal) { return signal == SIGINT || signal == SIGQUIT; }
+
 void onEndingSignal(int signal) {
     const int savedErrno = errno;
     auto& s = state();
     if (s.handedOver) {
+        // Ctrl+C or Ctrl+\ typed for the program that holds the terminal.
+        if (isKeyboardSignal(signal)) return;
         // The terminal is in its normal state already; nothing edits meanwhile.
-        rescue::writeCopies();
-        rescue::endBy(signal);
+        rescue::endNow(signal);
     }
     s.endSignal = signal;
     errno = savedErrno;
 }
 
-void onCrashSignal(int signal) {
+void onCrashSignal(int signal) { rescue::endNow(signal); }
+
+// Stopped from outside: the terminal goes back to its first state while the
+// workbench waits, and comes back to full-screen settings when continued; the
+// event loop then takes the screen again.
+void onStopSignal(int) {
+    const int savedErrno = errno;
     auto& s = state();
-    rescue::writeCopies();
-    restoreTerminal(!s.handedOver);
-    rescue::endBy(signal);
+    const bool fullScreen = !s.handedOver;
+    if (fullScreen) {
+        tcgetattr(STDIN_FILENO, &s.fullScreenSettings);
+        restoreTerminal(true);
+    }
+    // SIGSTOP, which stops also a process whose parent has no job control
+    // (the kernel drops a SIGTSTP there); SIGCONT goes on from here.
+    raise(SIGSTOP);
+    if (fullScreen) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &s.fullScreenSettings);
+        s.continued = 1;
+    }
+    errno = savedErrno;
 }
+
+// A write over the size limit then fails with EFBIG, reported like any write
+// error. A handler rather than SIG_IGN: programs started later get the default.
+void onFileSizeSignal(int) {}
 
 void install(int signal, void (*handler)(int), int flags) {
     struct sigaction action {};
@@ -241,14 +267,29 @@ void installHandlers() {
     for (int signal : endingSignals) install(signal, onEndingSignal, 0);
     // A second crash inside the handler ends the process by the default action.
     for (int signal : crashSignals) install(signal, onCrashSignal, SA_ONSTACK | SA_RESETHAND);
+    install(SIGTSTP, onStopSignal, SA_RESTART);
+    install(SIGXFSZ, onFileSizeSignal, SA_RESTART);
 }
 
 int endSignal() { return state().endSignal; }
 
+bool takeContinued() {
+    auto& s = state();
+    if (!s.continued) return false;
+    s.continued = 0;
+    return true;
+}
+
 void setHandedOver(bool handedOver) { state().handedOver = handedOver ? 1 : 0; }
 
-void endBy(int signal) {
-    restoreTerminal(false);
+void endNow(int signal) {
+    // No other ending signal may start the copies a second time.
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (int other : endingSignals) sigaddset(&blocked, other);
+    sigprocmask(SIG_BLOCK, &blocked, nullptr);
+    writeCopies();
+    restoreTerminal(!state().handedOver);
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);

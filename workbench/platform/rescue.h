@@ -1,18 +1,21 @@
 // Copies of unsaved work for when the workbench cannot ask: told to end
-// (SIGHUP when the terminal goes away, SIGTERM) or crashing (SIGSEGV, SIGBUS,
-// SIGABRT, SIGFPE, SIGILL). Each modified buffer goes next to its file as
-// NAME.save, never over the file itself; an untitled one goes to the first free
-// untitled-N.save of the current folder.
+// (SIGHUP when the terminal goes away, SIGTERM, SIGINT and SIGQUIT from
+// outside, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGPWR) or crashing
+// (SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL). Each modified buffer goes next to
+// its file as NAME.save, never over the file itself; an untitled one goes to
+// the first free untitled-N.save of the current folder. A stop from outside
+// (SIGTSTP) gives the terminal back until the workbench is continued; SIGXFSZ
+// does nothing, so a file over the size limit is a write error.
 //
 // What a handler does is limited to async-signal-safe calls (open, write,
-// fsync, close, rename, unlink, tcsetattr, sigaction, sigprocmask, raise,
-// _exit) on state prepared beforehand: the list of buffers, the copies' names,
-// the bytes that leave full-screen mode and the terminal's first settings.
-// Reading a buffer is safe when the handler did not interrupt an edit of it:
-// always so for SIGHUP and SIGTERM, which the event loop handles between
-// events (or the handler itself while another program holds the terminal and
-// nothing edits); a crash may strike in the middle of an edit, so the copies a
-// crash writes are a best effort.
+// fsync, close, rename, unlink, tcgetattr, tcsetattr, sigaction, sigprocmask,
+// raise, _exit) on state prepared beforehand: the list of buffers, the
+// copies' names, the bytes that leave full-screen mode and the terminal's
+// first settings. Reading a buffer is safe when the handler did not interrupt
+// an edit of it: an ending signal is left to the event loop, which takes it
+// between events, or taken by the handler itself while another program holds
+// the terminal and nothing edits; a crash may strike in the middle of an edit,
+// so the copies a crash writes are a best effort.
 #pragma once
 
 #include <string>
@@ -46,12 +49,17 @@ void setTerminalResetBytes(const std::string& bytes);
 
 // Installs the handlers (after the framework installed its own, which they replace).
 void installHandlers();
-// SIGHUP or SIGTERM received and left for the event loop; 0 when none.
+// The ending signal received and left for the event loop; 0 when none.
 int endSignal();
+// True once after the workbench, stopped from outside, was continued: the
+// terminal's settings are back, the screen is to be taken and drawn again.
+bool takeContinued();
 // While another program holds the terminal nothing edits the buffers: an ending
-// signal then writes the copies and ends the workbench at once.
+// signal then writes the copies and ends the workbench at once, and the
+// keyboard's SIGINT and SIGQUIT are that program's, not the workbench's.
 void setHandedOver(bool handedOver);
-// Restores the terminal's first settings and ends the process as the signal's default action does.
-[[noreturn]] void endBy(int signal);
+// Writes the copies, gives the terminal back and ends the process as the
+// signal's default action does. Safe to call from a signal handler.
+[[noreturn]] void endNow(int signal);
 
 }  // namespace rescue

@@ -1,0 +1,114 @@
+# Every signal that ends a program ends the workbench the way a hang-up does:
+# copies of the modified windows beside their files, the terminal back in its
+# normal state (normal screen, cooked mode, cursor shown, mouse off) and the
+# end reported as that signal, never as an abort. A stop from outside gives
+# the terminal back until the workbench is continued; a file too big for the
+# size limit is a write error, not the end.
+source "$(dirname "$0")/shell_common.bash"
+
+OLD=$'linia veche\r\n'
+holds() { [[ "$(cat "$1" 2>/dev/null; printf x)" == "${2}x" ]]; }
+
+# terminal_given_back WHAT: the pane's terminal is in its normal state.
+terminal_given_back() {
+    [[ $(pane_flag alternate_on) == 0 ]] || fail "$1: still on the alternate screen"
+    [[ $(pane_flag cursor_flag) == 1 ]] || fail "$1: the cursor stays hidden"
+    [[ $(pane_flag mouse_any_flag) == 0 ]] || fail "$1: the mouse is still reported"
+    type_text "stty -a | grep -q ' icanon' && stty -a | grep -q ' echo ' && echo COOKED-MODE"
+    key Enter
+    wait_for "COOKED-MODE"
+}
+
+# modified_workbench: prog.psc open and changed, as the start of each case.
+modified_workbench() {
+    printf '%s' "$OLD" >"$WORK_DIR/prog.psc"
+    rm -f "$WORK_DIR"/*.save
+    THEN_SHELL=1 start_workbench "${1:-xterm-256color}" prog.psc
+    wait_for "linia veche"
+    type_text "NOU "
+    wait_for "NOU linia veche"
+}
+
+# ends_by SIGNAL: sent from outside, the signal ends the workbench with its copy written.
+ends_by() {
+    local signal=$1 term=${2:-xterm-256color}
+    modified_workbench "$term"
+    kill -"$signal" "$(workbench_pid)"
+    wait_for "workbench ended $((128 + $(kill -l "$signal")))"
+    terminal_given_back "$signal"
+    holds "$WORK_DIR/prog.psc" "$OLD" || fail "$signal: the file itself was changed"
+    holds "$WORK_DIR/prog.psc.save" "NOU $OLD" || fail "$signal: no copy of the modified window"
+}
+
+for signal in INT QUIT USR1 USR2 ALRM PIPE XCPU PWR; do ends_by "$signal"; done
+ends_by INT screen-256color
+
+# A stop from outside: the normal screen and a cooked terminal while stopped;
+# continued, the workbench takes the screen again, draws it whole and goes on.
+modified_workbench screen-256color
+pid=$(workbench_pid)
+kill -TSTP "$pid"
+for _ in $(seq 1 100); do
+    [[ $(ps -o stat= -p "$pid") == T* ]] && break
+    sleep 0.1
+done
+[[ $(ps -o stat= -p "$pid") == T* ]] || fail "SIGTSTP did not stop the workbench"
+[[ $(pane_flag alternate_on) == 0 ]] || fail "stopped: still on the alternate screen"
+[[ $(pane_flag cursor_flag) == 1 ]] || fail "stopped: the cursor stays hidden"
+[[ $(stty -a <"$(tmux -L "$SOCKET" display-message -p '#{pane_tty}')") == *" icanon "* ]] ||
+    fail "stopped: the terminal is not in cooked mode"
+kill -CONT "$pid"
+wait_for "F10 Menu"
+wait_for "NOU linia veche"
+[[ $(pane_flag alternate_on) == 1 ]] || fail "continued: not on the alternate screen"
+[[ $(stty -a <"$(tmux -L "$SOCKET" display-message -p '#{pane_tty}')") == *" -icanon "* ]] ||
+    fail "continued: the terminal is not raw again"
+type_text "mai "
+wait_for "NOU mai linia veche"
+key M-x
+wait_for "a fost modificat"
+key n
+wait_for "workbench ended 0"
+
+# A file too big for the size limit: the save fails with a message, the
+# workbench stays and its window keeps the text.
+printf 'scurt\r\n' >"$WORK_DIR/mare.txt"
+printf '#!/bin/sh\nulimit -f 1\nexec %q "$@"\n' "$WORKBENCH" >"$WORK_DIR/limited"
+chmod +x "$WORK_DIR/limited"
+WORKBENCH=$WORK_DIR/limited start_workbench xterm-256color mare.txt
+wait_for "scurt"
+tmux -L "$SOCKET" send-keys -l "$(head -c 3000 /dev/zero | tr '\0' 'a')"
+wait_for "aaaaaaaaaa"
+key F2
+wait_for "Eroare la scrierea fisierului"
+key Enter
+wait_gone "Eroare la scrierea fisierului"
+screen | grep -q "workbench ended" && fail "the too big file ended the workbench"
+holds "$WORK_DIR/mare.txt" $'scurt\r\n' || fail "the failed save changed the file"
+key M-x
+wait_for "a fost modificat"
+key n
+wait_for "workbench ended 0"
+
+# The terminal goes away and the hang-up arrives: the copy is written and the
+# workbench ends by SIGHUP, not by an abort (the wrapper keeps its status).
+printf '%s' "$OLD" >"$WORK_DIR/prog.psc"
+rm -f "$WORK_DIR"/*.save "$WORK_DIR/status"
+cat >"$WORK_DIR/wrapper" <<EOF
+#!/bin/sh
+trap '' HUP
+$(printf '%q' "$WORKBENCH") "\$@" 2>"$WORK_DIR/errors"
+echo \$? >"$WORK_DIR/status"
+EOF
+chmod +x "$WORK_DIR/wrapper"
+WORKBENCH=$WORK_DIR/wrapper start_workbench xterm-256color prog.psc
+wait_for "linia veche"
+type_text "NOU "
+wait_for "NOU linia veche"
+tmux -L "$SOCKET" kill-server
+wait_file "$WORK_DIR/status"
+[[ $(cat "$WORK_DIR/status") == 129 ]] || fail "the hang-up ended with status $(cat "$WORK_DIR/status"): $(cat "$WORK_DIR/errors")"
+# The shell's own report of the signal is all there is.
+[[ "$(grep -v '^Hangup$' "$WORK_DIR/errors")" == "" ]] || fail "the hang-up wrote: $(cat "$WORK_DIR/errors")"
+holds "$WORK_DIR/prog.psc.save" "NOU $OLD" || fail "hang-up: no copy of the modified window"
+echo PASS
