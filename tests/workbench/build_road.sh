@@ -24,7 +24,7 @@ wait_for "void main(void)"
 
 key M-F9
 wait_for "Fisierul '$W/factorial.c' nu poate fi translatat"
-ok_to "Utilizati fisierul '$W/factorial.PSC'"
+ok_to "Utilizati fisierul '$W/factorial.psc' ptr. aceasta"
 
 rm -f "$W/factorial"
 key F9
@@ -54,7 +54,7 @@ key M-F3
 wait_for "$W/factorial.psc ═"
 key F9
 wait_for "Fisierul '$W/factorial.psc' nu poate fi compilat"
-ok_to "Utilizati fisierul '$W/factorial.C'"
+ok_to "Utilizati fisierul '$W/factorial.c' ptr. aceasta"
 key C-F9
 no_to "Translatez fisierul '$W/factorial.psc' ?"
 type_text "3"

@@ -62,7 +62,7 @@ for term in xterm-256color screen-256color; do
 
     # While the DOS shell has the terminal, a paste is not bracketed.
     keys M-f o
-    wait_for "Comanda ptr revenire ... EXIT"
+    wait_for "Comanda ptr revenire ... exit"
     type_text "cat -v"
     keys Enter
     sleep 0.2

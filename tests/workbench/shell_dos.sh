@@ -13,8 +13,14 @@ shell_round_trip() {
     colours_before=$(colour_screen)
 
     key M-f o
-    wait_for "Comanda ptr revenire ... EXIT"
-    [[ "$(line 1)" == "Comanda ptr revenire ... EXIT"* ]] || fail "the screen was not cleared first"
+    wait_for "Comanda ptr revenire ... exit"
+    # The hint stands alone on the cleared screen's first line; the prompt follows it.
+    local deadline=$((SECONDS + TIMEOUT))
+    until [[ -n "$(line 2)" ]]; do
+        ((SECONDS < deadline)) || fail "no prompt below the hint"
+        sleep 0.1
+    done
+    [[ "$(line 1)" == "Comanda ptr revenire ... exit" ]] || fail "the hint does not end its line"
     [[ $(pane_flag alternate_on) == 0 ]] || fail "still on the alternate screen"
     [[ $(pane_flag cursor_flag) == 1 ]] || fail "the cursor is hidden in the shell"
     [[ $(pane_flag mouse_any_flag) == 0 ]] || fail "the mouse is still reported in the shell"

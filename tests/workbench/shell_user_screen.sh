@@ -47,7 +47,7 @@ check_user_screen() {
 
     # The DOS shell's output is the last one then.
     key M-f o
-    wait_for "Comanda ptr revenire ... EXIT"
+    wait_for "Comanda ptr revenire ... exit"
     type_text "echo SHELL-OUTPUT; exit"
     key Enter
     wait_for "F10 Menu"

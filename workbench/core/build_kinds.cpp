@@ -41,14 +41,26 @@ const Ending* endingOf(const std::string& name) {
     return nullptr;
 }
 
-std::string cannotText(const std::string& name, const char* operation, const char* extension) {
-    return texts::cannotStart + name + texts::cannotMiddle + operation + "\n" + texts::useFileStart +
-           withExtension(name, extension) + texts::useFileEnd;
+std::string cannotText(const std::string& name, const char* operation, const std::string& suggested) {
+    return texts::cannotStart + name + texts::cannotMiddle + operation + "\n" + texts::useFileStart + suggested +
+           texts::useFileEnd;
+}
+
+bool isRegularFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// The pseudocode source of the name's stem: the one on disk when only its
+// upper-case form is there, else the ending the translator is used with.
+std::string suggestedSource(const std::string& name) {
+    const std::string lower = withExtension(name, ".psc");
+    const std::string upper = withExtension(name, ".PSC");
+    return !isRegularFile(lower) && isRegularFile(upper) ? upper : lower;
 }
 
 bool isExecutableFile(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
+    return isRegularFile(path) && access(path.c_str(), X_OK) == 0;
 }
 
 }  // namespace
@@ -75,9 +87,13 @@ std::string withExtension(const std::string& name, const std::string& extension)
     return name.substr(0, dot) + extension;
 }
 
-std::string cannotTranslateText(const std::string& name) { return cannotText(name, texts::translatedWord, ".PSC"); }
+std::string cannotTranslateText(const std::string& name) {
+    return cannotText(name, texts::translatedWord, suggestedSource(name));
+}
 
-std::string cannotCompileText(const std::string& name) { return cannotText(name, texts::compiledWord, ".C"); }
+std::string cannotCompileText(const std::string& name) {
+    return cannotText(name, texts::compiledWord, withExtension(name, ".c"));
+}
 
 std::string openQuestion(const std::string& fileName) { return texts::openQuestionStart + fileName + texts::questionEnd; }
 

@@ -26,6 +26,8 @@ std::string cFileOf(const std::string& stem);
 std::string withExtension(const std::string& name, const std::string& extension);
 
 // The two-line box shown when Translate or Compile meets a file of another kind.
+// It suggests the source as it is on disk (".psc", or ".PSC" when only that is
+// there) or the C file the translator writes (".c").
 std::string cannotTranslateText(const std::string& name);
 std::string cannotCompileText(const std::string& name);
 

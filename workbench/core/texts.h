@@ -55,7 +55,7 @@ constexpr const char* saveUntitledText = "Salvati acest fisier 'Untitled'?";
 
 // The application.
 constexpr const char* outOfMemoryText = "Insuficienta memorie ptr. aceasta operatie.";
-constexpr const char* shellPrompt = "Comanda ptr revenire ... EXIT";
+constexpr const char* shellPrompt = "Comanda ptr revenire ... exit\n";
 constexpr const char* recoverQuestionStart = "Exista o copie de siguranta a fisierului ";
 constexpr const char* recoverQuestionEnd = ". Deschid copia?";
 

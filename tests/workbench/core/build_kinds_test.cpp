@@ -118,16 +118,35 @@ TEST(BuildKinds, SuggestedNameReplacesOrAppendsTheExtension) {
 }
 
 TEST(BuildKinds, WrongKindTexts) {
+    // No such files: the endings the translator reads and writes, in lower case.
     EXPECT_EQ(build::cannotTranslateText("/lucru/PROG.C"),
               "Fisierul '/lucru/PROG.C' nu poate fi translatat\n"
-              "Utilizati fisierul '/lucru/PROG.PSC' ptr. aceasta operatie !");
+              "Utilizati fisierul '/lucru/PROG.psc' ptr. aceasta operatie !");
     EXPECT_EQ(build::cannotCompileText("/lucru/PROG.PSC"),
               "Fisierul '/lucru/PROG.PSC' nu poate fi compilat\n"
-              "Utilizati fisierul '/lucru/PROG.C' ptr. aceasta operatie !");
+              "Utilizati fisierul '/lucru/PROG.c' ptr. aceasta operatie !");
     EXPECT_EQ(build::cannotCompileText("Untitled"),
               "Fisierul 'Untitled' nu poate fi compilat\n"
-              "Utilizati fisierul 'Untitled.C' ptr. aceasta operatie !");
+              "Utilizati fisierul 'Untitled.c' ptr. aceasta operatie !");
     EXPECT_STREQ(build::useSourcesText, "Utilizati fisiere '.PSC' sau '.C' ptr. aceasta operatie");
+}
+
+TEST(BuildKinds, WrongKindNamesTheSourceAsItIsOnDisk) {
+    TempFolder folder;
+    writeFile(folder.path() / "UP.PSC", "start\r\nstop\r\n");
+    writeFile(folder.path() / "low.psc", "start\r\nstop\r\n");
+    const std::string up = (folder.path() / "UP").string();
+    const std::string low = (folder.path() / "low").string();
+    EXPECT_EQ(build::cannotTranslateText(up + ".c"),
+              "Fisierul '" + up + ".c' nu poate fi translatat\n"
+              "Utilizati fisierul '" + up + ".PSC' ptr. aceasta operatie !");
+    EXPECT_EQ(build::cannotTranslateText(low + ".C"),
+              "Fisierul '" + low + ".C' nu poate fi translatat\n"
+              "Utilizati fisierul '" + low + ".psc' ptr. aceasta operatie !");
+    // The C file is always the one the translator writes.
+    EXPECT_EQ(build::cannotCompileText(up + ".PSC"),
+              "Fisierul '" + up + ".PSC' nu poate fi compilat\n"
+              "Utilizati fisierul '" + up + ".c' ptr. aceasta operatie !");
 }
 
 TEST(BuildKinds, QuestionsAndPause) {
