@@ -407,8 +407,7 @@ bool Translator::MatchSecondWord(std::string_view first, Token& token) const
         if (IsLetter(next) || IsDigit(next))
             continue;
         token.wType = keyword.type;
-        // The token swallows the character after the second word, but never the end of the text.
-        token.wLen = second + length - token.wFirst + (next != 0 ? 1 : 0);
+        token.wLen = second + length - token.wFirst;   // it ends with its second word
         return true;
     }
     return false;

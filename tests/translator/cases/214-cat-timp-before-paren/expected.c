@@ -11,6 +11,6 @@ int	x;
 void main(void)		 /* Start program */
 {
 	x = 1;
-	while ( x<5 ) x = x+1;
+	while ( (x<5) ) x = x+1;
 
 }	/* End program */
