@@ -2,6 +2,8 @@
 #include "translat.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "messages.h"
 
@@ -36,9 +38,31 @@ int Translator::CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, 
     return error;
 }
 
+bool Translator::StepIsNegativeConstant(TokenIndex finalFirst) const
+{
+    const TokenIndex finalStop = FindHeaderStop(finalFirst, TK_WORD + KW_EXECUTA, TK_WORD + KW_CU_PASUL, OP_COMMA);
+    const Word separator = TypeAt(finalStop);
+    if (separator != TK_WORD + KW_CU_PASUL && separator != OP_COMMA)
+        return false;
+    const TokenIndex stepEnd = FindHeaderStop(finalStop + 1, TK_WORD + KW_EXECUTA);
+    std::vector<TokenIndex> parts;   // the step's tokens, brackets left out
+    for (TokenIndex i = finalStop + 1; i < stepEnd; ++i) {
+        if (TypeAt(i) != OP_LPAREN && TypeAt(i) != OP_RPAREN)
+            parts.push_back(i);
+    }
+    if (parts.size() != 2 || TypeAt(parts[0]) != OP_SUB)
+        return false;
+    const Word constant = TypeAt(parts[1]);
+    if (constant != CT_INT && constant != CT_FLOAT)
+        return false;
+    const std::string_view digits = TokenView(parts[1]);
+    return digits.find_first_of("123456789") != std::string_view::npos;   // -0 is no step downwards
+}
+
 // pentru VAR = START (pana la | ,) FINAL [(cu pasul | ,) STEP] executa (S | \n LINES @)
-// The loop always counts upwards: the test is <= and the step is added. A
-// comma between the parentheses of a call does not end a part of the header.
+// The step is added. A negative constant step counts down (the test is >=), any
+// other step up (<=). A comma between the parentheses of a call does not end a
+// part of the header.
 int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID)
 {
     WriteTabs();
@@ -71,7 +95,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     pTokF = stop + 1;
     stop = FindHeaderStop(pTokF, TK_WORD + KW_PANA_LA, OP_COMMA);
     wType = CompileExprMat(pTokF, stop - 1, value, listID);
-    outLst << value << "; " << counter << "<=";
+    outLst << value << "; " << counter << (StepIsNegativeConstant(stop + 1) ? ">=" : "<=");
     if (wType == 0) {
         ReportFailure(msg::kBadStartValue);
         return -1;

@@ -470,7 +470,7 @@ private:
             return "pentru " + counter + " = " + IntExpr(1) + " pana la " + IntExpr(1) + " executa";
         case 1:
             return "pentru " + counter + " = " + IntExpr(1) + " pana la " + IntExpr(1) + " cu pasul " +
-                   std::to_string(Between(1, 3)) + " executa";
+                   (Chance(30) ? "-" : "") + std::to_string(Between(1, 3)) + " executa";
         case 2:
             return "pentru " + counter + " = " + IntExpr(1) + ", " + IntExpr(1) + " executa";
         default:

@@ -11,6 +11,6 @@ int	i, n;
 void main(void)		 /* Start program */
 {
 	n = 1;
-	for ( i=10; i<=n; i+=-1) printf("%i", i);
+	for ( i=10; i>=n; i+=-1) printf("%i", i);
 
 }	/* End program */
