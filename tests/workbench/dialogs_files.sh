@@ -19,8 +19,8 @@ modify_and_close() {
 
 # Cancel: the window stays, with its change, and the file is untouched.
 modify_and_close
-wait_for "Information"
-screen | grep -q "Yes   ▄.*No    ▄.*Cancel  ▄" || fail "the buttons are not Yes, No, Cancel"
+wait_for "Informatie"
+screen | grep -q "Da    ▄.*Nu    ▄.*Renunta ▄" || fail "the buttons are not Da, Nu, Renunta"
 key Right Right Enter
 wait_gone "$question"
 wait_for "* 1:2 "
@@ -40,9 +40,9 @@ wait_gone "$question"
 wait_gone "PROG.PSC"
 cmp -s "$WORK_DIR/PROG.PSC" "$WORK_DIR/original" || fail "No changed the file"
 
-# Yes: the file is saved, then the window closes.
+# Da, by its hot letter: the file is saved, then the window closes.
 modify_and_close
-key Enter
+key d
 wait_gone "$question"
 wait_gone "PROG.PSC"
 cmp -s "$WORK_DIR/PROG.PSC" "$WORK_DIR/changed" || fail "Yes did not save the change"

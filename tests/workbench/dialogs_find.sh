@@ -42,7 +42,7 @@ wait_for "3:16 "
 key M-c c
 wait_for "Sirul cautat nu a fost gasit."
 expect_box 6 24 <<'BOX'
-              Error
+             Eroare
 ┌───────────────────────────────┐
 │                               │
 │ Sirul cautat nu a fost gasit. │

@@ -45,12 +45,12 @@ type_text "b"
 key Enter
 wait_for "Inlocuiesc?"
 expect_box 15 21 <<'BOX'
-              Information
+               Informatie
 ┌──────────────────────────────────────┐
 │                                      │
 │             Inlocuiesc?              │
 │                                      │
-│    Yes   ▄      No    ▄    Cancel  ▄ │
+│    Da    ▄      Nu    ▄    Renunta ▄ │
 │ ▀▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀▀   ▀▀▀▀▀▀▀▀▀▀ │
 └──────────────────────────────────────┘
 BOX
@@ -73,7 +73,7 @@ key Enter
 expect_box 3 2 <<<"b b a b "
 wait_for "16:2 "
 expect_box 2 21 <<'BOX'
-              Information
+               Informatie
 ┌──────────────────────────────────────┐
 │                                      │
 │             Inlocuiesc?              │

@@ -10,10 +10,14 @@ constexpr const char* okTitle = "G~a~ta";
 constexpr const char* cancelTitle = "Renunta";
 
 // The titles of the standard boxes, by kind: warning, error, information, confirmation.
-constexpr const char* warningTitle = "Warning";
-constexpr const char* errorTitle = "Error";
-constexpr const char* informationTitle = "Information";
-constexpr const char* confirmTitle = "Confirm";
+constexpr const char* warningTitle = "Avertisment";
+constexpr const char* errorTitle = "Eroare";
+constexpr const char* informationTitle = "Informatie";
+constexpr const char* confirmTitle = "Confirmare";
+// The buttons of the standard boxes (their cancel button is cancelTitle).
+constexpr const char* yesButton = "~D~a";
+constexpr const char* noButton = "~N~u";
+constexpr const char* okButton = "OK";
 
 // Window titles and the editor window's indicator.
 constexpr const char* clipboardTitle = "Clipboard";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs.h"
+#include "menus.h"
 #include "texts.h"
 
 namespace {
@@ -22,11 +23,12 @@ const std::array<const char*, 4> kindTitles{texts::warningTitle, texts::errorTit
 struct ButtonFlag {
     unsigned flag;
     ButtonType type;
+    const char* label;
 };
-const std::array<ButtonFlag, 4> buttonFlags{{{mfYesButton, ButtonType::Yes},
-                                             {mfNoButton, ButtonType::No},
-                                             {mfOKButton, ButtonType::Ok},
-                                             {mfCancelButton, ButtonType::Cancel}}};
+const std::array<ButtonFlag, 4> buttonFlags{{{mfYesButton, ButtonType::Yes, texts::yesButton},
+                                             {mfNoButton, ButtonType::No, texts::noButton},
+                                             {mfOKButton, ButtonType::Ok, texts::okButton},
+                                             {mfCancelButton, ButtonType::Cancel, texts::cancelTitle}}};
 
 // The buttons the flags ask for, in the classic order; a box holds three at most.
 std::array<ButtonType, 3> buttonsOf(unsigned flags) {
@@ -35,6 +37,13 @@ std::array<ButtonType, 3> buttonsOf(unsigned flags) {
     for (const auto& button : buttonFlags)
         if ((flags & button.flag) && count < buttons.size()) buttons[count++] = button.type;
     return buttons;
+}
+
+// The Romanian label of a button; the framework's own labels are English.
+std::string labelOf(ButtonType type) {
+    for (const auto& button : buttonFlags)
+        if (button.type == type) return hotLetterText(button.label);
+    return {};
 }
 
 unsigned commandOf(ButtonType reply) {
@@ -55,6 +64,7 @@ public:
                                 finalcut::FWidget::getMainWidget()},
           place_{place} {
         unsetTitlebarButtonVisibility();
+        relabelButtons(buttonsOf(flags));
     }
 
 protected:
@@ -66,6 +76,17 @@ protected:
     }
 
 private:
+    // The framework makes its buttons in the order it was given them, with
+    // English labels; every label fits the framework's narrowest button.
+    void relabelButtons(const std::array<ButtonType, 3>& types) {
+        std::size_t index = 0;
+        for (auto* child : getChildren()) {
+            auto* button = dynamic_cast<finalcut::FButton*>(child);
+            if (!button || index == types.size()) continue;
+            button->setText(finalcut::FString{labelOf(types[index++])});
+        }
+    }
+
     // The framework lays the buttons out for its own box size: put them on the
     // classic row (the third-last inside the frame) and centre them again.
     void fitButtons() {
