@@ -1,6 +1,6 @@
 # The editor's file questions in a real terminal: closing a modified window
 # with each answer, an untitled window leading to the save dialog, a read
-# error whose message is cut to 79 characters.
+# error whose message is cut to 79 characters, a pipe and a device refused.
 source "$(dirname "$0")/shell_common.bash"
 
 printf 'start\r\nstop\r\n' >"$WORK_DIR/original"
@@ -109,4 +109,16 @@ screen | grep -qF "│ ${message:0:28} " || fail "the first line is not '${messa
 screen | grep -qF "│ ${message:29:50} │" || fail "the second line is not '${message:29:50}'"
 key Enter
 wait_gone "Eroare la citirea"
+
+# A named pipe and an endless device are refused with a message, at once:
+# no waiting in open() for a writer, no reading /dev/zero until memory runs out.
+mkfifo "$WORK_DIR/teava"
+start_workbench xterm-256color teava /dev/zero
+wait_for "Nu este un fisier obisnuit: $WORK_DIR/teava."
+key Enter
+wait_for "Nu este un fisier obisnuit: /dev/zero."
+key Enter
+wait_gone "Nu este un fisier obisnuit"
+key M-x
+wait_ended
 echo PASS

@@ -52,6 +52,7 @@ constexpr const char* replacePromptText = "Inlocuiesc?";
 // The editor's questions and reports; a file's name follows the error texts.
 constexpr const char* editorOutOfMemoryText = "Insuficienta memorie ptr. aceasta operatie";
 constexpr const char* readErrorText = "Eroare la citirea fisierului ";
+constexpr const char* notAFileText = "Nu este un fisier obisnuit: ";
 constexpr const char* writeErrorText = "Eroare la scrierea fisierului ";
 constexpr const char* createErrorText = "Eroare la crearea fisierului ";
 constexpr const char* saveModifyText = " a fost modificat. Salvati?";

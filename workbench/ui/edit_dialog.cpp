@@ -81,6 +81,7 @@ unsigned doEditDialog(int dialog, void* info) {
     switch (dialog) {
     case edOutOfMemory: return messageBox(texts::editorOutOfMemoryText, mfError | mfOKButton);
     case edReadError: return fileError(texts::readErrorText, info);
+    case edNotAFile: return fileError(texts::notAFileText, info);
     case edWriteError: return fileError(texts::writeErrorText, info);
     case edCreateError: return fileError(texts::createErrorText, info);
     case edSaveModify:

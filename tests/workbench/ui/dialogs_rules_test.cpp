@@ -94,7 +94,7 @@ TEST(MessageWrap, KeepsBoxesInsideTheScreen) {
 }
 
 TEST(EditDialog, UnknownCodesAnswerCancel) {
-    for (int code : {-1, 11, 12, 100}) EXPECT_EQ(doEditDialog(code, nullptr), unsigned(cmCancel)) << code;
+    for (int code : {-1, 64, 100}) EXPECT_EQ(doEditDialog(code, nullptr), unsigned(cmCancel)) << code;
 }
 
 TEST(HistoryLists, KeepRecentDistinctEntriesNewestFirst) {

@@ -51,6 +51,12 @@ std::string resolvedTarget(const std::string& path)
     return resolved.data();
 }
 
+// Pipes, devices and sockets: names with no text behind them.
+bool isSpecialFile(mode_t mode)
+{
+    return S_ISFIFO(mode) || S_ISCHR(mode) || S_ISBLK(mode) || S_ISSOCK(mode);
+}
+
 std::string folderOf(const std::string& path)
 {
     const auto slash = path.rfind('/');
@@ -112,7 +118,14 @@ bool writeAllBytes(int fd, std::string_view data)
 LoadResult readFileBytes(const std::string& path)
 {
     LoadResult result;
-    FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // A socket cannot be opened at all, and a pipe would wait for a writer: look first.
+    struct stat named {};
+    if (stat(path.c_str(), &named) == 0 && isSpecialFile(named.st_mode)) {
+        result.status = LoadStatus::NotAFile;
+        return result;
+    }
+    // Without O_NONBLOCK a pipe put in the name's place meanwhile would hang here.
+    FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!fd.isOpen()) {
         result.status = errno == ENOENT ? LoadStatus::Missing : LoadStatus::ReadError;
         return result;
@@ -121,8 +134,11 @@ LoadResult readFileBytes(const std::string& path)
     struct stat info {};
     if (fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode))
         return result;
-    if (S_ISREG(info.st_mode))
-        result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (!S_ISREG(info.st_mode)) {
+        result.status = LoadStatus::NotAFile;
+        return result;
+    }
+    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::vector<char> chunk(1 << 16);
     for (;;) {
         const ssize_t got = read(fd.get(), chunk.data(), chunk.size());
@@ -249,8 +265,8 @@ bool FileEditorCore::loadFile()
 {
     try {
         const LoadResult loaded = readFileBytes(fileName_);
-        if (loaded.status == LoadStatus::ReadError) {
-            EditorCore::editorDialog(edReadError, &fileName_);
+        if (loaded.status == LoadStatus::ReadError || loaded.status == LoadStatus::NotAFile) {
+            EditorCore::editorDialog(loaded.status == LoadStatus::NotAFile ? edNotAFile : edReadError, &fileName_);
             valid_ = false;
             return false;
         }

@@ -13,6 +13,7 @@ enum class LoadStatus {
     Loaded,     // the file's bytes
     Missing,    // no such file: an empty text under that name
     ReadError,  // it exists but cannot be read
+    NotAFile,   // a named pipe, a device or a socket: nothing to edit
 };
 
 struct LoadResult {
@@ -33,6 +34,8 @@ using ByteWriter = std::function<bool(int fd, std::string_view data)>;
 // The real writer: write(2) until everything is written.
 bool writeAllBytes(int fd, std::string_view data);
 
+// The bytes of an ordinary file (a folder is a read error). Pipes, devices and
+// sockets are refused without waiting for a writer or reading an endless device.
 LoadResult readFileBytes(const std::string& path);
 
 // Saves atomically: a temporary file in the same folder gets the bytes, is flushed to
@@ -74,7 +77,7 @@ public:
 
     // Methods
     // Loads fileName into the editor. A missing file gives an empty text; a read error
-    // is reported with edReadError and gives false.
+    // is reported with edReadError, a pipe, device or socket with edNotAFile; both give false.
     bool loadFile();
     // save: saveAs when untitled, else saveFile.
     bool save();

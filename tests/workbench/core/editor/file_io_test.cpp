@@ -4,7 +4,9 @@
 
 #include <dirent.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -32,7 +34,8 @@ FakeDialogs fake;
 unsigned fakeDialog(int dialog, void* info)
 {
     fake.asked.push_back(dialog);
-    if (dialog == edReadError || dialog == edWriteError || dialog == edCreateError || dialog == edSaveModify)
+    if (dialog == edReadError || dialog == edNotAFile || dialog == edWriteError || dialog == edCreateError ||
+        dialog == edSaveModify)
         fake.names.push_back(*static_cast<const std::string*>(info));
     unsigned answer = cmCancel;
     if (!fake.answers.empty()) {
@@ -184,6 +187,34 @@ TEST_F(Files, UnreadableFileIsAReadError)
     EXPECT_FALSE(file.isValid());
     EXPECT_EQ(fake.asked, std::vector<int>{edReadError});
     EXPECT_EQ(fake.names, std::vector<std::string>{folder});
+}
+
+// A named pipe, a device or a socket has no text to edit: it is refused at once,
+// without waiting in open() for a writer or reading an endless device.
+TEST_F(Files, OnlyOrdinaryFilesAreOpened)
+{
+    const std::string pipe = path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+    const std::string socketName = path("socket");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketName.size(), sizeof address.sun_path);
+    socketName.copy(address.sun_path, socketName.size());
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    for (const std::string& name : {pipe, socketName, std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(name);
+        fake = FakeDialogs{};
+        EXPECT_EQ(readFileBytes(name).status, LoadStatus::NotAFile);
+        EditorCore editor;
+        FileEditorCore file(editor, name);
+        EXPECT_FALSE(file.loadFile());
+        EXPECT_FALSE(file.isValid());
+        EXPECT_EQ(fake.asked, std::vector<int>{edNotAFile});
+        EXPECT_EQ(fake.names, std::vector<std::string>{name});
+    }
+    close(listener);
 }
 
 struct RoundTripCase {
