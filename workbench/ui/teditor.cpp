@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "commands.h"
@@ -164,13 +166,18 @@ void enableBracketedPaste()
 
 // The terminal's clipboard gets a copy too (OSC 52); terminals that do not
 // know the sequence ignore it.
-void copyToTerminal(const std::string& text)
+// The clipboard's text offered to the terminal as well; a text too big for the
+// memory left is offered no further than the workbench's own clipboard.
+void copyToTerminal(const EditorCore& clipboard)
 {
-    const std::string sequence = termclip::clipboardSequence(text);
-    if (sequence.empty())
-        return;
-    finalcut::FTerm::paddingPrint(sequence);
-    std::fflush(stdout);
+    try {
+        const std::string sequence = termclip::clipboardSequence(clipboard.selectedText());
+        if (sequence.empty())
+            return;
+        finalcut::FTerm::paddingPrint(sequence);
+        std::fflush(stdout);
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 // Fills the terminal key table with the sequences tmux sends for editing keys
@@ -317,13 +324,11 @@ bool TEditor::handleCommand(int command)
 {
     switch (command) {
     case cmCut:
-    case cmCopy: {
-        const std::string copied = selectedText();
+    case cmCopy:
         if (command == cmCut ? clipCut() : clipCopy())
-            copyToTerminal(copied);
+            copyToTerminal(*clipboard);
         notifyClipboardView();
         break;
-    }
     case cmPaste:
         clipPaste();
         break;
@@ -816,6 +821,7 @@ bool TEditor::handlePasteKey(FKey key)
 {
     if (key == pasteBeginKey) {
         pasting_ = true;
+        pasteFailed_ = false;
         pasted_.clear();
         return true;
     }
@@ -833,22 +839,41 @@ void TEditor::finishPaste()
     if (!pasting_)
         return;
     pasting_ = false;
-    insertText(termclip::pastedText(pasted_, lineEnd()));
-    pasted_.clear();
+    std::string text;
+    try {
+        if (!pasteFailed_)
+            text = termclip::pastedText(pasted_, lineEnd());
+    } catch (const std::bad_alloc&) {
+        pasteFailed_ = true;
+    }
+    std::string().swap(pasted_);
+    if (pasteFailed_)
+        editorDialog(edOutOfMemory, nullptr);
+    else
+        pasteText(text);
+    pasteFailed_ = false;
     updateView();
 }
 
 // A pasted key is the text it stands for: a character, a line break, a tab or
 // another control character; keys that are no text (a function key) are dropped.
+// A paste too big for the memory is dropped whole, and said so at its end.
 void TEditor::collectPastedKey(FKey key)
 {
+    if (pasteFailed_)
+        return;
     const auto code = static_cast<char32_t>(key);
-    if (key == FKey::Enter)
-        pasted_ += '\r';
-    else if (code < 0x20)
-        pasted_ += static_cast<char>(code);
-    else if (code != 0x7F && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF))
-        pasted_ += utf8Of(code);
+    try {
+        if (key == FKey::Enter)
+            pasted_ += '\r';
+        else if (code < 0x20)
+            pasted_ += static_cast<char>(code);
+        else if (code != 0x7F && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF))
+            pasted_ += utf8Of(code);
+    } catch (const std::bad_alloc&) {
+        pasteFailed_ = true;
+        std::string().swap(pasted_);
+    }
 }
 
 // ---- Mouse

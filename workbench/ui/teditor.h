@@ -119,4 +119,5 @@ private:
     int dragTimer_{0};
     bool pasting_{false};
     std::string pasted_{};
+    bool pasteFailed_{false};  // the paste ran out of memory; dropped at its end
 };

@@ -163,23 +163,24 @@ std::size_t EditBuffer::find(std::string_view needle, std::size_t from, bool cas
 
 void EditBuffer::assign(std::string_view text)
 {
-    data_.clear();
-    data_.reserve(text.size() + minimumGap);
-    data_.assign(text.begin(), text.end());
-    data_.resize(text.size() + minimumGap);
-    gapStart_ = text.size();
-    gapLength_ = minimumGap;
-    before_.clear();
-    after_.clear();
-    if (text.empty())
-        return;
+    std::vector<char> data;
+    data.reserve(text.size() + minimumGap);
+    data.assign(text.begin(), text.end());
+    data.resize(text.size() + minimumGap);
+    std::vector<std::size_t> lineFeeds;
     const char* begin = text.data();
     const char* end = begin + text.size();
     const char* lf = begin;
-    while ((lf = static_cast<const char*>(std::memchr(lf, '\n', static_cast<std::size_t>(end - lf)))) != nullptr) {
-        before_.push_back(static_cast<std::size_t>(lf - begin));
+    while (!text.empty() &&
+           (lf = static_cast<const char*>(std::memchr(lf, '\n', static_cast<std::size_t>(end - lf)))) != nullptr) {
+        lineFeeds.push_back(static_cast<std::size_t>(lf - begin));
         ++lf;
     }
+    data_.swap(data);
+    before_.swap(lineFeeds);
+    after_.clear();
+    gapStart_ = text.size();
+    gapLength_ = minimumGap;
 }
 
 void EditBuffer::moveGap(std::size_t pos, std::size_t room)
@@ -216,13 +217,22 @@ void EditBuffer::splitLinesAt(std::size_t pos)
     }
 }
 
+void EditBuffer::reserveLineIndex(std::size_t extra)
+{
+    const std::size_t needed = before_.size() + after_.size() + extra;
+    for (auto* half : {&before_, &after_})
+        if (half->capacity() < needed)
+            half->reserve(std::max(needed, 2 * half->capacity()));
+}
+
 void EditBuffer::insert(std::size_t pos, std::string_view text)
 {
     if (text.empty())
         return;
     pos = std::min(pos, size());
-    splitLinesAt(pos);
+    reserveLineIndex(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     moveGap(pos, text.size());
+    splitLinesAt(pos);
     std::memcpy(data_.data() + gapStart_, text.data(), text.size());
     gapStart_ += text.size();
     gapLength_ -= text.size();
@@ -237,10 +247,23 @@ void EditBuffer::erase(std::size_t pos, std::size_t count)
     count = std::min(count, size() - pos);
     if (count == 0)
         return;
+    reserveLineIndex(0);
     splitLinesAt(pos);
     const std::size_t length = size();
     while (!after_.empty() && length - after_.back() < pos + count)
         after_.pop_back();
     moveGap(pos, 0);
     gapLength_ += count;
+}
+
+void EditBuffer::replace(std::size_t pos, std::size_t count, std::string_view text)
+{
+    pos = std::min(pos, size());
+    count = std::min(count, size() - pos);
+    // Every allocation comes before the first change.
+    reserveLineIndex(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    if (gapLength_ < text.size())
+        moveGap(pos, text.size());
+    erase(pos, count);
+    insert(pos, text);
 }

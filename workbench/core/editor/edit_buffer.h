@@ -43,10 +43,13 @@ public:
     // True when needle occurs at pos.
     bool matchesAt(std::string_view needle, std::size_t pos, bool caseSensitive) const;
 
-    // Mutators
+    // Mutators. Each is all or nothing: when memory runs out it throws
+    // std::bad_alloc before anything changed.
     void assign(std::string_view text);
     void insert(std::size_t pos, std::string_view text);
     void erase(std::size_t pos, std::size_t count);
+    // The count bytes at pos become text.
+    void replace(std::size_t pos, std::size_t count, std::string_view text);
 
 private:
     std::size_t physical(std::size_t pos) const { return pos < gapStart_ ? pos : pos + gapLength_; }
@@ -56,6 +59,9 @@ private:
     void copyRange(std::size_t pos, std::size_t count, char* dest) const;
     // Moves the split of the line index so that before_ holds the breaks before pos.
     void splitLinesAt(std::size_t pos);
+    // Room in both halves of the line index for every break and `extra` more, so
+    // that moving the split and adding breaks allocate nothing.
+    void reserveLineIndex(std::size_t extra);
     // Position of the n-th LF (from 0).
     std::size_t newlinePosition(std::size_t n) const;
 

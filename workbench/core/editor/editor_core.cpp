@@ -1,6 +1,7 @@
 #include "editor_core.h"
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -8,6 +9,19 @@ namespace {
 constexpr unsigned short findDialogOptions = efCaseSensitive | efWholeWordsOnly;
 constexpr unsigned short replaceDialogOptions =
     efCaseSensitive | efWholeWordsOnly | efPromptOnReplace | efReplaceAll;
+
+// Runs an edit that may need much memory (a whole clipboard); when it runs out,
+// the edit is not made and the user is told.
+template <typename Edit>
+bool whileMemoryLasts(Edit edit)
+{
+    try {
+        return edit();
+    } catch (const std::bad_alloc&) {
+        EditorCore::editorDialog(edOutOfMemory, nullptr);
+        return false;
+    }
+}
 
 bool isContinuationByte(unsigned char c)
 {
@@ -347,21 +361,26 @@ void EditorCore::replaceRange(std::size_t pos, std::size_t count, std::string_vi
     step.group = groupDepth_ > 0 ? currentGroup_ : ++nextGroup_;
     step.typing = typing;
 
-    forgetColumnsFrom(pos);
-    buffer_.erase(pos, count);
-    buffer_.insert(pos, text);
-    version_ = ++nextVersion_;
+    // All the memory the edit needs is taken before the text changes: when it
+    // runs out, std::bad_alloc leaves the text and the undo steps as they were.
+    UndoStep* last = canUndo && !undoStack_.empty() ? &undoStack_.back() : nullptr;
+    const bool continuesRun = canUndo && typing && typingRun_ && last != nullptr && last->typing &&
+                              last->pos + last->inserted.size() == pos && groupDepth_ == 0;
+    if (continuesRun) {
+        last->removed.reserve(last->removed.size() + step.removed.size());
+        last->inserted.reserve(last->inserted.size() + step.inserted.size());
+    } else if (canUndo && undoStack_.size() == undoStack_.capacity()) {
+        undoStack_.reserve(2 * undoStack_.size() + 1);
+    }
+    buffer_.replace(pos, count, text);
 
-    if (canUndo) {
-        UndoStep* last = undoStack_.empty() ? nullptr : &undoStack_.back();
-        const bool continuesRun = typing && typingRun_ && last != nullptr && last->typing &&
-                                  last->pos + last->inserted.size() == pos && groupDepth_ == 0;
-        if (continuesRun) {
-            last->removed += step.removed;
-            last->inserted += step.inserted;
-        } else {
-            undoStack_.push_back(std::move(step));
-        }
+    forgetColumnsFrom(pos);
+    version_ = ++nextVersion_;
+    if (continuesRun) {
+        last->removed += step.removed;
+        last->inserted += step.inserted;
+    } else if (canUndo) {
+        undoStack_.push_back(std::move(step));
     }
     cursor_ = anchor_ = clampPosition(pos + text.size());
     wantedColumn_ = columnOf(cursor_);
@@ -457,8 +476,7 @@ bool EditorCore::clipCopy()
 {
     if (clipboard == nullptr || clipboard == this || !hasSelection())
         return false;
-    clipboard->insertFrom(*this);
-    return true;
+    return whileMemoryLasts([this] { return clipboard->insertFrom(*this); });
 }
 
 bool EditorCore::clipCut()
@@ -470,7 +488,12 @@ bool EditorCore::clipPaste()
 {
     if (clipboard == nullptr || clipboard == this || !clipboard->hasSelection())
         return false;
-    return insertFrom(*clipboard);
+    return whileMemoryLasts([this] { return insertFrom(*clipboard); });
+}
+
+bool EditorCore::pasteText(std::string_view text)
+{
+    return whileMemoryLasts([this, text] { return insertText(text); });
 }
 
 // ---- Undo

@@ -145,10 +145,13 @@ public:
     // Clipboard: a copy goes into the clipboard editor in place of its selection and is
     // selected there; paste inserts the clipboard editor's selection. Each returns whether
     // it did anything (nothing without a clipboard, or on the clipboard editor itself).
+    // When memory runs out the texts stay as they were and edOutOfMemory says so.
     bool clipCut();
     bool clipCopy();
     bool clipPaste();
     bool clipClear() { return deleteSelection(); }
+    // Text pasted through the terminal, in place of the selection; out of memory as above.
+    bool pasteText(std::string_view text);
     // Inserts the selection of another editor in place of ours (selected when we are the clipboard).
     bool insertFrom(const EditorCore& source);
 
