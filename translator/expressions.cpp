@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "exam.h"
 #include "messages.h"
 
 namespace {
@@ -35,21 +36,24 @@ char ArithmeticText(Word type)
 struct MathFunction {
     const char* name;
     const char* cName;
+    Word wResult;
 };
 
+// The integer part of the exam notation comes only from a .alg file (exam.h).
 constexpr MathFunction kMathFunctions[] = {
-    {"radical", "sqrt"},
-    {"sinus", "sin"},
-    {"cosinus", "cos"},
+    {"radical", "sqrt", TY_FLOAT},
+    {"sinus", "sin", TY_FLOAT},
+    {"cosinus", "cos", TY_FLOAT},
+    {exam::kFloorWord, "(int)floor", TY_INT},
 };
 
-const char* MathFunctionName(const std::string& name)
+const MathFunction* FindMathFunction(const std::string& name)
 {
     for (const MathFunction& function : kMathFunctions) {
         if (name == function.name)
-            return function.cName;
+            return &function;
     }
-    return "";
+    return nullptr;
 }
 
 }  // namespace
@@ -317,16 +321,17 @@ ID* Translator::LookUp(std::string_view name, IDList& listID)
     return record != nullptr ? record : listID.GetID(name, 0);
 }
 
-// math-function -> (radical | sinus | cosinus) expression, up to the end of the range
+// math-function -> (radical | sinus | cosinus | the integer part of .alg) expression, up to the end of the range
 Word Translator::CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID)
 {
     std::string argument;
     const Word wArg = CompileNested(pTokF + 1, pTokL, argument, listID);
-    str = MathFunctionName(TokenText(pTokF));
+    const MathFunction* function = FindMathFunction(TokenText(pTokF));
+    str = function != nullptr ? function->cName : "";
     str += '(';
     str += argument;
     str += ')';
-    return wArg == 0 ? 0 : TY_FLOAT;
+    return wArg == 0 || function == nullptr ? 0 : function->wResult;
 }
 
 // A successful scan remembers the match of every bracket inside it, so that the nested

@@ -13,6 +13,7 @@
 
 #include <sys/mman.h>
 
+#include "exam.h"
 #include "messages.h"
 
 namespace {
@@ -282,6 +283,7 @@ void Translator::ResetAll()
     pTokens.Clear();
     wNrOfTokens = 0;
     bImplicitStart = false;
+    wSourceLines.clear();
     wMatches.clear();   // bracket matches belong to the tokens they were found in
     wGroupEnds.clear();
 }
@@ -489,6 +491,11 @@ int Translator::GetOperator(std::uint32_t k, Token& token) const
     return kUnknownOperator;
 }
 
+bool IsClassicWord(std::string_view word)
+{
+    return !word.empty() && WordType(word) != TK_WORD;
+}
+
 void TokenArray::AdviseLargePages()
 {
     ::AdviseLargePages(first_.data(), first_.capacity() * sizeof(first_[0]));
@@ -501,11 +508,16 @@ int Translator::CreateTokens(const char* pFileName)
     ResetAll();
     if (ReadFile(pFileName) != 0)
         return 1;
+    bExamNotation = exam::IsExamSource(pFileName);
+    if (bExamNotation && !ReadExamNotation())
+        return kNotationFault;
     try {
         ScanTokens();
     } catch (const std::bad_alloc&) {
         return 2;
     }
+    if (bExamNotation)
+        MarkExamWords();
     if (MarkKeywords())
         return 0;
     try {

@@ -83,4 +83,33 @@ constexpr const char* kParameterDimensions =
 constexpr const char* kLastDimensionIgnored = "valoarea ultimei dimensiuni este ignorata";   // warning
 constexpr const char* kFunctionResultType = "functiile pot fi doar intregi sau reale";
 
+
+// The exam notation (.alg files).
+constexpr const char* kExamCharacterBefore = "caracterul '";
+constexpr const char* kExamNotInNotation = "' nu face parte din notatie";
+constexpr const char* kExamWordBefore = "cuvantul '";
+constexpr const char* kExamNameBefore = "numele '";
+constexpr const char* kExamNameTooLong = "' are mai mult de 14 caractere";
+constexpr const char* kExamUnterminatedString = "sirul de caractere nu se inchide pe linia lui";
+constexpr const char* kExamBadCharConstant = "constanta caracter invalida: un singur caracter intre apostrofuri";
+constexpr const char* kExamUnclosedBlock = "blocul deschis cu ┌ nu este inchis cu └■";
+constexpr const char* kExamUnclosedRepeta = "acest REPETA nu este inchis cu PANA CAND";
+constexpr const char* kExamUnclosedExecuta = "acest EXECUTA nu este inchis cu CAT TIMP";
+constexpr const char* kExamBoxClosesNothing = "acest └■ nu inchide nici un bloc de instructiuni";
+constexpr const char* kExamUntilClosesNothing = "acest PANA CAND nu inchide nici un REPETA";
+constexpr const char* kExamWhileClosesNothing = "acest CAT TIMP nu are EXECUTA si nu inchide nici un bloc EXECUTA";
+constexpr const char* kExamRepetaNeedsUntil = "blocul REPETA se inchide cu PANA CAND, nu cu ■";
+constexpr const char* kExamExecutaNeedsWhile = "blocul EXECUTA se inchide cu CAT TIMP, nu cu ■";
+constexpr const char* kExamBadClose = "dupa └ urmeaza ■, PANA CAND sau CAT TIMP";
+constexpr const char* kExamOpenWithoutHeader = "┌ deschide doar DACA, CAT TIMP, PENTRU, REPETA sau EXECUTA";
+constexpr const char* kExamElseWithoutIf = "acest ALTFEL nu apartine nici unui DACA";
+constexpr const char* kExamMissingAtunci = "lipseste ATUNCI";
+constexpr const char* kExamMissingExecuta = "lipseste EXECUTA";
+constexpr const char* kExamEmptyBlock = "blocul nu are nici o instructiune (liniile lui incep cu │ sau mai la dreapta)";
+constexpr const char* kExamAssignWithEquals = "atribuirea se scrie cu ← (sau <-), nu cu =";
+constexpr const char* kExamMisplacedArrow = "← sta doar dupa variabila care primeste valoarea";
+constexpr const char* kExamBadSwap = "interschimbarea se scrie a↔b, intre doua variabile";
+constexpr const char* kExamUnknownStatement = "instructiune necunoscuta";
+constexpr const char* kExamNoteWithoutRead = "textul dintre paranteze poate urma doar dupa CITESTE";
+
 }  // namespace msg

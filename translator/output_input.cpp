@@ -66,7 +66,9 @@ int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
                 ReportError(msg::kMisplacedComma);
                 return -1;
             }
-            const char* conversion = Conversion(CompileExprMat(pos, end - 1, item, listID));
+            const Word wType = CompileExprMat(pos, end - 1, item, listID);
+            // The exam notation prints a real as it writes it: 2.5 and 7, not 2.500000.
+            const char* conversion = wType == TY_FLOAT && bExamNotation ? "%g" : Conversion(wType);
             if (conversion == nullptr) {
                 ReportUnlessRefused(msg::kNotPrintable);
                 return -1;
@@ -131,7 +133,7 @@ void Translator::SeparateItems(TokenIndex& pos, std::string& strA)
         return;
     ++pos;
     if (AtLineEnd(pos))
-        outMsg << "Linia " << wLine << msg::kLastCommaIgnored;
+        outMsg << "Linia " << SourceLine() << msg::kLastCommaIgnored;
     else
         strA += ", ";
 }

@@ -38,10 +38,11 @@ int Translator::CompileFile(const char* pFileName)
     const bool mapLines = std::getenv(kLineMapVariable) != nullptr;
     if (mapLines)
         outLst.TrackLines(&wLine);
-    const bool started = CreateTokens(pFileName) == 0;
-    if (started)
+    const int tokens = CreateTokens(pFileName);
+    const bool started = tokens == 0 || tokens == kNotationFault;
+    if (tokens == 0)
         CompileLines();
-    else
+    else if (!started)
         std::cout << msg::kInitFailed;
     bool missingKeyword = false;
     if (errStart != 0 && errGen == 0) {
@@ -54,7 +55,7 @@ int Translator::CompileFile(const char* pFileName)
     }
     outLst.close();
     outMsg.close();
-    if (started && mapLines)
+    if (tokens == 0 && mapLines)
         WriteDebugFiles(pFileName);
     if (!started)
         return kExitInitFailed;
@@ -83,6 +84,11 @@ void Translator::WriteDebugFiles(const std::string& sourceName)
         for (std::uint32_t& owner : owners)
             owner = owner > 1 ? owner - 1 : owner;
     }
+    // A .alg file's classic lines stand for the notation's lines.
+    if (!wSourceLines.empty()) {
+        for (std::uint32_t& owner : owners)
+            owner = owner == 0 ? 0 : wSourceLines[std::min<std::size_t>(owner, wSourceLines.size()) - 1];
+    }
     const std::string debugName = strBaseName + ".dbg.c";
     const std::string variablesName = strBaseName + ".var";
     if (!WriteLineMappedCopy(strBaseName + ".c", debugName, sourceName, owners))
@@ -93,7 +99,7 @@ void Translator::WriteDebugFiles(const std::string& sourceName)
 
 void Translator::ReportError(const std::string& text)
 {
-    outMsg << "Linia " << wLine << ": Eroare - " << text << '\n';
+    outMsg << "Linia " << SourceLine() << ": Eroare - " << text << '\n';
     ++errGen;
 }
 
@@ -105,7 +111,7 @@ void Translator::ReportUnlessRefused(const std::string& text)
 
 void Translator::ReportWarning(const std::string& text)
 {
-    outMsg << "Linia " << wLine << ": Avertisment - " << text << '\n';
+    outMsg << "Linia " << SourceLine() << ": Avertisment - " << text << '\n';
 }
 
 std::string Translator::TokenText(TokenIndex i) const

@@ -23,6 +23,9 @@ extern int errGen;     // number of errors reported
 extern TokenIndex lastStop;   // index of the last `stop` keyword
 extern int noOfStop;          // number of `stop` keywords
 
+// True for a word of the classic language: a keyword or a word operator.
+bool IsClassicWord(std::string_view word);
+
 // Exit status of a run.
 constexpr int kExitOk = 0;            // translated, warnings allowed
 constexpr int kExitArguments = 1;     // wrong argument count
@@ -44,6 +47,7 @@ private:
     // The scanners only look: each returns non-zero for a token (GetNum: 1 an integer, 2 a real),
     // 0 where the token stream ends silently, or a negative fault that ScanTokens reports.
     int CreateTokens(const char* pFileName);
+    static constexpr int kNotationFault = 3;   // CreateTokens: a .alg text's fault is in the message file
     int ReadFile(const char* pFileName);
     int GetNextToken(std::uint32_t k, Token& token) const;
     int GetAlpha(std::uint32_t k, Token& token) const;
@@ -168,6 +172,15 @@ private:
     // The text of token i, or "" past the end of the tokens.
     std::string TokenTextAt(TokenIndex i) const;
 
+    // exam.cpp: the exam notation (.alg files)
+    // Replaces the notation's text by the classic program it reads as; false after the
+    // notation's fault was reported.
+    bool ReadExamNotation();
+    // The word of the integer part becomes the math function it stands for.
+    void MarkExamWords();
+    // The line that messages name: the notation's line of a .alg file, else wLine.
+    std::uint32_t SourceLine() const;
+
     // translat.cpp: the run's lines, and helpers every stage uses
     // Translates line after line until a compiler returns -1.
     void CompileLines();
@@ -197,6 +210,8 @@ private:
     bool bImplicitStart = false;   // tokens 0 and 1 are the implicit start line, which has no text
     TokenIndex wNrOfTokens = 0;
     std::uint32_t wLine = 0;       // the source line being translated, from 1
+    bool bExamNotation = false;    // the source is a .alg file, read into the classic language
+    std::vector<std::uint32_t> wSourceLines;   // .alg: per classic line, the notation's line
     std::vector<char> msgBuffer;   // the message stream's buffer, declared before the stream that uses it
     std::ofstream outMsg;
     CFile outLst;                  // a function's result type is rewritten in place

@@ -1,19 +1,20 @@
 // Golden cases of the translator: adding a case is adding a folder.
 //
 // Each folder tests/translator/cases/NNN-name/ holds
-//   source.psc      the exact source bytes (CR LF line ends; .gitattributes keeps git off them);
+//   source.psc      the exact source bytes (CR LF line ends; .gitattributes keeps git off them),
+//                   or source.alg, a program in the exam notation (UTF-8);
 //   expected.c      the expected C file, its date line (the third line, "  * " and the ctime text)
 //                   written as "  * <date>"; without this file the C text is not checked;
 //   expected.msg    the expected message file (may be empty);
 //   expected.status the exit status as a decimal number (optional; 0 when absent);
 //   expected.stdout what mirtal writes to standard output (optional; not checked when absent).
-// The test copies source.psc into a fresh temporary folder, runs the real mirtal there with the
-// relative argument "source.psc" (so the header reads "  * Program : 'source'"), normalises the
+// The test copies the source into a fresh temporary folder, runs the real mirtal there with the
+// relative argument "source.psc" or "source.alg" (so the header reads "  * Program : 'source'"), normalises the
 // date line of source.c and compares source.c and source.msg byte for byte, showing a diff line by
 // line with tabs as → and carriage returns as ␍ when they differ.
 //
 // Numbers: 1NN-2NN the driver and the lexer, 3NN expressions, declarations, output and input,
-// 4NN conditions, conditional, loops and routines, 9NN fuzz findings.
+// 4NN conditions, conditional, loops and routines, 6NN the exam notation, 9NN fuzz findings.
 // tests/translator/new_case.sh CASE-FOLDER writes the expected files of a new case from what mirtal
 // does now, for careful review before committing.
 #include <gtest/gtest.h>
@@ -33,12 +34,22 @@ constexpr const char* kDateLine = "  * <date>";
 constexpr std::size_t kDateLineIndex = 2;
 constexpr std::size_t kMaxReportedLines = 40;
 
+// The case's source file: source.psc, or source.alg; empty when there is neither.
+std::string SourceName(const fs::path& caseDir)
+{
+    for (const char* name : {"source.psc", "source.alg"}) {
+        if (fs::exists(caseDir / name))
+            return name;
+    }
+    return "";
+}
+
 std::vector<std::string> CaseNames()
 {
     std::vector<std::string> names;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(kCasesDir, error)) {
-        if (entry.is_directory() && fs::exists(entry.path() / "source.psc"))
+        if (entry.is_directory() && !SourceName(entry.path()).empty())
             names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
@@ -119,9 +130,10 @@ TEST_P(GoldenCase, TranslatesAsExpected)
     const fs::path caseDir = kCasesDir / GetParam();
     TempDir work;
     ASSERT_FALSE(work.path().empty());
-    fs::copy_file(caseDir / "source.psc", work.path() / "source.psc");
+    const std::string source = SourceName(caseDir);
+    fs::copy_file(caseDir / source, work.path() / source);
 
-    const RunResult run = RunMirtal(work.path(), {"source.psc"});
+    const RunResult run = RunMirtal(work.path(), {source});
 
     const int expectedStatus =
         fs::exists(caseDir / "expected.status") ? std::atoi(ReadBytes(caseDir / "expected.status").c_str()) : 0;

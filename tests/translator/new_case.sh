@@ -1,7 +1,7 @@
 #!/bin/bash
 # Writes the expected files of a golden case from what mirtal does now:
 #   bash tests/translator/new_case.sh tests/translator/cases/NNN-name
-# runs mirtal on the folder's source.psc in a temporary folder and writes expected.c (date line
+# runs mirtal on the folder's source.psc (or source.alg) in a temporary folder and writes expected.c (date line
 # normalised to "  * <date>"), expected.msg, and expected.status / expected.stdout when the exit
 # status is not 0 / something was printed. Review them before committing: they become the truth.
 # The mirtal used is $MIRTAL, else $MIRTAL_BINARY_DIR/translator/mirtal, else build/translator/mirtal.
@@ -12,11 +12,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 mirtal=$(realpath "${MIRTAL:-${MIRTAL_BINARY_DIR:-$here/../../build}/translator/mirtal}")
 
 write_expected() {
-    local case_dir=$1 work status
+    local case_dir=$1 work status source=source.psc
+    [ -f "$case_dir/source.psc" ] || source=source.alg
     work=$(mktemp -d)
-    cp "$case_dir/source.psc" "$work/source.psc"
+    cp "$case_dir/$source" "$work/$source"
     status=0
-    (cd "$work" && "$mirtal" source.psc > stdout.txt) || status=$?
+    (cd "$work" && "$mirtal" "$source" > stdout.txt) || status=$?
     if [ -f "$work/source.c" ]; then
         sed '3s/^  \* .*/  * <date>/' "$work/source.c" > "$case_dir/expected.c"
     fi
@@ -44,7 +45,8 @@ if [ $# -eq 0 ]; then
     self_check
 else
     for case_dir in "$@"; do
-        [ -f "$case_dir/source.psc" ] || { echo "no source.psc in $case_dir" >&2; exit 1; }
+        [ -f "$case_dir/source.psc" ] || [ -f "$case_dir/source.alg" ] ||
+            { echo "no source.psc or source.alg in $case_dir" >&2; exit 1; }
         write_expected "$case_dir"
         echo "wrote the expected files of $case_dir"
     done

@@ -1,0 +1,2 @@
+x←1
+dacâ x>0 atunci scrie x

@@ -1,0 +1,1 @@
+numarfoartelungdecifre←1

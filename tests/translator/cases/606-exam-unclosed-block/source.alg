@@ -1,0 +1,3 @@
+x←1
+┌dacă x>0 atunci
+│ scrie x

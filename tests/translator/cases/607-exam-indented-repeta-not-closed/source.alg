@@ -1,0 +1,4 @@
+x←1
+repetă
+   x←x+1
+scrie x

@@ -1,0 +1,2 @@
+x←1
+dacă x>0 scrie x

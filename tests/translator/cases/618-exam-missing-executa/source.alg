@@ -1,0 +1,2 @@
+n←3
+pentru i←1,n scrie i

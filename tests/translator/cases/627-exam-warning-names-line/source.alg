@@ -1,0 +1,5 @@
+citește n
+
+┌dacă n>0 atunci
+│ scrie n, x
+└■

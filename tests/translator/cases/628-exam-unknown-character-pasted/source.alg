@@ -1,0 +1,3 @@
+x←1
+scrie x + 1
+scrie x ★ 2
