@@ -1,4 +1,5 @@
-// The example programs from end to end: for every tests/examples/NAME.out, examples/NAME.psc is
+// The example programs from end to end: for every tests/examples/NAME.out, examples/NAME.psc (or
+// NAME.alg, in the exam notation) is
 // translated by the real mirtal, the C file is compiled by gcc and the program is run with
 // tests/examples/NAME.in as its standard input (an empty input when there is none); its standard
 // output must equal NAME.out byte for byte, and the message file must hold no error.
@@ -28,31 +29,6 @@ std::vector<std::string> ExampleNames()
     return names;
 }
 
-// Runs argv (searched on PATH) in dir with standard input and output taken from and given to files;
-// returns the exit status, or -1 when the program did not exit normally.
-int RunProgram(const fs::path& dir, const std::vector<std::string>& args, const fs::path& input,
-               const fs::path& output)
-{
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int in = open(input.c_str(), O_RDONLY);
-        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 ||
-            chdir(dir.c_str()) != 0)
-            _exit(127);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int wstatus = 0;
-    if (child > 0 && waitpid(child, &wstatus, 0) == child && WIFEXITED(wstatus))
-        return WEXITSTATUS(wstatus);
-    return -1;
-}
-
 class Example : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Example, RunsWithTheExpectedOutput)
@@ -60,8 +36,9 @@ TEST_P(Example, RunsWithTheExpectedOutput)
     const std::string name = GetParam();
     TempDir work;
     ASSERT_FALSE(work.path().empty());
-    const fs::path source = work.path() / (name + ".psc");
-    fs::copy_file(kExamplesDir / (name + ".psc"), source);
+    const std::string extension = fs::exists(kExamplesDir / (name + ".alg")) ? ".alg" : ".psc";
+    const fs::path source = work.path() / (name + extension);
+    fs::copy_file(kExamplesDir / (name + extension), source);
 
     const RunResult translation = RunMirtal(work.path(), {source.filename().string()});
     EXPECT_EQ(0, translation.status);
