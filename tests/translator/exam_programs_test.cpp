@@ -86,6 +86,12 @@ const ExamProgram kPrograms[] = {
      "│ scrie i, ' '\n"
      "└■\n",
      "", "1 4 7 10 "},
+    {"count_down_pentru",
+     "citește n (număr natural)\n"
+     "┌pentru i←n,1,-1 execută\n"
+     "│ scrie i, ' '\n"
+     "└■\n",
+     "4", "4 3 2 1 "},
     {"nested_blocks",
      "citește n\n"
      "┌pentru i←1,n execută\n"
@@ -191,6 +197,10 @@ const ExamProgram kPastedForms[] = {
      "citește m, n\n"
      "scrie m–n, ' ', m−n, ' ', –m\n",
      "9 4", "5 5 -9"},
+    {"en_dash_in_a_count_down_step",
+     "citește m, n\n"
+     "pentru i←m,n,–1 execută scrie i\n",
+     "9 4", "987654"},
     {"unicode_spaces",
      "citește\u00a0n\n"
      "scrie\u2009n\u202f+\u20031, “a\u00a0b”\n",
