@@ -2,6 +2,7 @@
 #include <new>
 #include <string>
 
+#include "dialogs.h"
 #include "help_context.h"
 #include "help_file.h"
 #include "help_window.h"
@@ -22,15 +23,11 @@ public:
     HelpInUse& operator=(const HelpInUse&) = delete;
 };
 
-// The desktop under the closed help window is painted again, and the window
-// that was current gets the focus back.
-void reactivate(TEditorApp& app) {
+// The desktop under the closed help window is painted again; the window that
+// was current gets the keys back like after any modal window.
+void repaintAfterHelp(TEditorApp& app) {
     app.deskTop()->redraw();
-    TEditWindow* window = app.currentWindow();
-    if (!window) return;
-    finalcut::FWindow::raiseWindow(window);
-    window->activateDialog();
-    window->redraw();
+    activateFrontWindow();
 }
 
 // Opens the help window at a context; the file is read anew for each request.
@@ -49,7 +46,7 @@ void openHelp(unsigned context) {
     } catch (const std::bad_alloc&) {
         if (app) app->outOfMemory();
     }
-    if (app) reactivate(*app);
+    if (app) repaintAfterHelp(*app);
 }
 
 }  // namespace

@@ -33,12 +33,18 @@ FRect fromClassicRect(const TRect& rect, RectKind kind) {
     return FRect{FPoint{rect.ax, rect.ay}, FSize(std::size_t(width), std::size_t(height))};
 }
 
-void reactivateDialog(finalcut::FWidget* window) {
-    auto* dialog = dynamic_cast<finalcut::FDialog*>(window);
-    if (!dialog || !dialog->isShown() || !dialog->isModal()) return;
-    finalcut::FWindow::raiseWindow(dialog);
-    dialog->activateDialog();
-    dialog->redraw();
+void activateFrontWindow() {
+    const auto* list = finalcut::FWindow::getWindowList();
+    if (!list) return;
+    for (auto it = list->rbegin(); it != list->rend(); ++it) {
+        auto* window = dynamic_cast<finalcut::FDialog*>(*it);
+        if (!window || !window->isShown() || window->isWindowHidden()) continue;
+        if (!window->isWindowActive()) {
+            window->activateDialog();
+            window->redraw();
+        }
+        return;
+    }
 }
 
 namespace {
@@ -307,6 +313,8 @@ unsigned execDialog(std::unique_ptr<TDialog> dialog, DialogRecord* record) {
     if (record) dialog->setData(*record);
     const unsigned result = dialog->execute();
     if (record && result != cmCancel) dialog->getData(*record);
+    dialog.reset();
+    activateFrontWindow();
     return result;
 }
 

@@ -103,11 +103,13 @@ private:
     TDialog* owner_;
 };
 
-// Makes a modal dialog the front and active window again after a window above
-// it closed (closing a window lets the framework activate another one, often an
-// editor, which then shows as active behind the dialog). Other windows are left
-// to the framework.
-void reactivateDialog(finalcut::FWidget* window);
+// Gives the activation back to the front window once a modal dialog or box has
+// gone. The framework hands it on twice as a dialog is destroyed (for the
+// dialog's menu, then for the dialog), and the second time it takes the
+// topmost window that is not already active: the one behind the window the
+// student was in. Every runner of a modal window calls this after the window
+// is destroyed, so no box leaves the keys with another window.
+void activateFrontWindow();
 
 // A modal dialog with a data record and a default button.
 class TDialog : public finalcut::FDialog {

@@ -90,7 +90,7 @@ private:
 }  // namespace
 
 THistory::THistory(const TRect& bounds, TInputLine* link, int historyId, TDialog* owner)
-    : finalcut::FWidget{owner}, link_{link}, historyId_{historyId}, owner_{owner} {
+    : finalcut::FWidget{owner}, link_{link}, historyId_{historyId} {
     setGeometry(fromClassicRect(bounds, RectKind::control));
     unsetFocusable();
     owner->addHistory(this);
@@ -104,7 +104,7 @@ void THistory::open() {
     const std::size_t width = link_->getWidth() + getWidth();
     const int picked = HistoryPopup{entries, place, width}.run();
     if (picked >= 0 && std::size_t(picked) < entries.size()) link_->setText(entries[std::size_t(picked)]);
-    reactivateDialog(owner_);
+    activateFrontWindow();
     link_->setFocus();
 }
 

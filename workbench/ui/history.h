@@ -51,5 +51,4 @@ private:
 
     TInputLine* link_;
     int historyId_;
-    TDialog* owner_;
 };

@@ -123,9 +123,8 @@ std::size_t lineRoom() {
 }
 
 unsigned runBox(const std::string& text, unsigned flags, std::optional<TRect> place) {
-    auto* previous = finalcut::FWidget::getActiveWindow();
     const auto reply = TMessageBox{wrapMessage(text, lineRoom()), flags, place}.exec();
-    reactivateDialog(previous);
+    activateFrontWindow();
     return commandOf(reply);
 }
 
