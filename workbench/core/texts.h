@@ -57,6 +57,8 @@ constexpr const char* writeErrorText = "Eroare la scrierea fisierului ";
 constexpr const char* createErrorText = "Eroare la crearea fisierului ";
 constexpr const char* saveModifyText = " a fost modificat. Salvati?";
 constexpr const char* saveUntitledText = "Salvati acest fisier 'Untitled'?";
+constexpr const char* replaceFileStart = "Fisierul ";
+constexpr const char* replaceFileEnd = " exista. Il inlocuiesc?";
 
 // The application.
 constexpr const char* outOfMemoryText = "Insuficienta memorie ptr. aceasta operatie.";

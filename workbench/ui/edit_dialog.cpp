@@ -86,6 +86,9 @@ unsigned doEditDialog(int dialog, void* info) {
     case edCreateError: return fileError(texts::createErrorText, info);
     case edSaveModify:
         return messageBox(fileNameMessage("", nameOf(info), texts::saveModifyText), mfInformation | mfYesNoCancel);
+    case edReplaceFile:
+        return messageBox(fileNameMessage(texts::replaceFileStart, nameOf(info), texts::replaceFileEnd),
+                          mfConfirmation | mfYesButton | mfNoButton);
     case edSaveUntitled: return messageBox(texts::saveUntitledText, mfInformation | mfYesNoCancel);
     case edSaveAs: return saveAs(info);
     case edFind: return find(info);

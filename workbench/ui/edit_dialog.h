@@ -11,7 +11,7 @@
 constexpr int hlSaveAsName = 101;
 
 // Answers one editor question (a dialog code and its argument, as editor_core.h
-// gives them) with a command; a code outside edOutOfMemory..edNotAFile answers cmCancel.
+// gives them) with a command; a code outside edOutOfMemory..edReplaceFile answers cmCancel.
 unsigned doEditDialog(int dialog, void* info);
 
 // A message with a file name in it, cut to 79 characters.

@@ -284,7 +284,12 @@ bool FileEditorCore::loadFile()
 
 bool FileEditorCore::save()
 {
-    return isUntitled() ? saveAs() : saveFile();
+    if (isUntitled())
+        return saveAs();
+    struct stat onDisk {};
+    if (!editor_.isModified() && stat(fileName_.c_str(), &onDisk) == 0)
+        return true;
+    return saveFile();
 }
 
 bool FileEditorCore::saveAs()
@@ -292,10 +297,21 @@ bool FileEditorCore::saveAs()
     std::string name = fileName_;
     if (EditorCore::editorDialog(edSaveAs, &name) == cmCancel || name.empty())
         return false;
-    fileName_ = fullPathOf(name);
+    std::string chosen = fullPathOf(name);
+    struct stat taken {};
+    if (chosen != fileName_ && lstat(chosen.c_str(), &taken) == 0 &&
+        EditorCore::editorDialog(edReplaceFile, &chosen) != cmYes)
+        return false;
+    const std::string oldName = fileName_;
+    const std::string oldLineEnd = editor_.lineEnd();
+    fileName_ = chosen;
     if (isPscName(fileName_))
         editor_.setLineEnd("\r\n");
-    return saveFile();
+    if (saveFile())
+        return true;
+    fileName_ = oldName;
+    editor_.setLineEnd(oldLineEnd);
+    return false;
 }
 
 bool FileEditorCore::saveFile()

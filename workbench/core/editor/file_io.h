@@ -79,9 +79,12 @@ public:
     // Loads fileName into the editor. A missing file gives an empty text; a read error
     // is reported with edReadError, a pipe, device or socket with edNotAFile; both give false.
     bool loadFile();
-    // save: saveAs when untitled, else saveFile.
+    // save: saveAs when untitled, else saveFile unless the text is unchanged and
+    // on disk already (no write, no new backup).
     bool save();
-    // Asks edSaveAs for a name; cmCancel leaves everything as it was.
+    // Asks edSaveAs for a name, and edReplaceFile before writing over another file
+    // that exists. Anything but a save under the new name (cmCancel, cmNo, a
+    // failed write) leaves the window's name as it was.
     bool saveAs();
     // Writes the text (CR LF for .psc and new files); on failure edCreateError or
     // edWriteError and the text stays modified.

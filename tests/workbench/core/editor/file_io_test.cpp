@@ -35,7 +35,7 @@ unsigned fakeDialog(int dialog, void* info)
 {
     fake.asked.push_back(dialog);
     if (dialog == edReadError || dialog == edNotAFile || dialog == edWriteError || dialog == edCreateError ||
-        dialog == edSaveModify)
+        dialog == edSaveModify || dialog == edReplaceFile)
         fake.names.push_back(*static_cast<const std::string*>(info));
     unsigned answer = cmCancel;
     if (!fake.answers.empty()) {
@@ -466,6 +466,101 @@ TEST_F(Files, APipeIsNeverReplacedByAPlainFile)
     ASSERT_EQ(stat(target.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(filesIn(folder), std::set<std::string>{"pipe"});
+}
+
+// ---- Never destroying silently
+
+TEST_F(Files, SaveAsOntoAnExistingFileAsksFirst)
+{
+    writeBytes(path("ALT.PSC"), "de pastrat\r\n");
+    writeBytes(path("PROG.PSC"), "prog\r\n");
+    EditorCore editor;
+    FileEditorCore file(editor, path("PROG.PSC"));
+    ASSERT_TRUE(file.loadFile());
+    editor.insertText("x");
+
+    for (const unsigned refusal : {unsigned(cmNo), unsigned(cmCancel)}) {
+        fake = FakeDialogs{};
+        fake.saveAsName = path("ALT.PSC");
+        fake.answers = {cmOK, refusal};
+        EXPECT_FALSE(file.saveAs());
+        EXPECT_EQ(fake.asked, (std::vector<int>{edSaveAs, edReplaceFile}));
+        EXPECT_EQ(fake.names, std::vector<std::string>{path("ALT.PSC")});
+        EXPECT_EQ(readBytes(path("ALT.PSC")), "de pastrat\r\n");
+        EXPECT_EQ(file.fileName(), path("PROG.PSC"));
+        EXPECT_TRUE(editor.isModified());
+    }
+
+    fake = FakeDialogs{};
+    fake.saveAsName = path("ALT.PSC");
+    fake.answers = {cmOK, cmYes};
+    EXPECT_TRUE(file.saveAs());
+    EXPECT_EQ(readBytes(path("ALT.PSC")), "xprog\r\n");
+    EXPECT_EQ(file.fileName(), path("ALT.PSC"));
+
+    // A name nobody uses, or the window's own name, asks nothing more.
+    for (const char* name : {"NOU.PSC", "NOU.PSC"}) {
+        fake = FakeDialogs{};
+        fake.saveAsName = path(name);
+        fake.answers = {cmOK};
+        editor.insertText("y");
+        EXPECT_TRUE(file.saveAs());
+        EXPECT_EQ(fake.asked, std::vector<int>{edSaveAs});
+    }
+}
+
+TEST_F(Files, AFailedSaveAsKeepsTheOldName)
+{
+    writeBytes(path("prog.c"), "int x;\n");
+    EditorCore editor;
+    FileEditorCore file(editor, path("prog.c"));
+    ASSERT_TRUE(file.loadFile());
+    editor.insertText("static ");
+    fake.saveAsName = path("lipsa/NOU.PSC");
+    fake.answers = {cmOK};
+    EXPECT_FALSE(file.saveAs());
+    EXPECT_EQ(fake.asked, (std::vector<int>{edSaveAs, edCreateError}));
+    EXPECT_EQ(file.fileName(), path("prog.c"));
+    EXPECT_EQ(editor.lineEnd(), "\n") << "the line end of the name it keeps";
+    EXPECT_TRUE(editor.isModified());
+
+    // Saving again goes to the file the window still shows.
+    EXPECT_TRUE(file.save());
+    EXPECT_EQ(readBytes(path("prog.c")), "static int x;\n");
+}
+
+TEST_F(Files, SavingAnUnmodifiedFileWritesNothing)
+{
+    const std::string target = path("PROG.PSC");
+    writeBytes(target, "start\r\nstop\r\n");
+    const ino_t inode = inodeOf(target);
+    EditorCore editor;
+    FileEditorCore file(editor, target);
+    ASSERT_TRUE(file.loadFile());
+    EXPECT_TRUE(file.save());
+    EXPECT_TRUE(file.save());
+    EXPECT_EQ(inodeOf(target), inode);
+    EXPECT_EQ(filesIn(folder), std::set<std::string>{"PROG.PSC"}) << "no backup of an unchanged file";
+    EXPECT_TRUE(fake.asked.empty());
+
+    // A change is written once, with its backup; saving again writes nothing.
+    editor.insertText("x");
+    EXPECT_TRUE(file.save());
+    const ino_t saved = inodeOf(target);
+    writeBytes(backupName(target), "backup");
+    EXPECT_TRUE(file.save());
+    EXPECT_EQ(inodeOf(target), saved);
+    EXPECT_EQ(readBytes(backupName(target)), "backup");
+
+    // A name that is not on disk yet, or no longer, is written even unchanged.
+    EditorCore empty;
+    FileEditorCore created(empty, path("NOU.PSC"));
+    ASSERT_TRUE(created.loadFile());
+    EXPECT_TRUE(created.save());
+    EXPECT_EQ(readBytes(path("NOU.PSC")), "");
+    ASSERT_EQ(unlink(target.c_str()), 0);
+    EXPECT_TRUE(file.save());
+    EXPECT_EQ(readBytes(target), "xstart\r\nstop\r\n");
 }
 
 // ---- Closing
