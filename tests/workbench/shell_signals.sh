@@ -111,4 +111,27 @@ wait_file "$WORK_DIR/status"
 # The shell's own report of the signal is all there is.
 [[ "$(grep -v '^Hangup$' "$WORK_DIR/errors")" == "" ]] || fail "the hang-up wrote: $(cat "$WORK_DIR/errors")"
 holds "$WORK_DIR/prog.psc.save" "NOU $OLD" || fail "hang-up: no copy of the modified window"
+
+# The terminal goes away and no hang-up comes (the shell that would pass it on
+# ignores it): the end of the terminal's input counts as the hang-up.
+printf '%s' "$OLD" >"$WORK_DIR/prog.psc"
+rm -f "$WORK_DIR"/*.save "$WORK_DIR/status"
+SOCKET="wb-signals-eof-$$"
+tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -e TERM=screen-256color -e LC_ALL=C.UTF-8 \
+    "cd $(printf '%q' "$WORK_DIR") && trap '' HUP; $(printf '%q' "$WORKBENCH") prog.psc; echo \$? >status"
+wait_for "linia veche"
+type_text "NOU "
+wait_for "NOU linia veche"
+pid=$(workbench_pid)
+tmux -L "$SOCKET" kill-server
+for _ in $(seq 1 $((TIMEOUT * 10))); do
+    [[ -e "$WORK_DIR/status" ]] && break
+    sleep 0.1
+done
+if [[ ! -e "$WORK_DIR/status" ]]; then
+    kill -KILL "$pid"
+    fail "the workbench did not end at the end of its input"
+fi
+[[ $(cat "$WORK_DIR/status") == 129 ]] || fail "the end of input ended with status $(cat "$WORK_DIR/status")"
+holds "$WORK_DIR/prog.psc.save" "NOU $OLD" || fail "end of input: no copy of the modified window"
 echo PASS

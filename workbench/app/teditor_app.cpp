@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -267,6 +268,8 @@ void TEditorApp::updateCommands() {
 void TEditorApp::processExternalUserEvent() {
     if (!started) startUp();
     if (const int signal = rescue::endSignal()) endBySignal(signal);
+    // The terminal went away without a hang-up reaching the workbench.
+    if (platform::terminalInputEnded()) endBySignal(SIGHUP);
     if (rescue::takeContinued()) reenterFullScreen();
     // After a modal dialog the framework may activate another window than the
     // one keeping the keyboard focus (or mark another one active): the focus decides.

@@ -156,6 +156,12 @@ std::string fullScreenExitBytes() {
     return bytes;
 }
 
+bool terminalInputEnded() {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, 0) <= 0) return false;
+    return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 void waitForKey() {
     std::fflush(stdout);
     termios saved{};

@@ -52,6 +52,10 @@ void patchKeyTable();
 // shown (after init).
 std::string fullScreenExitBytes();
 
+// True when the terminal's input has ended (hung up, closed or broken): no key
+// can come any more, only end of file at once, again and again.
+bool terminalInputEnded();
+
 // Waits for one key press on the terminal (with the terminal suspended);
 // Ctrl+C, Ctrl+Z and Ctrl+\ count as keys.
 void waitForKey();
