@@ -116,6 +116,7 @@ holds "$WORK_DIR/prog.psc.save" "NOU $OLD" || fail "hang-up: no copy of the modi
 # ignores it): the end of the terminal's input counts as the hang-up.
 printf '%s' "$OLD" >"$WORK_DIR/prog.psc"
 rm -f "$WORK_DIR"/*.save "$WORK_DIR/status"
+stop_server
 SOCKET="wb-signals-eof-$$"
 tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -e TERM=screen-256color -e LC_ALL=C.UTF-8 \
     "cd $(printf '%q' "$WORK_DIR") && trap '' HUP; $(printf '%q' "$WORKBENCH") prog.psc; echo \$? >status"

@@ -84,8 +84,14 @@ finalcut::FRect TDeskTop::extent() const {
 }
 
 void TDeskTop::adjustSize() {
-    if (auto* root = getRootWidget())
-        setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{root->getClientWidth(), root->getClientHeight()}, false);
+    auto* root = getRootWidget();
+    if (!root) return;
+    // With no line left between the menu bar and the status line the
+    // framework's adjustment of this widget never ends: the desktop keeps its
+    // size, clipped by the terminal, until the terminal grows again.
+    const int lines = int(root->getHeight()) - root->getTopPadding() - root->getBottomPadding();
+    if (lines < 1 || root->getWidth() < 1) return;
+    setGeometry(finalcut::FPoint{1, 1}, finalcut::FSize{root->getClientWidth(), root->getClientHeight()}, false);
     finalcut::FWidget::adjustSize();
 }
 
