@@ -1,7 +1,8 @@
 # Every signal that ends a program ends the workbench the way a hang-up does:
 # copies of the modified windows beside their files, the terminal back in its
 # normal state (normal screen, cooked mode, cursor shown, mouse off) and the
-# end reported as that signal, never as an abort. A stop from outside gives
+# end reported as that signal, never as an abort, also when the event loop is
+# stuck. A stop from outside gives
 # the terminal back until the workbench is continued; a file too big for the
 # size limit is a write error, not the end.
 source "$(dirname "$0")/shell_common.bash"
@@ -135,4 +136,46 @@ if [[ ! -e "$WORK_DIR/status" ]]; then
 fi
 [[ $(cat "$WORK_DIR/status") == 129 ]] || fail "the end of input ended with status $(cat "$WORK_DIR/status")"
 holds "$WORK_DIR/prog.psc.save" "NOU $OLD" || fail "end of input: no copy of the modified window"
+# The event loop stuck (writing a whole screen to a terminal that stopped
+# reading): a signal still writes the copy, the handler itself once the loop
+# does not come to it.
+python3 -c "import sys; sys.stdout.write(('x' * 390 + '\r\n') * 200)" >"$WORK_DIR/mare.psc"
+rm -f "$WORK_DIR"/*.save
+stop_server
+SOCKET="wb-signals-stuck-$$"
+tmux -L "$SOCKET" -f /dev/null new-session -d -x 400 -y 200 -e TERM=xterm-256color -e LC_ALL=C.UTF-8 \
+    "cd $(printf '%q' "$WORK_DIR") && $(printf '%q' "$WORKBENCH") mare.psc; echo \"workbench ended \$?\"; sleep 600"
+wait_for "xxxxxxxxxx"
+type_text "y"
+wait_for "yxxxxxxxxx"
+pid=$(workbench_pid)
+server=$(tmux -L "$SOCKET" display-message -p '#{pid}')
+# stuck_fail TEXT: lets the terminal read again before failing.
+stuck_fail() {
+    kill -CONT "$server"
+    fail "$1"
+}
+kill -STOP "$server"
+kill -TSTP "$pid"
+for _ in $(seq 1 $((TIMEOUT * 10))); do
+    [[ $(ps -o stat= -p "$pid") == T* ]] && break
+    sleep 0.1
+done
+# Continued, the workbench draws its whole screen again and blocks writing it.
+kill -CONT "$pid"
+for _ in $(seq 1 $((TIMEOUT * 10))); do
+    [[ $(cut -d' ' -f1 "/proc/$pid/syscall") == 1 ]] && break
+    sleep 0.1
+done
+[[ $(cut -d' ' -f1 "/proc/$pid/syscall") == 1 ]] || stuck_fail "the workbench did not block writing to the stopped terminal"
+kill -TERM "$pid"
+for _ in $(seq 1 $((TIMEOUT * 10))); do
+    [[ -e "$WORK_DIR/mare.psc.save" ]] && break
+    sleep 0.1
+done
+[[ -e "$WORK_DIR/mare.psc.save" ]] || stuck_fail "a stuck event loop wrote no copy"
+kill -CONT "$server"
+wait_for "workbench ended 143"
+[[ "$(head -c 4 "$WORK_DIR/mare.psc.save")" == yxxx ]] || fail "the stuck loop's copy is wrong"
+cmp -s <(tail -c +2 "$WORK_DIR/mare.psc.save") "$WORK_DIR/mare.psc" || fail "the stuck loop's copy is not the text"
 echo PASS

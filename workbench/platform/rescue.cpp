@@ -48,6 +48,9 @@ constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL};
 constexpr char untitledPrefix[] = "untitled-";
 constexpr char copySuffix[] = ".save";
 constexpr int untitledLimit = 9999;
+// How long the event loop may take to come to an ending signal before the
+// handlers count it as stuck.
+constexpr unsigned loopPatienceSeconds = 2;
 
 bool writeAll(int fd, const char* data, std::size_t count) {
     while (count > 0) {
@@ -159,7 +162,11 @@ void onEndingSignal(int signal) {
         // The terminal is in its normal state already; nothing edits meanwhile.
         rescue::endNow(signal);
     }
+    // The loop never came to the first one: it is stuck, and only the handler can still write.
+    if (s.endSignal) rescue::endNow(s.endSignal);
     s.endSignal = signal;
+    // The alarm comes back here if the loop does not come to it.
+    alarm(loopPatienceSeconds);
     errno = savedErrno;
 }
 

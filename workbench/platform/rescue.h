@@ -9,13 +9,15 @@
 //
 // What a handler does is limited to async-signal-safe calls (open, write,
 // fsync, close, rename, unlink, tcgetattr, tcsetattr, sigaction, sigprocmask,
-// raise, _exit) on state prepared beforehand: the list of buffers, the
+// alarm, raise, _exit) on state prepared beforehand: the list of buffers, the
 // copies' names, the bytes that leave full-screen mode and the terminal's
 // first settings. Reading a buffer is safe when the handler did not interrupt
 // an edit of it: an ending signal is left to the event loop, which takes it
 // between events, or taken by the handler itself while another program holds
-// the terminal and nothing edits; a crash may strike in the middle of an edit,
-// so the copies a crash writes are a best effort.
+// the terminal and nothing edits. An event loop that does not come to it
+// within a moment is stuck: the next ending signal (the handler's own alarm at
+// the latest) writes the copies directly, a best effort like the copies of a
+// crash, which may strike in the middle of an edit.
 #pragma once
 
 #include <string>
