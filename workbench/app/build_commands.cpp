@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr char compilerIni[] = "proiect.ini";
-
 // The current window when it has an editor, else null.
 TEditWindow* editorWindow(const TEditorApp& app) {
     TEditWindow* window = app.currentWindow();
@@ -36,6 +34,11 @@ bool askYes(TEditWindow& window, const std::string& question) {
 
 void inform(TEditWindow& window, const std::string& text) {
     messageBox(text, mfInformation | mfOKButton);
+    bringBack(window);
+}
+
+void report(TEditWindow& window, const std::string& text) {
+    messageBox(text, mfError | mfOKButton);
     bringBack(window);
 }
 
@@ -83,8 +86,12 @@ void TEditorApp::Test2() {
         inform(*window, build::cannotCompileText(name));
         return;
     }
-    const std::string compiler = build::readCompilerCommand(compilerIni);
-    runHandedOver(*this, *window, {build::compileCommand(compiler, name)});
+    const auto setting = build::findCompilerSetting(build::compilerIniFolders(name, startFolder));
+    if (const std::string problem = build::compilerSettingProblem(setting); !problem.empty()) {
+        report(*window, problem);
+        return;
+    }
+    runHandedOver(*this, *window, {build::compileCommand(setting.command, name)});
 }
 
 void TEditorApp::Test3() {

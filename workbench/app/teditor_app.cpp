@@ -7,6 +7,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
 
@@ -120,6 +121,8 @@ void TDeskTop::onKeyPress(finalcut::FKeyEvent* event) {
 
 TEditorApp::TEditorApp(const int& argc, char* argv[]) : TApplication{argc, argv} {
     runningApp = this;
+    std::error_code error;
+    startFolder = std::filesystem::current_path(error).string();
     finalcut::FWidget::setColorTheme<TClassicTheme>();
     finalcut::FKeyboard::setReadBlockingTime(10000);
     // A lone Esc reaches the application after the key timeout, when no key followed it at once.

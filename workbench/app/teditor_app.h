@@ -142,6 +142,8 @@ private:
     // A recovered file saved under its name needs its copy no longer.
     void dropSavedCopies();
 
+    // The folder the workbench was started in, where Compile looks for proiect.ini.
+    std::string startFolder{};
     TDeskTop* desk{nullptr};
     TMenuBar* bar{nullptr};
     TStatusLine* status{nullptr};

@@ -9,13 +9,17 @@
 #include <fstream>
 #include <system_error>
 
+#include "default_compiler.h"
 #include "shell_quote.h"
 
 namespace build {
 
+const char* const builtInCompilerCommand = MIRTAL_BUILT_IN_COMPILER;
+
 namespace {
 
 constexpr char translatorName[] = "mirtal";
+constexpr char compilerIni[] = "proiect.ini";
 
 struct Ending {
     const char* text;  // lower case
@@ -119,19 +123,58 @@ std::string runCommand(const std::string& program) {
     return platform::shellQuote(hasFolder ? program : "./" + program);
 }
 
-std::string readCompilerCommand(const std::string& iniPath) {
+std::optional<CompilerSetting> readCompilerSetting(const std::string& iniPath) {
+    std::error_code error;
+    const auto type = std::filesystem::status(iniPath, error).type();
+    if (type == std::filesystem::file_type::not_found) return std::nullopt;
+    CompilerSetting setting{CompilerSetting::Status::unreadable, {}, iniPath};
     std::ifstream in(iniPath, std::ios::binary);
-    if (!in) return {};
-    // istream::read turns a failing read (a folder of that name) into a state, not an exception.
-    std::string command;
-    std::array<char, 4096> chunk{};
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0)
-        command.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    if (!command.empty() && command.back() == '\n') {
-        command.pop_back();
-        if (!command.empty() && command.back() == '\r') command.pop_back();
+    // A folder opens as a stream on Linux; only a regular file is read.
+    if (type != std::filesystem::file_type::regular || !in) return setting;
+    std::string line;
+    std::getline(in, line);
+    if (in.bad()) return setting;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > maxCompilerCommand) {
+        setting.status = CompilerSetting::Status::tooLong;
+    } else if (line.find_first_not_of(" \t\r") == std::string::npos) {
+        setting.status = CompilerSetting::Status::empty;
+    } else {
+        setting.status = CompilerSetting::Status::found;
+        setting.command = line;
     }
-    return command;
+    return setting;
+}
+
+CompilerSetting findCompilerSetting(const std::vector<std::string>& folders) {
+    for (const auto& folder : folders)
+        if (auto setting = readCompilerSetting((std::filesystem::path(folder) / compilerIni).string())) return *setting;
+    return {CompilerSetting::Status::builtIn, builtInCompilerCommand, {}};
+}
+
+std::vector<std::string> compilerIniFolders(const std::string& cFile, const std::string& startFolder) {
+    std::vector<std::string> folders{std::filesystem::path(cFile).parent_path().string(), startFolder};
+#ifdef MIRTAL_EXAMPLES_DIR
+    folders.push_back(MIRTAL_EXAMPLES_DIR);
+#endif
+    return folders;
+}
+
+std::string compilerSettingProblem(const CompilerSetting& setting) {
+    using Status = CompilerSetting::Status;
+    switch (setting.status) {
+        case Status::empty:
+            return texts::cannotStart + setting.iniPath + texts::iniEmptyEnd;
+        case Status::unreadable:
+            return texts::cannotStart + setting.iniPath + texts::iniUnreadableEnd;
+        case Status::tooLong:
+            return texts::cannotStart + setting.iniPath + texts::iniTooLongMiddle + std::to_string(maxCompilerCommand) +
+                   texts::iniTooLongEnd;
+        case Status::found:
+        case Status::builtIn:
+            break;
+    }
+    return {};
 }
 
 std::string findTranslator(const std::string& workbenchExecutable) {

@@ -3,7 +3,10 @@
 // the compiler command of proiect.ini and where the translator lives.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "texts.h"
 
@@ -49,9 +52,34 @@ std::string listCommand(const std::string& fileName);
 std::string compileCommand(const std::string& compiler, const std::string& cFile);
 std::string runCommand(const std::string& program);
 
-// The compiler command kept in iniPath: its whole content without one final
-// LF or CR LF; empty when the file cannot be read.
-std::string readCompilerCommand(const std::string& iniPath);
+// The compiler command of the first proiect.ini found, or the one built in.
+struct CompilerSetting {
+    enum class Status { found, builtIn, empty, unreadable, tooLong };
+    Status status = Status::builtIn;
+    std::string command;  // what Compile runs, when found or built in
+    std::string iniPath;  // the proiect.ini it comes from; empty when built in
+};
+
+// The longest compiler command a proiect.ini may hold.
+constexpr std::size_t maxCompilerCommand = 2048;
+// The command used when no proiect.ini is found: the shipped examples/proiect.ini's.
+extern const char* const builtInCompilerCommand;
+
+// The compiler command kept in iniPath: its first line without its LF or CR LF.
+// Nothing when there is no such file; a file that cannot be read (a folder of
+// that name, no permission), whose first line holds only blanks, or whose first
+// line is longer than maxCompilerCommand says so in its status.
+std::optional<CompilerSetting> readCompilerSetting(const std::string& iniPath);
+
+// The proiect.ini of the first folder that has one, else the built-in command.
+CompilerSetting findCompilerSetting(const std::vector<std::string>& folders);
+
+// Where Compile looks for proiect.ini, in order: the C file's folder, the
+// folder the workbench was started from, the installed examples' folder.
+std::vector<std::string> compilerIniFolders(const std::string& cFile, const std::string& startFolder);
+
+// The box shown when the setting cannot be used; empty when it can.
+std::string compilerSettingProblem(const CompilerSetting& setting);
 
 // The translator beside the workbench executable (in its folder, or in the
 // build tree's translator folder next to it), else "mirtal" for PATH to find.

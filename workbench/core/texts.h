@@ -76,6 +76,12 @@ constexpr const char* useFileStart = "Utilizati fisierul '";
 constexpr const char* useFileEnd = "' ptr. aceasta operatie !";
 constexpr const char* useSourcesText = "Utilizati fisiere '.PSC' sau '.C' ptr. aceasta operatie";
 constexpr const char* pauseText = "Apasati o tasta pentru a continua...";
+// A proiect.ini that cannot serve: cannotStart PATH and one of the ends (the
+// too-long one as iniTooLongMiddle, the largest length, iniTooLongEnd).
+constexpr const char* iniEmptyEnd = "' nu contine comanda de compilare.";
+constexpr const char* iniUnreadableEnd = "' nu poate fi citit.";
+constexpr const char* iniTooLongMiddle = "' are comanda de compilare prea lunga (peste ";
+constexpr const char* iniTooLongEnd = " de caractere).";
 // A question about one file: one of the starts, the file's name, questionEnd.
 constexpr const char* openQuestionStart = "Deschid fisierul '";
 constexpr const char* compileQuestionStart = "Compilez fisierul '";

@@ -193,33 +193,97 @@ TEST(BuildKinds, OddNamesReachTheProgramsUnchanged) {
     }
 }
 
-TEST(BuildKinds, CompilerCommandOfProiectIni) {
+TEST(BuildKinds, CompilerCommandIsTheFirstLineOfProiectIni) {
+    using Status = build::CompilerSetting::Status;
     struct Case {
-        const char* content;
-        const char* command;
+        std::string content;
+        Status status;
+        std::string command;
     };
+    const std::string longest(build::maxCompilerCommand, 'x');
     const std::vector<Case> cases{
-        {"gcc -w -lm", "gcc -w -lm"},       {"gcc -w -lm\n", "gcc -w -lm"},
-        {"gcc -w -lm\r\n", "gcc -w -lm"},   {"gcc\n\n", "gcc\n"},
-        {"gcc\r", "gcc\r"},                 {"", ""},
-        {"\n", ""},                         {"cc  -o 'a b'\tx \n", "cc  -o 'a b'\tx "},
+        {"gcc -w -lm", Status::found, "gcc -w -lm"},
+        {"gcc -w -lm\n", Status::found, "gcc -w -lm"},
+        {"gcc -w -lm\r\n", Status::found, "gcc -w -lm"},
+        {"gcc\n\n", Status::found, "gcc"},
+        {"gcc -c\necho second line\n", Status::found, "gcc -c"},
+        {"cc  -o 'a b'\tx \n", Status::found, "cc  -o 'a b'\tx "},
+        {longest + "\n", Status::found, longest},
+        {longest + "x\n", Status::tooLong, ""},
+        {"", Status::empty, ""},
+        {"\n", Status::empty, ""},
+        {" \t\r\n", Status::empty, ""},
+        {"\ngcc\n", Status::empty, ""},
     };
     TempFolder folder;
     ASSERT_FALSE(folder.path().empty());
     const fs::path ini = folder.path() / "proiect.ini";
     for (const auto& c : cases) {
+        SCOPED_TRACE("content: " + c.content.substr(0, 40));
         writeFile(ini, c.content);
-        EXPECT_EQ(build::readCompilerCommand(ini.string()), c.command) << "content: " << c.content;
+        const auto setting = build::readCompilerSetting(ini.string());
+        ASSERT_TRUE(setting.has_value());
+        EXPECT_EQ(setting->status, c.status);
+        EXPECT_EQ(setting->command, c.command);
+        EXPECT_EQ(setting->iniPath, ini.string());
     }
-    const std::string longCommand(5000, 'x');
-    writeFile(ini, longCommand + "\n");
-    EXPECT_EQ(build::readCompilerCommand(ini.string()), longCommand);
 }
 
-TEST(BuildKinds, MissingProiectIniGivesAnEmptyCommand) {
+TEST(BuildKinds, MissingOrUnreadableProiectIni) {
+    using Status = build::CompilerSetting::Status;
     TempFolder folder;
-    EXPECT_EQ(build::readCompilerCommand((folder.path() / "proiect.ini").string()), "");
-    EXPECT_EQ(build::readCompilerCommand(folder.path().string()), "");
+    EXPECT_FALSE(build::readCompilerSetting((folder.path() / "proiect.ini").string()).has_value());
+    fs::create_directory(folder.path() / "proiect.ini");
+    const auto ofFolder = build::readCompilerSetting((folder.path() / "proiect.ini").string());
+    ASSERT_TRUE(ofFolder.has_value());
+    EXPECT_EQ(ofFolder->status, Status::unreadable);
+    EXPECT_EQ(ofFolder->command, "");
+}
+
+TEST(BuildKinds, ProiectIniOfTheFirstFolderThatHasOne) {
+    using Status = build::CompilerSetting::Status;
+    TempFolder folder;
+    const fs::path source = folder.path() / "source";
+    const fs::path start = folder.path() / "start";
+    fs::create_directories(source);
+    writeFile(start / "proiect.ini", "start-compiler\n");
+    const std::vector<std::string> folders{source.string(), start.string()};
+    EXPECT_EQ(build::findCompilerSetting(folders).command, "start-compiler");
+    EXPECT_EQ(build::findCompilerSetting(folders).iniPath, (start / "proiect.ini").string());
+    writeFile(source / "proiect.ini", "");
+    // An empty one where the source is stops the search: it is what the student wrote.
+    EXPECT_EQ(build::findCompilerSetting(folders).status, Status::empty);
+
+    const auto builtIn = build::findCompilerSetting({(folder.path() / "none").string()});
+    EXPECT_EQ(builtIn.status, Status::builtIn);
+    EXPECT_EQ(builtIn.iniPath, "");
+    EXPECT_EQ(builtIn.command, build::builtInCompilerCommand);
+}
+
+TEST(BuildKinds, BuiltInCompilerIsTheShippedOne) {
+    const auto shipped = build::readCompilerSetting((fs::path(MIRTAL_SOURCE_DIR) / "examples" / "proiect.ini").string());
+    ASSERT_TRUE(shipped.has_value());
+    EXPECT_EQ(shipped->command, build::builtInCompilerCommand);
+}
+
+TEST(BuildKinds, ProiectIniFoldersInOrder) {
+    const auto folders = build::compilerIniFolders("/lucru/sub/prog.c", "/acasa");
+    ASSERT_GE(folders.size(), 3u);
+    EXPECT_EQ(folders[0], "/lucru/sub");
+    EXPECT_EQ(folders[1], "/acasa");
+    EXPECT_EQ(fs::path(folders[2]).filename(), "examples");
+}
+
+TEST(BuildKinds, ProiectIniProblemsAreSaid) {
+    using Status = build::CompilerSetting::Status;
+    EXPECT_EQ(build::compilerSettingProblem({Status::empty, "", "/l/proiect.ini"}),
+              "Fisierul '/l/proiect.ini' nu contine comanda de compilare.");
+    EXPECT_EQ(build::compilerSettingProblem({Status::unreadable, "", "/l/proiect.ini"}),
+              "Fisierul '/l/proiect.ini' nu poate fi citit.");
+    EXPECT_EQ(build::compilerSettingProblem({Status::tooLong, "", "/l/proiect.ini"}),
+              "Fisierul '/l/proiect.ini' are comanda de compilare prea lunga (peste 2048 de caractere).");
+    EXPECT_EQ(build::compilerSettingProblem({Status::found, "gcc", "/l/proiect.ini"}), "");
+    EXPECT_EQ(build::compilerSettingProblem({Status::builtIn, "gcc", ""}), "");
 }
 
 TEST(BuildKinds, TranslatorBesideTheWorkbenchElseFromPath) {

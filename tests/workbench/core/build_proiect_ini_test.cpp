@@ -58,7 +58,9 @@ TEST(BuildProiectIni, ShippedCommandCompilesWhatExecuteRuns) {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path folder{pattern};
     const std::string translator = (binaryDir / "translator" / "mirtal").string();
-    const std::string compiler = build::readCompilerCommand((sourceDir / "examples" / "proiect.ini").string());
+    const auto setting = build::readCompilerSetting((sourceDir / "examples" / "proiect.ini").string());
+    ASSERT_TRUE(setting.has_value());
+    const std::string compiler = setting->command;
     ASSERT_FALSE(compiler.empty());
 
     for (const auto& c : cases) {
