@@ -1,6 +1,8 @@
 # Saving never destroys a file silently: save as onto a file that exists asks
 # first, a save as that fails keeps the window's name, and saving or
-# translating an unchanged window writes nothing (no new backup).
+# translating an unchanged window writes nothing (no new backup); where a
+# rename cannot serve (a file with another link, a dangling link) the file is
+# written in place.
 source "$(dirname "$0")/build_common.bash"
 
 W=$WORK_DIR
@@ -72,6 +74,37 @@ key Enter
 key F2
 wait_file "$W/factorial.psc.bak"
 grep -q "^\*) nota" "$W/factorial.psc" || fail "the change was not saved"
+key M-x
+wait_ended
+
+# holds FILE TEXT: FILE's bytes become exactly TEXT.
+holds() {
+    local deadline=$((SECONDS + TIMEOUT))
+    until [[ "$(cat "$1" 2>/dev/null; printf x)" == "${2}x" ]]; do
+        ((SECONDS < deadline)) || fail "$1 holds '$(cat "$1" 2>/dev/null)'"
+        sleep 0.1
+    done
+}
+
+# A file with a second name, and a link to a file not made yet: both names see
+# the saved text, and the link stays a link.
+printf 'vechi\r\n' >"$W/legat.psc"
+ln "$W/legat.psc" "$W/al-doilea.psc"
+ln -s tinta.psc "$W/leg.psc"
+start_workbench xterm-256color legat.psc leg.psc
+wait_for "$W/leg.psc ═"
+type_text "nou"
+wait_for "* 1:4 "
+key F2
+holds "$W/tinta.psc" "nou"
+[[ -L "$W/leg.psc" ]] || fail "the link was replaced by a plain file"
+key F6
+wait_for "$W/legat.psc ═"
+type_text "X"
+wait_for "* 1:2 "
+key F2
+holds "$W/al-doilea.psc" $'Xvechi\r\n'
+holds "$W/legat.psc.bak" $'vechi\r\n'
 key M-x
 wait_ended
 echo PASS

@@ -8,6 +8,8 @@ export LC_ALL=C.UTF-8
 WORKBENCH=${WORKBENCH:-${MIRTAL_BINARY_DIR:?MIRTAL_BINARY_DIR is not set}/workbench/workbench}
 SOCKET="editor-test-$$-$RANDOM"
 WORKDIR=$(mktemp -d)
+# The workbench keeps copies and backups that find no room beside their file here.
+export XDG_STATE_HOME="$WORKDIR/.state"
 TIMEOUT=${EDITOR_TEST_TIMEOUT:-30}   # generous: the sanitizer build under a parallel test run is slow
 
 cleanup() {

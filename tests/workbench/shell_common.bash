@@ -5,6 +5,8 @@ export LC_ALL=C.UTF-8
 WORKBENCH=${WORKBENCH:-$MIRTAL_BINARY_DIR/workbench/workbench}
 SOCKET="wb-$(basename "$0" .sh)-$$"
 WORK_DIR=$(mktemp -d)
+# The workbench keeps copies and backups that find no room beside their file here.
+export XDG_STATE_HOME="$WORK_DIR/.state"
 TIMEOUT=${TIMEOUT:-30}   # generous: the sanitizer build under a parallel test run is slow
 
 # stop_server: ends the tmux server and waits for the workbench in it, which

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -39,18 +41,6 @@ private:
     int fd_ = -1;
 };
 
-// A symbolic link is saved through: the file it names gets the new text.
-std::string resolvedTarget(const std::string& path)
-{
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    std::vector<char> resolved(PATH_MAX + 1);
-    if (realpath(path.c_str(), resolved.data()) == nullptr)
-        return path;
-    return resolved.data();
-}
-
 // Pipes, devices and sockets: names with no text behind them.
 bool isSpecialFile(mode_t mode)
 {
@@ -73,6 +63,27 @@ std::string baseNameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A symbolic link is saved through: the file it names gets the new text, also when
+// that file does not exist yet, so the link is never replaced by a plain file.
+// Empty for a loop of links.
+std::string resolvedTarget(const std::string& path)
+{
+    constexpr int mostLinks = 40;
+    std::string current = path;
+    for (int hop = 0; hop < mostLinks; ++hop) {
+        struct stat info {};
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        std::vector<char> text(PATH_MAX + 1);
+        const ssize_t length = readlink(current.c_str(), text.data(), PATH_MAX);
+        if (length <= 0)
+            return current;
+        const std::string next(text.data(), static_cast<std::size_t>(length));
+        current = next.front() == '/' ? next : folderOf(current) + "/" + next;
+    }
+    return {};
+}
+
 // The permissions a new file gets: 0666 less the process's umask.
 mode_t newFileMode()
 {
@@ -88,6 +99,9 @@ void syncFolder(const std::string& folder)
         fsync(fd.get());
 }
 
+SaveStatus saveByRename(const std::string& target, std::string_view bytes, bool keepBackupCopy,
+                        const ByteWriter& writer, bool mayWriteInPlace);
+
 // Keeps the current version of target as backup: a hard link where the file system
 // allows one, else a copy. A backup that cannot be made does not stop the save.
 void keepBackup(const std::string& target, const std::string& backup)
@@ -97,7 +111,103 @@ void keepBackup(const std::string& target, const std::string& backup)
         return;
     const LoadResult old = readFileBytes(target);
     if (old.status == LoadStatus::Loaded)
-        writeFileAtomically(backup, old.bytes, false);
+        saveByRename(backup, old.bytes, false, writeAllBytes, false);
+}
+
+// The old text of a file about to be written in place, kept first: as its backup
+// beside it when backups are kept, else (or when its folder takes no file) in the
+// state folder. The copy's name; empty when no place took it.
+std::string keepSafetyCopy(const std::string& target, const std::string& oldText, bool asBackup)
+{
+    const std::string beside = backupName(target);
+    if (asBackup && saveByRename(beside, oldText, false, writeAllBytes, false) == SaveStatus::Saved)
+        return beside;
+    if (!makeStateFolder())
+        return {};
+    const std::string kept = stateFolder() + "/" + flatNameOf(target) + ".bak";
+    if (saveByRename(kept, oldText, false, writeAllBytes, false) == SaveStatus::Saved)
+        return kept;
+    return {};
+}
+
+// Writes over the file's own bytes, keeping its inode, its links and its owner;
+// the old text is safe in a copy first, and is put back when the write fails.
+SaveStatus writeInPlace(const std::string& target, std::string_view bytes, bool keepBackupCopy,
+                        const ByteWriter& writer)
+{
+    const LoadResult old = readFileBytes(target);
+    if (old.status != LoadStatus::Loaded)
+        return SaveStatus::CreateError;
+    FileDescriptor fd(open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    if (!fd.isOpen())
+        return SaveStatus::CreateError;
+    const std::string copy = keepSafetyCopy(target, old.bytes, keepBackupCopy);
+    if (copy.empty())
+        return SaveStatus::CreateError;
+    const bool written = writer(fd.get(), bytes) &&
+                         ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && fsync(fd.get()) == 0;
+    if (!written) {
+        // The old text fits in the room the file had before.
+        if (lseek(fd.get(), 0, SEEK_SET) == 0 && writeAllBytes(fd.get(), old.bytes))
+            [[maybe_unused]] const int cut = ftruncate(fd.get(), static_cast<off_t>(old.bytes.size()));
+        fsync(fd.get());
+        return SaveStatus::WriteError;
+    }
+    if (!fd.close())
+        return SaveStatus::WriteError;
+    if (!keepBackupCopy)
+        unlink(copy.c_str());
+    return SaveStatus::Saved;
+}
+
+// A temporary file beside target gets the bytes and is renamed over it. Where a
+// rename cannot serve (the folder takes no new file, the file has other links,
+// its owner could not be kept) the file is written in place, when allowed.
+SaveStatus saveByRename(const std::string& target, std::string_view bytes, bool keepBackupCopy,
+                        const ByteWriter& writer, bool mayWriteInPlace)
+{
+    struct stat old {};
+    const bool exists = stat(target.c_str(), &old) == 0;
+    // A rename would put a plain file in place of a device or a pipe (/dev/null opened
+    // by mistake, say), or get past a write-protected file: refused, never replaced.
+    if (exists && (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0))
+        return SaveStatus::CreateError;
+    const auto inPlaceOr = [&](SaveStatus otherwise) {
+        return exists && mayWriteInPlace ? writeInPlace(target, bytes, keepBackupCopy, writer) : otherwise;
+    };
+    if (exists && old.st_nlink > 1)
+        return inPlaceOr(SaveStatus::CreateError);
+
+    const std::string folder = folderOf(target);
+    std::string temporary = folder + "/." + baseNameOf(target) + ".XXXXXX";
+    FileDescriptor fd(mkstemp(temporary.data()));
+    if (!fd.isOpen())
+        return inPlaceOr(SaveStatus::CreateError);
+    if (exists) {
+        fchmod(fd.get(), old.st_mode & 07777);
+        // A file whose owner or group the new one cannot have is someone else's.
+        if (fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+            fd.close();
+            unlink(temporary.c_str());
+            return inPlaceOr(SaveStatus::CreateError);
+        }
+    } else {
+        fchmod(fd.get(), newFileMode());
+    }
+
+    const bool written = writer(fd.get(), bytes) && fsync(fd.get()) == 0;
+    if (!fd.close() || !written) {
+        unlink(temporary.c_str());
+        return SaveStatus::WriteError;
+    }
+    if (keepBackupCopy && exists)
+        keepBackup(target, backupName(target));
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return SaveStatus::WriteError;
+    }
+    syncFolder(folder);
+    return SaveStatus::Saved;
 }
 
 }  // namespace
@@ -160,49 +270,60 @@ SaveStatus writeFileAtomically(const std::string& path, std::string_view bytes, 
                                const ByteWriter& writer)
 {
     const std::string target = resolvedTarget(path);
-    // Replacing by rename would get past a write-protected file: refuse as opening it would.
-    if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0)
-        return SaveStatus::CreateError;
-    // A rename would put a plain file in place of a device or a pipe (/dev/null opened
-    // by mistake, say): such a name is refused, never replaced.
-    struct stat existing {};
-    if (stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
-        return SaveStatus::CreateError;
-    const std::string folder = folderOf(target);
-    std::string temporary = folder + "/." + baseNameOf(target) + ".XXXXXX";
-    FileDescriptor fd(mkstemp(temporary.data()));
-    if (!fd.isOpen())
-        return SaveStatus::CreateError;
-
-    struct stat old {};
-    const bool exists = stat(target.c_str(), &old) == 0;
-    if (exists) {
-        // Keep the mode, and the owner where we may: only the superuser editing someone
-        // else's file can, for anyone else the call fails harmlessly.
-        [[maybe_unused]] const int ownerKept = fchown(fd.get(), old.st_uid, old.st_gid);
-        fchmod(fd.get(), old.st_mode & 07777);
-    } else {
-        fchmod(fd.get(), newFileMode());
-    }
-
-    const bool written = writer(fd.get(), bytes) && fsync(fd.get()) == 0;
-    if (!fd.close() || !written) {
-        unlink(temporary.c_str());
-        return SaveStatus::WriteError;
-    }
-    if (keepBackupCopy && exists && S_ISREG(old.st_mode))
-        keepBackup(target, backupName(target));
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return SaveStatus::WriteError;
-    }
-    syncFolder(folder);
-    return SaveStatus::Saved;
+    return target.empty() ? SaveStatus::CreateError : saveByRename(target, bytes, keepBackupCopy, writer, true);
 }
 
 std::string backupName(const std::string& path)
 {
     return path + ".bak";
+}
+
+std::string stateFolder()
+{
+    // A relative XDG_STATE_HOME is to be ignored, as an empty one.
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/')
+        return std::string(state) + "/mirtal";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0')
+        return std::string(home) + "/.local/state/mirtal";
+    return {};
+}
+
+bool makeStateFolder()
+{
+    const std::string folder = stateFolder();
+    if (folder.empty())
+        return false;
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error))
+        chmod(folder.c_str(), 0700);  // copies of someone's work are theirs alone
+    struct stat info {};
+    return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string flatNameOf(const std::string& fullName)
+{
+    std::string flat;
+    for (const char c : fullName) {
+        if (c == '%')
+            flat += "%25";
+        else if (c == '/')
+            flat += "%2F";
+        else
+            flat += c;
+    }
+    // Room is left within a folder entry's 255 bytes for ".save", ".bak" and a temporary's ending.
+    constexpr std::size_t longest = 200;
+    if (flat.size() <= longest)
+        return flat;
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const char c : fullName)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    // The end of the name, where the file's own name stands, is the part kept.
+    return flat.substr(flat.size() - (longest - 17)) + "-" + digits;
 }
 
 bool isPscName(const std::string& name)

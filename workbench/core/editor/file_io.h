@@ -39,13 +39,28 @@ bool writeAllBytes(int fd, std::string_view data);
 LoadResult readFileBytes(const std::string& path);
 
 // Saves atomically: a temporary file in the same folder gets the bytes, is flushed to
-// disk and renamed over path. With keepBackup the previous version stays as
-// backupName(path). On failure path is untouched and the temporary file removed.
+// disk and renamed over path (a symbolic link is saved through, even a dangling one).
+// With keepBackup the previous version stays as backupName(path). On failure path is
+// untouched and the temporary file removed.
+// Where a rename cannot serve (a folder that takes no new file, a file with other
+// hard links, a file whose owner the new one could not keep) the file is written in
+// place, once a copy of its old text is safe: beside it, else in the state folder.
+// That copy stays with keepBackup or after a failure, which puts the old text back.
 SaveStatus writeFileAtomically(const std::string& path, std::string_view bytes, bool keepBackup,
                                const ByteWriter& writer = writeAllBytes);
 
 // FULLNAME + ".bak" (PROG.PSC -> PROG.PSC.bak).
 std::string backupName(const std::string& path);
+
+// The folder for what the workbench keeps of its own (copies of unsaved work and
+// backups that find no room beside their file): $XDG_STATE_HOME/mirtal, else
+// ~/.local/state/mirtal; empty when neither variable is set.
+std::string stateFolder();
+// Makes the state folder (and the folders above it) when missing; false when it cannot be.
+bool makeStateFolder();
+// A full name as one file name of the state folder: "%" and "/" become %25 and %2F;
+// a name too long for a folder entry is cut and ends in a hash of the whole.
+std::string flatNameOf(const std::string& fullName);
 
 // True for names ending in ".psc", in any letter case.
 bool isPscName(const std::string& name);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -89,6 +91,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         fake = FakeDialogs{};
+        useStateFolder();
         EditorCore::editorDialog = fakeDialog;
         EditorCore::editorFlags = efBackupFiles | efPromptOnReplace;
     }
@@ -97,9 +100,19 @@ protected:
         EditorCore::editorDialog = defEditorDialog;
         EditorCore::editorFlags = efBackupFiles | efPromptOnReplace;
         chmod(folder.c_str(), 0700);
-        std::system(("rm -rf '" + folder + "'").c_str());
+        std::system(("rm -rf '" + folder + "' '" + folder + "-state'").c_str());
+        unsetenv("XDG_STATE_HOME");
     }
     std::string path(const std::string& name) const { return folder + "/" + name; }
+    // A state folder of the test's own that anyone may write (the saves may run as "nobody").
+    std::string useStateFolder()
+    {
+        const std::string state = folder + "-state";
+        mkdir(state.c_str(), 0777);
+        chmod(state.c_str(), 0777);
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
+        return state;
+    }
 
     std::string folder;
 };
@@ -125,6 +138,46 @@ TEST(FileNames, FullPathIsAbsoluteAndNormal)
     EXPECT_EQ(fullPathOf("a/../b.psc"), std::string(cwd.data()) + "/b.psc");
     EXPECT_EQ(fullPathOf("/x/./y//z.c"), "/x/y/z.c");
     EXPECT_EQ(fullPathOf(""), "");
+}
+
+TEST(StateFolder, FromXdgStateHomeElseHome)
+{
+    struct Case {
+        const char* state;  // null: unset
+        const char* home;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"/x/state", "/home/elev", "/x/state/mirtal"},
+        {"", "/home/elev", "/home/elev/.local/state/mirtal"},
+        {nullptr, "/home/elev", "/home/elev/.local/state/mirtal"},
+        {"relativ/state", "/home/elev", "/home/elev/.local/state/mirtal"},
+        {nullptr, nullptr, ""},
+    };
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome != nullptr ? oldHome : "";
+    for (const auto& c : cases) {
+        c.state != nullptr ? setenv("XDG_STATE_HOME", c.state, 1) : unsetenv("XDG_STATE_HOME");
+        c.home != nullptr ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        EXPECT_EQ(stateFolder(), c.expected) << (c.state ? c.state : "(unset)");
+    }
+    unsetenv("XDG_STATE_HOME");
+    oldHome != nullptr ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
+}
+
+TEST(StateFolder, FlatNamesAreOneEntryAndNeverShared)
+{
+    EXPECT_EQ(flatNameOf("/home/elev/prog.psc"), "%2Fhome%2Felev%2Fprog.psc");
+    EXPECT_EQ(flatNameOf("/a%b"), "%2Fa%25b");
+    EXPECT_NE(flatNameOf("/a/%2Fb"), flatNameOf("/a//b"));
+    const std::string folderA = "/" + std::string(150, 'a');
+    const std::string folderB = "/" + std::string(150, 'b');
+    const std::string longA = flatNameOf(folderA + folderA + "/prog.psc");
+    const std::string longB = flatNameOf(folderB + folderA + "/prog.psc");
+    EXPECT_LE(longA.size(), 200u);
+    EXPECT_NE(longA, longB);
+    EXPECT_EQ(longA.find('/'), std::string::npos);
+    EXPECT_NE(longA.find("prog.psc-"), std::string::npos) << "the file's own name is kept";
 }
 
 struct LineEndCase {
@@ -409,8 +462,9 @@ TEST_F(Files, MissingFolderIsACreateError)
 }
 
 // Saves as an ordinary user and expects a status. The superuser may write anywhere,
-// so then the save runs in a child process that has dropped to the user "nobody".
-// False when there is no such user to drop to.
+// so then the save runs in a child process that has dropped to the user "nobody"
+// (a plain fork: the child sees this test's own folder). False when there is no
+// such user to drop to.
 bool expectSaveAsOrdinaryUser(const std::string& target, SaveStatus expected)
 {
     if (geteuid() != 0) {
@@ -422,27 +476,128 @@ bool expectSaveAsOrdinaryUser(const std::string& target, SaveStatus expected)
         return false;
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            if (setgid(gid) != 0 || setuid(uid) != 0)
-                std::_Exit(100);
-            std::_Exit(static_cast<int>(writeFileAtomically(target, "new\r\n", true)));
-        },
-        ::testing::ExitedWithCode(static_cast<int>(expected)), "");
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
+            _exit(100);
+        _exit(static_cast<int>(writeFileAtomically(target, "new\r\n", true)));
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(expected));
     return true;
 }
 
-TEST_F(Files, ReadOnlyFolderIsACreateErrorAndTheFileStays)
+// A folder that takes no new file: the file is written in place, once its old
+// text is safe in a backup, which goes to the state folder when the file's own
+// folder has no room for it.
+TEST_F(Files, ReadOnlyFolderIsWrittenInPlaceAfterABackup)
 {
     const std::string target = path("PROG.PSC");
     writeBytes(target, "old\r\n");
     chmod(target.c_str(), 0666);
+    const ino_t inode = inodeOf(target);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    if (!expectSaveAsOrdinaryUser(target, SaveStatus::Saved))
+        GTEST_SKIP() << "no unprivileged user to drop to";
+    EXPECT_EQ(readBytes(target), "new\r\n");
+    EXPECT_EQ(inodeOf(target), inode);
+    EXPECT_EQ(filesIn(folder), std::set<std::string>{"PROG.PSC"});
+    EXPECT_EQ(readBytes(stateFolder() + "/" + flatNameOf(target) + ".bak"), "old\r\n");
+}
+
+TEST_F(Files, ReadOnlyFolderWithNoPlaceForABackupIsACreateErrorAndTheFileStays)
+{
+    const std::string target = path("PROG.PSC");
+    writeBytes(target, "old\r\n");
+    chmod(target.c_str(), 0666);
+    setenv("XDG_STATE_HOME", "/proc/no-state-here", 1);
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     if (!expectSaveAsOrdinaryUser(target, SaveStatus::CreateError))
         GTEST_SKIP() << "no unprivileged user to drop to";
     EXPECT_EQ(readBytes(target), "old\r\n");
     EXPECT_EQ(filesIn(folder), std::set<std::string>{"PROG.PSC"});
+}
+
+// Replacing by rename would break the link: every name of the file gets the new text.
+TEST_F(Files, AFileWithOtherHardLinksIsWrittenInPlace)
+{
+    const std::string target = path("prog.psc");
+    const std::string other = path("alt-nume.psc");
+    writeBytes(target, "old\r\n");
+    ASSERT_EQ(link(target.c_str(), other.c_str()), 0);
+    const ino_t inode = inodeOf(target);
+    ASSERT_EQ(writeFileAtomically(target, "new text\r\n", true), SaveStatus::Saved);
+    EXPECT_EQ(readBytes(target), "new text\r\n");
+    EXPECT_EQ(readBytes(other), "new text\r\n");
+    EXPECT_EQ(inodeOf(target), inode);
+    EXPECT_EQ(readBytes(backupName(target)), "old\r\n");
+    EXPECT_NE(inodeOf(backupName(target)), inode) << "the backup is a copy, not one more link";
+
+    // A shorter text leaves nothing of the longer one behind; without the backup
+    // flag the backup is not touched, and the safety copy (in the state folder)
+    // goes once the file is written.
+    ASSERT_EQ(writeFileAtomically(target, "x", false), SaveStatus::Saved);
+    EXPECT_EQ(readBytes(other), "x");
+    EXPECT_EQ(readBytes(backupName(target)), "old\r\n");
+    EXPECT_EQ(filesIn(folder), (std::set<std::string>{"prog.psc", "alt-nume.psc", "prog.psc.bak"}));
+    EXPECT_TRUE(filesIn(stateFolder()).empty());
+}
+
+// A write in place that fails half way puts the old text back.
+TEST_F(Files, AFailedWriteInPlaceLeavesTheOldText)
+{
+    const std::string target = path("prog.psc");
+    writeBytes(target, "the old text\r\n");
+    ASSERT_EQ(link(target.c_str(), path("alt.psc").c_str()), 0);
+    const ByteWriter halfThenFull = [calls = 0](int fd, std::string_view data) mutable {
+        // The first write is the new text: half of it, then the disk is full.
+        if (++calls == 1)
+            return writeAllBytes(fd, data.substr(0, data.size() / 2)) && false;
+        return writeAllBytes(fd, data);
+    };
+    EXPECT_EQ(writeFileAtomically(target, "a new and longer text\r\n", false, halfThenFull),
+              SaveStatus::WriteError);
+    EXPECT_EQ(readBytes(target), "the old text\r\n");
+    EXPECT_EQ(readBytes(stateFolder() + "/" + flatNameOf(target) + ".bak"), "the old text\r\n")
+        << "the safety copy stays after a failure";
+}
+
+// A dangling link is saved through too: the file it names is made, the link stays.
+TEST_F(Files, ADanglingSymlinkGetsItsTargetMade)
+{
+    const std::string link = path("leg.psc");
+    ASSERT_EQ(symlink("tinta.psc", link.c_str()), 0);
+    ASSERT_EQ(writeFileAtomically(link, "new\r\n", true), SaveStatus::Saved);
+    struct stat info {};
+    ASSERT_EQ(lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(readBytes(path("tinta.psc")), "new\r\n");
+    EXPECT_EQ(filesIn(folder), (std::set<std::string>{"leg.psc", "tinta.psc"}));
+}
+
+// Someone else's file that we may write: rename would make it ours, so it is
+// written in place and keeps its owner. Only the superuser can make such a
+// file for a test: it then saves as the user "nobody" a file of its own.
+TEST_F(Files, AFileOfAnotherOwnerKeepsItsOwner)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "making a file owned by someone else needs the superuser";
+    const std::string target = path("PROG.PSC");
+    writeBytes(target, "old\r\n");
+    ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    const ino_t inode = inodeOf(target);
+    if (!expectSaveAsOrdinaryUser(target, SaveStatus::Saved))
+        GTEST_SKIP() << "no unprivileged user to drop to";
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(info.st_gid, 0u);
+    EXPECT_EQ(inodeOf(target), inode);
+    EXPECT_EQ(readBytes(target), "new\r\n");
+    EXPECT_EQ(readBytes(backupName(target)), "old\r\n");
 }
 
 TEST_F(Files, WriteProtectedFileIsNotReplaced)
