@@ -59,6 +59,7 @@ constexpr const char* saveModifyText = " a fost modificat. Salvati?";
 constexpr const char* saveUntitledText = "Salvati acest fisier 'Untitled'?";
 constexpr const char* replaceFileStart = "Fisierul ";
 constexpr const char* replaceFileEnd = " exista. Il inlocuiesc?";
+constexpr const char* changedOnDiskText = " s-a schimbat pe disc. Il suprascriu?";
 
 // The application.
 constexpr const char* outOfMemoryText = "Insuficienta memorie ptr. aceasta operatie.";

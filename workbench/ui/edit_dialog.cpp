@@ -90,6 +90,9 @@ unsigned doEditDialog(int dialog, void* info) {
         return messageBox(fileNameMessage(texts::replaceFileStart, nameOf(info), texts::replaceFileEnd),
                           mfConfirmation | mfYesButton | mfNoButton);
     case edSaveUntitled: return messageBox(texts::saveUntitledText, mfInformation | mfYesNoCancel);
+    case edChangedOnDisk:
+        // The whole question, however long the name: the box breaks it into lines.
+        return messageBox(nameOf(info) + texts::changedOnDiskText, mfConfirmation | mfYesButton | mfNoButton);
     case edSaveAs: return saveAs(info);
     case edFind: return find(info);
     case edSearchFailed: return messageBox(texts::searchFailedText, mfError | mfOKButton);

@@ -26,6 +26,7 @@ constexpr int edReplace = 9;        // TReplaceDialogRec*
 constexpr int edReplacePrompt = 10; // TPoint* (the cursor on the screen)
 constexpr int edNotAFile = 11;      // const std::string*: a pipe, a device or a socket
 constexpr int edReplaceFile = 12;   // const std::string*: save as onto a name already taken
+constexpr int edChangedOnDisk = 13; // const std::string* (the file name)
 
 // Editor flags: the find and replace options and the backup switch.
 constexpr unsigned short efCaseSensitive = 0x0001;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -370,6 +371,24 @@ std::string fullPathOf(const std::string& name)
     return absolute.lexically_normal().string();
 }
 
+bool DiskStamp::operator==(const DiskStamp& other) const
+{
+    if (exists != other.exists)
+        return false;
+    return !exists || (device == other.device && inode == other.inode && size == other.size &&
+                       seconds == other.seconds && nanoseconds == other.nanoseconds);
+}
+
+DiskStamp diskStampOf(const std::string& path)
+{
+    struct stat status {};
+    if (path.empty() || stat(path.c_str(), &status) != 0)
+        return {};
+    return {true, static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
+            static_cast<long long>(status.st_size), static_cast<long long>(status.st_mtim.tv_sec),
+            static_cast<long long>(status.st_mtim.tv_nsec)};
+}
+
 // ---- FileEditorCore
 
 FileEditorCore::FileEditorCore(EditorCore& editor, const std::string& fileName)
@@ -394,6 +413,7 @@ bool FileEditorCore::loadFile()
         newFile_ = loaded.status == LoadStatus::Missing;
         editor_.setText(loaded.bytes);
         editor_.setLineEnd(lineEndFor(fileName_, loaded.bytes, newFile_));
+        stamp_ = diskStampOf(fileName_);
     } catch (const std::bad_alloc&) {
         EditorCore::editorDialog(edOutOfMemory, nullptr);
         valid_ = false;
@@ -403,13 +423,43 @@ bool FileEditorCore::loadFile()
     return true;
 }
 
+bool FileEditorCore::changedOnDisk() const
+{
+    return !isUntitled() && diskStampOf(fileName_) != stamp_;
+}
+
+bool FileEditorCore::reloadFile()
+{
+    const std::size_t line = editor_.cursorLine();
+    const std::size_t column = editor_.cursorColumn();
+    try {
+        const LoadResult loaded = readFileBytes(fileName_);
+        if (loaded.status != LoadStatus::Loaded && loaded.status != LoadStatus::Missing)
+            return false;
+        newFile_ = loaded.status == LoadStatus::Missing;
+        editor_.setText(loaded.bytes);
+        editor_.setLineEnd(lineEndFor(fileName_, loaded.bytes, newFile_));
+    } catch (const std::bad_alloc&) {
+        // Too big to hold twice: the window keeps the version it has.
+        return false;
+    }
+    stamp_ = diskStampOf(fileName_);
+    const std::size_t lines = editor_.lineCount();
+    editor_.setCursorAt(lines == 0 ? 0 : std::min(line, lines - 1), column);
+    return true;
+}
+
 bool FileEditorCore::save()
 {
     if (isUntitled())
         return saveAs();
-    struct stat onDisk {};
-    if (!editor_.isModified() && stat(fileName_.c_str(), &onDisk) == 0)
+    const bool onDisk = diskStampOf(fileName_).exists;
+    if (!editor_.isModified() && onDisk)
         return true;
+    // A newer version on disk (a fresh translation, another window's save) is
+    // written over only when the student says so.
+    if (onDisk && changedOnDisk() && EditorCore::editorDialog(edChangedOnDisk, &fileName_) != cmYes)
+        return false;
     return saveFile();
 }
 
@@ -444,6 +494,7 @@ bool FileEditorCore::saveFile()
     switch (writeFileAtomically(fileName_, bytes, backup, writer_)) {
     case SaveStatus::Saved:
         editor_.setModified(false);
+        stamp_ = diskStampOf(fileName_);
         return true;
     case SaveStatus::CreateError:
         EditorCore::editorDialog(edCreateError, &fileName_);

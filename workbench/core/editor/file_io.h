@@ -72,6 +72,17 @@ std::string lineEndFor(const std::string& name, std::string_view loadedText, boo
 // The absolute, normalised form of a name ("" stays "").
 std::string fullPathOf(const std::string& name);
 
+// One version of a file on disk, as far as stat(2) tells: two stamps differ when
+// the file was written, replaced, created or removed in between.
+struct DiskStamp {
+    bool exists = false;
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const DiskStamp& other) const;
+    bool operator!=(const DiskStamp& other) const { return !(*this == other); }
+};
+DiskStamp diskStampOf(const std::string& path);
+
 // The file half of a file editor: the widget holds one beside its EditorCore and asks
 // it to load, save and check closing. Questions go through EditorCore::editorDialog.
 class FileEditorCore {
@@ -83,6 +94,9 @@ public:
     bool isUntitled() const { return fileName_.empty(); }
     // False after a read error: the window should not open.
     bool isValid() const { return valid_; }
+    // Whether the file on disk is no longer the version last loaded or saved
+    // (another program wrote it, or another window saved it). Never for an untitled text.
+    bool changedOnDisk() const;
 
     // Mutators
     // Sets the (full) name without loading.
@@ -94,8 +108,13 @@ public:
     // Loads fileName into the editor. A missing file gives an empty text; a read error
     // is reported with edReadError, a pipe, device or socket with edNotAFile; both give false.
     bool loadFile();
+    // Loads the file again, the cursor on the line (and column) it was on, or on the
+    // last line when the file is shorter now. False, and the text untouched, when it
+    // cannot be read.
+    bool reloadFile();
     // save: saveAs when untitled, else saveFile unless the text is unchanged and
-    // on disk already (no write, no new backup).
+    // on disk already (no write, no new backup). When the file changed on disk since
+    // it was loaded or saved, edChangedOnDisk asks first: only cmYes writes over it.
     bool save();
     // Asks edSaveAs for a name, and edReplaceFile before writing over another file
     // that exists. Anything but a save under the new name (cmCancel, cmNo, a
@@ -112,6 +131,7 @@ private:
     EditorCore& editor_;
     std::string fileName_;
     ByteWriter writer_ = writeAllBytes;
+    DiskStamp stamp_{};  // the file as last loaded or saved
     bool newFile_ = true;
     bool valid_ = true;
 };

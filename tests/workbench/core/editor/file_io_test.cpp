@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -37,7 +38,7 @@ unsigned fakeDialog(int dialog, void* info)
 {
     fake.asked.push_back(dialog);
     if (dialog == edReadError || dialog == edNotAFile || dialog == edWriteError || dialog == edCreateError ||
-        dialog == edSaveModify || dialog == edReplaceFile)
+        dialog == edSaveModify || dialog == edReplaceFile || dialog == edChangedOnDisk)
         fake.names.push_back(*static_cast<const std::string*>(info));
     unsigned answer = cmCancel;
     if (!fake.answers.empty()) {
@@ -789,6 +790,121 @@ TEST_F(Files, UntitledSaveAsksForAName)
     EXPECT_EQ(file.fileName(), path("named.psc"));
     EXPECT_EQ(readBytes(path("named.psc")), "a\r\nb");
     EXPECT_FALSE(editor.isModified());
+}
+
+// ---- Changes on disk
+
+TEST_F(Files, AWriteByAnotherProgramIsSeen)
+{
+    const std::string target = path("prog.c");
+    writeBytes(target, "versiunea A\n");
+    EditorCore editor;
+    FileEditorCore file(editor, target);
+    ASSERT_TRUE(file.loadFile());
+    EXPECT_FALSE(file.changedOnDisk());
+    // Another size: two writes within one clock tick of the file system differ only by it.
+    writeBytes(target, "versiunea B, noua\n");
+    EXPECT_TRUE(file.changedOnDisk());
+    std::remove(target.c_str());
+    EXPECT_TRUE(file.changedOnDisk()) << "a removed file is a change too";
+
+    FileEditorCore untitled(editor);
+    EXPECT_FALSE(untitled.changedOnDisk());
+}
+
+TEST_F(Files, OwnSaveIsNoChangeOnDisk)
+{
+    const std::string target = path("prog.psc");
+    writeBytes(target, "a\r\n");
+    EditorCore editor;
+    FileEditorCore file(editor, target);
+    ASSERT_TRUE(file.loadFile());
+    editor.insertText("x");
+    ASSERT_TRUE(file.save());
+    EXPECT_FALSE(file.changedOnDisk());
+    EXPECT_TRUE(fake.asked.empty());
+}
+
+struct ReloadCase {
+    const char* name;
+    std::string before;
+    std::size_t line, column;
+    std::string after;
+    std::size_t lineAfter, columnAfter;
+};
+
+TEST_F(Files, ReloadKeepsTheCursorLineWhereItCan)
+{
+    const std::vector<ReloadCase> cases = {
+        {"same line and column", "a\nbbbb\nc\n", 1, 2, "x\nyyyy\nz\n", 1, 2},
+        {"a shorter line keeps the line", "a\nbbbb\n", 1, 3, "x\ny\n", 1, 1},
+        {"a shorter file ends on its last line", "1\n2\n3\n4\n5\n", 4, 0, "1\n2", 1, 0},
+        {"an empty file", "1\n2\n", 1, 0, "", 0, 0},
+    };
+    for (const ReloadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = path("prog.c");
+        writeBytes(target, c.before);
+        EditorCore editor;
+        FileEditorCore file(editor, target);
+        ASSERT_TRUE(file.loadFile());
+        editor.setCursorAt(c.line, c.column);
+        writeBytes(target, c.after);
+        ASSERT_TRUE(file.reloadFile());
+        EXPECT_EQ(editor.text(), c.after);
+        EXPECT_EQ(editor.cursorLine(), c.lineAfter);
+        EXPECT_EQ(editor.cursorColumn(), c.columnAfter);
+        EXPECT_FALSE(editor.isModified());
+        EXPECT_FALSE(file.changedOnDisk());
+    }
+}
+
+struct OverwriteCase {
+    const char* name;
+    unsigned answer;
+    bool saved;
+    std::string onDisk;
+};
+
+TEST_F(Files, SavingOverANewerFileAsksFirst)
+{
+    const std::vector<OverwriteCase> cases = {
+        {"yes writes over it", cmYes, true, "old\nmine"},
+        {"no keeps the newer file", cmNo, false, "fresh translation\n"},
+        {"cancel keeps the newer file", cmCancel, false, "fresh translation\n"},
+    };
+    for (const OverwriteCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake = FakeDialogs{};
+        const std::string target = path("prog.c");
+        writeBytes(target, "old\n");
+        EditorCore editor;
+        FileEditorCore file(editor, target);
+        ASSERT_TRUE(file.loadFile());
+        editor.moveTextEnd();
+        editor.insertText("mine");
+        writeBytes(target, "fresh translation\n");
+        fake.answers = {c.answer};
+        EXPECT_EQ(file.save(), c.saved);
+        EXPECT_EQ(fake.asked, std::vector<int>{edChangedOnDisk});
+        EXPECT_EQ(fake.names, std::vector<std::string>{target});
+        EXPECT_EQ(readBytes(target), c.onDisk);
+        EXPECT_EQ(editor.isModified(), !c.saved);
+    }
+}
+
+TEST_F(Files, SavingAFileRemovedOnDiskAsksNothing)
+{
+    const std::string target = path("prog.c");
+    writeBytes(target, "old\n");
+    EditorCore editor;
+    FileEditorCore file(editor, target);
+    ASSERT_TRUE(file.loadFile());
+    editor.insertText("x");
+    std::remove(target.c_str());
+    EXPECT_TRUE(file.save());
+    EXPECT_TRUE(fake.asked.empty());
+    EXPECT_EQ(readBytes(target), "xold\n");
 }
 
 }  // namespace
