@@ -70,11 +70,11 @@ void TEditorApp::Test1() {
     const std::string translator = build::findTranslator(build::ownExecutable());
     runHandedOver(*this, *window,
                   {build::translateCommand(translator, name), build::listCommand(build::messageFileOf(stem))});
-    // Both offers stand whatever the first answer was; an opened window becomes current.
+    // Both offers stand whatever the first answer was; the file's window becomes current.
     TEditWindow* current = window;
     for (const auto& file : {build::messageFileOf(stem), build::cFileOf(stem)}) {
         if (!askYes(*current, build::openQuestion(file))) continue;
-        if (TEditWindow* opened = openEditor(file, true)) current = opened;
+        if (TEditWindow* opened = showFile(file)) current = opened;
     }
 }
 

@@ -231,6 +231,8 @@ void TEditorApp::handleEvent(TEvent& event) {
 
 void TEditorApp::postCommand(int command) {
     if (!commandEnabled(command)) return;
+    // A command acts on what is on disk now (a build command saves and compiles the window's file).
+    refreshStaleWindows();
     // A menu that just closed may have handed the focus to another window.
     const auto list = windows();
     if (std::find(list.begin(), list.end(), workWindow) != list.end() && editWindowOf(getFocusWidget()) != workWindow)
@@ -287,6 +289,7 @@ void TEditorApp::processExternalUserEvent() {
     const bool otherActive = focusWindow && (focusWindow != getActiveWindow() || !focusWindow->isWindowActive());
     if (otherActive && getModalDialogCounter() == 0 && !getOpenMenu()) selectWindow(focusWindow);
     if (focusWindow) workWindow = focusWindow;
+    if (getModalDialogCounter() == 0 && std::chrono::steady_clock::now() >= nextDiskCheck) refreshStaleWindows();
     publishBuffers();
     dropSavedCopies();
     // A click while the Esc prefix waits moves the focus and ends the prefix.
@@ -409,6 +412,30 @@ TEditWindow* TEditorApp::openEditor(const std::string& fileName, bool visible) {
         window->hide();
     }
     return window;
+}
+
+TEditWindow* TEditorApp::showFile(const std::string& fileName) {
+    const std::string fullName = fullPathOf(fileName);
+    for (auto* window : windows()) {
+        if (window == clipWindow || !window->editor() || window->editor()->fileName() != fullName) continue;
+        refreshStaleWindows();
+        selectWindow(window);
+        return window;
+    }
+    return openEditor(fileName, true);
+}
+
+void TEditorApp::refreshStaleWindows() {
+    // A look at the files once a second between commands: stat(2) for each window.
+    constexpr auto diskCheckInterval = std::chrono::seconds(1);
+    nextDiskCheck = std::chrono::steady_clock::now() + diskCheckInterval;
+    for (auto* window : windows()) {
+        TFileEditor* editor = window->editor();
+        if (window == clipWindow || !editor || editor->isModified() || !editor->changedOnDisk()) continue;
+        // A file removed on disk leaves its text in the window, to be saved again.
+        if (!diskStampOf(editor->fileName()).exists) continue;
+        if (editor->reloadFile()) window->redraw();
+    }
 }
 
 void TEditorApp::outOfMemory() { messageBox(texts::outOfMemoryText, mfError | mfOKButton); }

@@ -5,6 +5,7 @@
 
 #include <final/final.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,12 @@ public:
     // Operations
     virtual void outOfMemory();
     TEditWindow* openEditor(const std::string& fileName, bool visible);
+    // The shown window on fileName brought to the front, else a new window on it;
+    // null when none could be made.
+    TEditWindow* showFile(const std::string& fileName);
+    // Windows never show an old version: each unmodified window whose file changed
+    // on disk loads it again. A modified one keeps its text; saving it asks first.
+    void refreshStaleWindows();
     void fileOpen();
     void fileNew();
     void changeDir();
@@ -150,6 +157,7 @@ private:
     std::vector<int> disabled{};
     TEditWindow* lastCurrent{nullptr};
     TEditWindow* workWindow{nullptr}; // the last editor window that had the keys
+    std::chrono::steady_clock::time_point nextDiskCheck{};
     bool commandsKnown{false};
     bool started{false};
     // Windows opened before the event loop ran: their recovery is offered at its start.

@@ -31,6 +31,13 @@ TFileEditor::TFileEditor(finalcut::FWidget* parent, const std::string& fileName)
         file_.loadFile();
 }
 
+bool TFileEditor::reloadFile()
+{
+    const bool reloaded = file_.reloadFile();
+    updateView();
+    return reloaded;
+}
+
 bool TFileEditor::save()
 {
     const bool saved = file_.save();

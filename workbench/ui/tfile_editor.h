@@ -18,12 +18,16 @@ public:
     // The full, absolute name; empty when untitled.
     const std::string& fileName() const { return file_.fileName(); }
     bool isUntitled() const { return file_.isUntitled(); }
+    // Whether the file on disk is no longer the version loaded or saved here.
+    bool changedOnDisk() const { return file_.changedOnDisk(); }
 
     // Mutators
     // The writer saves go through (a test can make it fail).
     void setWriter(ByteWriter writer) { file_.setWriter(std::move(writer)); }
 
     // Methods
+    // Loads the file again, keeping the cursor's line where it can; false when it cannot be read.
+    bool reloadFile();
     // save: saveAs when untitled; each returns whether the file was written.
     bool save();
     bool saveAs();
