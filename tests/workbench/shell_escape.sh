@@ -1,16 +1,21 @@
 # Esc followed by a key acts as Alt with that key, for the keys that desktops
 # and terminals take (Alt-X, Alt+F3, Alt+F9, the menus' hot letters), also when
-# the key comes long after the Esc; a lone Esc still closes menus and dialogs.
+# the key comes a while after the Esc; a lone Esc still closes menus and
+# dialogs. The prefix is safe: the status line says while it waits, it waits
+# 1.5 seconds at most, and a key without an Alt meaning, or any key after the
+# wait, does what it does without the Esc.
 source "$(dirname "$0")/shell_common.bash"
+
+ARMED="Esc- ... apasati o litera sau o tasta F"
 
 # esc KEY...: Esc on its own, then the keys, each read alone.
 esc() {
-    # Let the focus come back from what just closed before the prefix starts.
-    settle
     key Escape
-    sleep 0.3
+    wait_line 25 "$ARMED"
     key "$@"
 }
+
+STATUS=" F2 Salveaza  F3 Deschide  Alt-F3 Inchide  F5 Zoom  F6 Urmatoarea  F10 Menu"
 
 check_escape() {
     printf 'aaa\n' >"$WORK_DIR/a.psc"
@@ -32,8 +37,11 @@ check_escape() {
     type_text "z"
     wait_for "yzbbb"
 
-    # Esc then a hot letter opens that menu, as Alt with the letter does.
-    esc v
+    # Esc then a hot letter opens that menu, as Alt with the letter does, also a second later.
+    key Escape
+    wait_line 25 "$ARMED"
+    sleep 1
+    key v
     wait_for "Dimensiune/pozitie"
     key Escape
     wait_gone "Dimensiune/pozitie"
@@ -46,12 +54,38 @@ check_escape() {
 
     # A second Esc gives up the prefix: the next key is typed.
     esc Escape
+    wait_line 25 "$STATUS"
     type_text "w"
     wait_for "yzwbbb"
+
+    # A key without an Alt meaning is typed as it is.
+    esc q
+    wait_for "yzwqbbb"
+    wait_line 25 "$STATUS"
+
+    # The prefix waits a while, not for ever: 1.5 s at most, then x is typed.
+    key Escape
+    wait_line 25 "$ARMED"
+    sleep 2
+    [[ "$(line 25)" == "$STATUS" ]] || fail "the prefix still waits after 2 s"
+    type_text "x"
+    wait_for "yzwqxbbb"
+    screen | grep -q "a fost modificat" && fail "x after the wait asked the quit question"
+
+    # Esc right after a box closes starts the prefix all the same.
+    esc F9
+    wait_for "nu poate fi translatat"
+    key Enter
+    wait_gone "nu poate fi translatat"
+    esc v
+    wait_for "Dimensiune/pozitie"
+    key Escape
+    wait_gone "Dimensiune/pozitie"
 
     # Esc then F3: Alt+F3 closes the window (its save question answered No).
     esc F3
     wait_for "a fost modificat"
+    wait_line 25 "$STATUS"
     key n
     wait_gone "/b.txt"
     wait_for "/a.psc ═"

@@ -41,9 +41,7 @@ check_user_screen() {
 
     user_screen_shows "PROGRAM-OUTPUT $1" M-F5
     # The key that returns is not typed into the editor; Esc then F5 is Alt+F5.
-    key Escape
-    sleep 0.3
-    user_screen_shows "PROGRAM-OUTPUT $1" F5
+    user_screen_shows "PROGRAM-OUTPUT $1" Escape F5
 
     # The DOS shell's output is the last one then.
     key M-f o

@@ -292,8 +292,10 @@ void TEditorApp::processExternalUserEvent() {
     if (getModalDialogCounter() == 0 && std::chrono::steady_clock::now() >= nextDiskCheck) refreshStaleWindows();
     publishBuffers();
     dropSavedCopies();
-    // A click while the Esc prefix waits moves the focus and ends the prefix.
-    if (prefixPending && focus != desk) prefixPending = false;
+    // A click while the Esc prefix waits moves the focus and ends the prefix;
+    // unused, the prefix ends after its time.
+    if (prefixPending && focus != desk) disarmPrefix();
+    if (prefixPending && std::chrono::steady_clock::now() - prefixStart >= prefixPatience) endPrefix();
     updateCommands();
     // With no window, a closed menu can leave the focus on one of its hidden
     // items, and a hidden window (the clipboard's) on its editor.
@@ -498,9 +500,14 @@ void TEditorApp::userScreen() {
 bool TEditorApp::escapeStartsPrefix() const {
     if (getModalDialogCounter() > 0 || getOpenMenu() || getMoveSizeWidget() || (bar && bar->isActive())) return false;
     auto* target = getKeyboardWidget() ? getKeyboardWidget() : getFocusWidget();
-    if (!target || target == desk) return true;
-    auto* window = dynamic_cast<TEditWindow*>(finalcut::FWindow::getWindowWidget(target));
-    return window && window->getParentWidget() == desk && !window->isMoveResizing();
+    auto* window = target ? finalcut::FWindow::getWindowWidget(target) : nullptr;
+    if (auto* editWindow = dynamic_cast<TEditWindow*>(window))
+        return editWindow->getParentWidget() == desk && !editWindow->isMoveResizing();
+    // Only a shown window of another kind (help) has a use for Esc; the focus
+    // on its way back from a box that just closed, on the desktop or on
+    // nothing starts the prefix.
+    auto* dialog = dynamic_cast<finalcut::FDialog*>(window);
+    return !(dialog && dialog->isShown());
 }
 
 void TEditorApp::escapePressed() {
@@ -515,20 +522,33 @@ void TEditorApp::escapePressed() {
         finalcut::FApplication::sendEvent(getKeyboardWidget(), &escape);
         return;
     }
-    // The next key, even one in the same burst, comes to the desktop.
+    // The keys go back to the editor that had them, else to the current window's.
     prefixFocus = getKeyboardWidget() ? getKeyboardWidget() : getFocusWidget();
     prefixWindow = editWindowOf(prefixFocus);
+    if (!prefixWindow) {
+        prefixWindow = currentWindow();
+        prefixFocus = prefixWindow ? prefixWindow->editor() : nullptr;
+    }
+    // The next key, even one in the same burst, comes to the desktop.
     prefixPending = true;
+    prefixStart = std::chrono::steady_clock::now();
     setFocusWidget(desk);
     setKeyboardWidget(desk);
+    if (status) status->redraw();
+}
+
+void TEditorApp::disarmPrefix() {
+    prefixPending = false;
+    if (status) status->redraw();
 }
 
 finalcut::FWidget* TEditorApp::endPrefix() {
-    prefixPending = false;
+    disarmPrefix();
     // The window may have gone meanwhile; then the keys stay with the desktop.
     const auto list = windows();
     finalcut::FWidget* target = desk;
-    if (prefixWindow && std::find(list.begin(), list.end(), prefixWindow) != list.end()) target = prefixFocus;
+    if (prefixWindow && prefixFocus && std::find(list.begin(), list.end(), prefixWindow) != list.end())
+        target = prefixFocus;
     setFocusWidget(target);
     setKeyboardWidget(target);
     return target;
@@ -539,16 +559,17 @@ bool TEditorApp::takePrefixedKey(finalcut::FKeyEvent* event) {
     event->accept();
     auto* target = endPrefix();
     const finalcut::FKey alt = altKeyOf(event->key());
-    if (alt != finalcut::FKey::None) sendAltKey(alt, target);
+    if (alt != finalcut::FKey::None && sendKey(alt, target)) return true;
+    // No Alt meaning: the key as it was typed.
+    sendKey(event->key(), target);
     return true;
 }
 
-void TEditorApp::sendAltKey(finalcut::FKey key, finalcut::FWidget* target) {
-    // The same road as a key typed with Alt: the widget with the keys, its
-    // parents up to the desktop's key table, then the accelerators.
+bool TEditorApp::sendKey(finalcut::FKey key, finalcut::FWidget* target) {
     finalcut::FKeyEvent press{finalcut::Event::KeyPress, key};
     finalcut::FApplication::sendEvent(target, &press);
-    if (!press.isAccepted() && bar) bar->runAccelerator(key);
+    if (press.isAccepted()) return true;
+    return bar && bar->runAccelerator(key);
 }
 
 // ---------------------------------------------------------------- never losing work

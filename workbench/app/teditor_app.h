@@ -114,9 +114,14 @@ public:
 
     // Esc followed by a key acts as Alt with that key. A lone Esc that would
     // reach an editor window or the bare desktop (which ignore it) starts the
-    // prefix; in menus, dialogs and help it stays Esc. The desktop hands the
-    // next key here: true when it was taken as the prefix's key.
+    // prefix; in menus, dialogs and help it stays Esc. The prefix waits
+    // prefixPatience at most; a second Esc gives it up. The desktop hands the
+    // next key here: true when it was taken as the prefix's key (a key with
+    // no Alt meaning then does what it does without the Esc).
     bool takePrefixedKey(finalcut::FKeyEvent* event);
+    // True while the prefix waits for its key; the status line says so.
+    bool prefixArmed() const { return prefixPending; }
+    static constexpr std::chrono::milliseconds prefixPatience{1500};
 
     // Event handlers
     void onResize(finalcut::FResizeEvent* event) override;
@@ -137,7 +142,10 @@ private:
     bool escapeStartsPrefix() const;
     // Gives the keys back to where they were when the prefix started; returns that widget.
     finalcut::FWidget* endPrefix();
-    void sendAltKey(finalcut::FKey key, finalcut::FWidget* target);
+    void disarmPrefix();
+    // The key on the road of a typed key: the widget, its parents, the accelerators.
+    // True when something took it.
+    bool sendKey(finalcut::FKey key, finalcut::FWidget* target);
     // Once the terminal is set up: the key table, the signal handlers, the recovery offers waiting.
     void startUp();
     // Tells the signal handlers which buffers there are.
@@ -169,6 +177,7 @@ private:
     std::vector<Recovered> recovered{};
     // The Esc prefix: while it waits for its key, the desktop holds the focus.
     bool prefixPending{false};
+    std::chrono::steady_clock::time_point prefixStart{};
     TEditWindow* prefixWindow{nullptr};
     finalcut::FWidget* prefixFocus{nullptr};
 };

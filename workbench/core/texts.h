@@ -89,6 +89,9 @@ constexpr const char* compileQuestionStart = "Compilez fisierul '";
 constexpr const char* translateQuestionStart = "Translatez fisierul '";
 constexpr const char* questionEnd = "' ?";
 
+// The status line while Esc waits for the key it turns into an Alt key.
+constexpr const char* escPrefixText = "Esc- ... apasati o litera sau o tasta F";
+
 // Help and information.
 constexpr const char* missingHelpFile = "Lipseste fisierul de Help";
 constexpr const char* noHelpForWord = "Nu exista help ptr acest cuvint";

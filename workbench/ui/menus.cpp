@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "teditor_app.h"
+#include "texts.h"
 
 using finalcut::FKey;
 
@@ -382,6 +383,13 @@ void TStatusLine::draw() {
         ++column;
     };
     print() << finalcut::FPoint{1, 1};
+    const auto* app = TEditorApp::instance();
+    if (app && app->prefixArmed()) {
+        setColor(colors->statusbar_fg, colors->statusbar_bg);
+        for (const char* c = texts::escPrefixText; *c; ++c) put(static_cast<wchar_t>(*c));
+        while (column <= width) put(L' ');
+        return;
+    }
     for (const auto& item : statusItems()) {
         if (item.text.empty()) continue;
         const bool enabled = commandEnabled(item.command);
