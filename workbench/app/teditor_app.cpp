@@ -575,10 +575,9 @@ bool TEditorApp::sendKey(finalcut::FKey key, finalcut::FWidget* target) {
 // ---------------------------------------------------------------- never losing work
 
 void TEditorApp::startUp() {
-    // The key table and the framework's signal handlers exist only once the
-    // terminal is set up, at the first turn of the loop.
+    // The framework's signal handlers exist only once the terminal is set up,
+    // at the first turn of the loop.
     started = true;
-    platform::patchKeyTable();
     rescue::setTerminalResetBytes(platform::fullScreenExitBytes());
     publishBuffers();
     rescue::installHandlers();

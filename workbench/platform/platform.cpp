@@ -7,12 +7,11 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "key_table.h"
 #include "rescue.h"
 
 using finalcut::FTermcap;
@@ -43,6 +42,11 @@ std::string withoutPadding(const char* capability) {
 }  // namespace
 
 TApplication::TApplication(const int& argc, char* argv[]) : finalcut::FApplication{argc, argv} {}
+
+void TApplication::initTerminal() {
+    finalcut::FApplication::initTerminal();
+    platform::patchKeyTable();
+}
 
 void TApplication::suspend() {
     if (suspended) return;
@@ -104,47 +108,6 @@ std::string interpreterName() {
         if (value && *value) return value;
     }
     return "/bin/sh";
-}
-
-void patchKeyTable() {
-    struct Sequence {
-        finalcut::FKey key;
-        const char* text;
-    };
-    static const std::array<Sequence, 16> sequences{{
-        {finalcut::FKey::F13, "\033[1;2P"},           // Shift+F1
-        {finalcut::FKey::F18, "\033[17;2~"},          // Shift+F6
-        {finalcut::FKey::F29, "\033[15;5~"},          // Ctrl+F5
-        {finalcut::FKey::F33, "\033[20;5~"},          // Ctrl+F9
-        {finalcut::FKey::Shift_del_char, "\033[3;2~"},
-        {finalcut::FKey::Shift_insert, "\033[2;2~"},
-        {finalcut::FKey::Shift_up, "\033[1;2A"},
-        {finalcut::FKey::Shift_down, "\033[1;2B"},
-        {finalcut::FKey::Shift_right, "\033[1;2C"},
-        {finalcut::FKey::Shift_left, "\033[1;2D"},
-        {finalcut::FKey::Shift_home, "\033[1;2H"},
-        {finalcut::FKey::Shift_end, "\033[1;2F"},
-        {finalcut::FKey::Shift_page_up, "\033[5;2~"},
-        {finalcut::FKey::Shift_page_down, "\033[6;2~"},
-        // tmux sends these for Home and End; the editor takes Find and Select as Home and End.
-        {finalcut::FKey::Find, "\033[1~"},
-        {finalcut::FKey::Select, "\033[4~"},
-    }};
-    auto& map = finalcut::FKeyMap::getKeyCapMap();
-    for (const auto& sequence : sequences) {
-        const bool known = std::any_of(map.begin(), map.end(), [&sequence](const auto& entry) {
-            return entry.string && std::strcmp(entry.string, sequence.text) == 0;
-        });
-        if (known) continue;
-        // Only an empty entry is filled: a sequence the terminal describes stays.
-        const auto empty = std::find_if(map.begin(), map.end(), [&sequence](const auto& entry) {
-            return entry.num == sequence.key && (!entry.string || entry.length == 0);
-        });
-        if (empty == map.end()) continue;
-        empty->string = sequence.text;
-        empty->length = std::strlen(sequence.text);
-    }
-    finalcut::FKeyboard::getInstance().setTermcapMap(map);
 }
 
 std::string fullScreenExitBytes() {

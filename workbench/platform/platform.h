@@ -1,6 +1,6 @@
 // Everything the workbench needs from the operating system and the terminal:
 // handing the terminal to other programs and taking it back, running command
-// lines, quoting names for the shell, the key table and a single key press.
+// lines, quoting names for the shell and a single key press.
 #pragma once
 
 #include <final/final.h>
@@ -21,6 +21,9 @@ public:
     // After a stop from outside, which gave the terminal back by itself and
     // restored its settings when continued: full-screen mode and a whole redraw.
     void reenterFullScreen();
+    // Sets the terminal up, then patches its key table, which the framework
+    // builds here.
+    void initTerminal() override;
 
 protected:
     // Called before the terminal is handed over, while the screen is still the workbench's.
@@ -40,12 +43,6 @@ int runCommandLine(const std::string& line);
 
 // The interactive command interpreter: $COMSPEC, else $SHELL, else /bin/sh.
 std::string interpreterName();
-
-// Adds the sequences tmux sends for keys that some terminal descriptions lack:
-// Shift+F1, Shift+F6, Ctrl+F5, Ctrl+F9, Shift+Del, Shift+Ins and the shifted
-// cursor keys (screen-256color), Home and End as ESC [1~ and ESC [4~
-// (xterm-256color). Fills only empty entries, so a second call changes nothing.
-void patchKeyTable();
 
 // The bytes that take the terminal out of full-screen mode: mouse reports and
 // bracketed paste off, keypad local, attributes reset, normal screen, cursor

@@ -9,14 +9,12 @@
 
 #include "commands.h"
 #include "palette.h"
-#include "platform.h"
+#include "key_table.h"
 #include "terminal_clipboard.h"
 
 using finalcut::FKey;
 using finalcut::FPoint;
 using finalcut::FSize;
-using finalcut::FTermcap;
-using finalcut::Termcap;
 
 namespace {
 
@@ -117,53 +115,6 @@ std::string utf8Of(char32_t code)
     return bytes;
 }
 
-// The two marks of a bracketed paste, as keys of the workbench's own. They take
-// the key table's entries of the tab-stop keys, which no keyboard sends.
-constexpr FKey pasteBeginKey = static_cast<FKey>(0x01000f00);
-constexpr FKey pasteEndKey = static_cast<FKey>(0x01000f01);
-
-void addPasteMarks()
-{
-    struct Mark {
-        FKey entry;
-        FKey key;
-        const char* text;
-    };
-    static const Mark marks[] = {
-        {FKey::Clear_all_tabs, pasteBeginKey, termclip::pasteBegin},
-        {FKey::Clear_tab, pasteEndKey, termclip::pasteEnd},
-    };
-    auto& table = finalcut::FKeyMap::getKeyCapMap();
-    for (const auto& mark : marks) {
-        for (auto& entry : table) {
-            if (entry.num == mark.entry) {
-                entry.num = mark.key;
-                entry.string = mark.text;
-                entry.length = std::strlen(mark.text);
-                break;
-            }
-        }
-    }
-}
-
-// Bracketed paste stays on exactly while the workbench holds the terminal: the
-// framework and the handover to other programs switch the keypad mode at
-// those moments (at the end, on suspend, on resume), so the paste mode rides
-// on the same two sequences. It is switched on at once, too.
-void enableBracketedPaste()
-{
-    static std::string keypadOn;
-    static std::string keypadOff;
-    const char* on = TCAP(t_keypad_xmit);
-    const char* off = TCAP(t_keypad_local);
-    keypadOn = std::string(on ? on : "") + termclip::bracketedPasteOn;
-    keypadOff = std::string(off ? off : "") + termclip::bracketedPasteOff;
-    TCAP(t_keypad_xmit) = keypadOn.c_str();
-    TCAP(t_keypad_local) = keypadOff.c_str();
-    finalcut::FTerm::paddingPrint(termclip::bracketedPasteOn);
-    std::fflush(stdout);
-}
-
 // The terminal's clipboard gets a copy too (OSC 52); terminals that do not
 // know the sequence ignore it.
 // The clipboard's text offered to the terminal as well; a text too big for the
@@ -178,43 +129,6 @@ void copyToTerminal(const EditorCore& clipboard)
         std::fflush(stdout);
     } catch (const std::bad_alloc&) {
     }
-}
-
-// Fills the terminal key table with the sequences tmux sends for editing keys
-// that some terminal descriptions lack: screen-256color has no shifted cursor
-// keys, and xterm-256color does not know ESC [1~ and ESC [4~, which tmux sends
-// for Home and End (they arrive as Find and Select). Only empty entries are
-// filled; the platform's own additions are installed with them.
-void addEditorKeySequences()
-{
-    struct Sequence {
-        FKey key;
-        const char* text;
-    };
-    static const Sequence sequences[] = {
-        {FKey::Shift_up, "\033[1;2A"},        {FKey::Shift_down, "\033[1;2B"},
-        {FKey::Shift_right, "\033[1;2C"},     {FKey::Shift_left, "\033[1;2D"},
-        {FKey::Shift_home, "\033[1;2H"},      {FKey::Shift_end, "\033[1;2F"},
-        {FKey::Shift_page_up, "\033[5;2~"},   {FKey::Shift_page_down, "\033[6;2~"},
-        {FKey::Find, "\033[1~"},              {FKey::Select, "\033[4~"},
-    };
-    static bool added = false;
-    if (added)
-        return;
-    added = true;
-    addPasteMarks();
-    enableBracketedPaste();
-    auto& table = finalcut::FKeyMap::getKeyCapMap();
-    for (const auto& sequence : sequences) {
-        for (auto& entry : table) {
-            if (entry.num == sequence.key && (!entry.string || entry.length == 0)) {
-                entry.string = sequence.text;
-                entry.length = std::strlen(sequence.text);
-                break;
-            }
-        }
-    }
-    platform::patchKeyTable();
 }
 
 // Letters, digits, '_' and the bytes of non-ASCII characters make up words.
@@ -795,10 +709,6 @@ bool TEditor::handleEditingKey(FKey key)
     case FKey::Tab: typeChar("\t"); break;
     case FKey::Insert: toggleInsertMode(); break;
     case FKey::Ctrl_y: deleteLine(); break;
-    case FKey::Shift_del_char: handleCommand(cmCut); break;
-    case FKey::Ctrl_insert: handleCommand(cmCopy); break;
-    case FKey::Shift_insert: handleCommand(cmPaste); break;
-    case FKey::Ctrl_del_char: handleCommand(cmClear); break;
     default:
         return false;
     }
@@ -819,7 +729,7 @@ bool TEditor::typePrintable(FKey key)
 
 bool TEditor::handlePasteKey(FKey key)
 {
-    if (key == pasteBeginKey) {
+    if (key == platform::pasteBeginKey) {
         pasting_ = true;
         pasteFailed_ = false;
         pasted_.clear();
@@ -827,7 +737,7 @@ bool TEditor::handlePasteKey(FKey key)
     }
     if (!pasting_)
         return false;
-    if (key == pasteEndKey)
+    if (key == platform::pasteEndKey)
         finishPaste();
     else
         collectPastedKey(key);
@@ -988,13 +898,6 @@ void TEditor::onWheel(finalcut::FWheelEvent* event)
 }
 
 // ---- Showing and focus
-
-void TEditor::onShow(finalcut::FShowEvent* event)
-{
-    // The terminal's key table exists once the first window is shown.
-    addEditorKeySequences();
-    finalcut::FWidget::onShow(event);
-}
 
 bool TEditor::setFocus(bool enable)
 {

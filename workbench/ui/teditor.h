@@ -48,7 +48,6 @@ public:
     void onMouseMove(finalcut::FMouseEvent* event) override;
     void onMouseDoubleClick(finalcut::FMouseEvent* event) override;
     void onWheel(finalcut::FWheelEvent* event) override;
-    void onShow(finalcut::FShowEvent* event) override;
     void onTimer(finalcut::FTimerEvent* event) override;
     void onFocusIn(finalcut::FFocusEvent* event) override;
     void onFocusOut(finalcut::FFocusEvent* event) override;
