@@ -105,4 +105,24 @@ constexpr const char* aboutText =
     "Editor, translator pseudocod - C, help\n"
     "Versiunea 1.0";
 
+// The debugger. A run-time error reads: lineStart N lineSeparator runErrorStart + one of the
+// fault texts (or programStoppedStart SIGNAL programStoppedEnd); a compiler message on a
+// pseudocode line reads: lineStart N lineSeparator + the compiler's text.
+constexpr const char* lineStart = "Linia ";
+constexpr const char* lineSeparator = ": ";
+constexpr const char* runErrorStart = "Eroare la executie - ";
+constexpr const char* indexOutOfRangeText = "indice in afara tabloului";
+constexpr const char* divisionByZeroText = "impartire la zero";
+constexpr const char* integerOverflowText = "depasire la calcul cu intregi";
+constexpr const char* badMemoryAccessText = "acces gresit la memorie";
+constexpr const char* programStoppedStart = "programul s-a oprit (";
+constexpr const char* programStoppedEnd = ")";
+constexpr const char* programEndedText = "Programul s-a terminat.";
+constexpr const char* gdbMissingText =
+    "Depanatorul gdb nu este instalat (pachetul Debian 'gdb'): Depanare nu poate porni.";
+constexpr const char* debugBuildMissingText = "Lipseste versiunea de depanare a programului: ";
+constexpr const char* debugBuildFailedText = "Versiunea de depanare nu a putut fi compilata.";
+constexpr const char* gdbFailedText = "Depanatorul gdb nu a raspuns: ";
+constexpr const char* unknownValueText = "?";
+
 }  // namespace texts
