@@ -1,0 +1,275 @@
+// Scripted debugging sessions against the real translator, gcc and gdb: each
+// program is built as the workbench builds it and driven through the engine.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "debug_builder.h"
+#include "debug_engine.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rundebug::DebugEngine;
+using rundebug::DebugEvent;
+
+// Generous: CI machines are slow and loaded; a session normally answers in milliseconds.
+constexpr auto kPatience = std::chrono::seconds(60);
+
+std::string translatorPath()
+{
+    const char* dir = std::getenv("MIRTAL_BINARY_DIR");
+    return (fs::path(dir != nullptr ? dir : MIRTAL_BINARY_DIR) / "translator" / "mirtal").string();
+}
+
+std::string withCrLf(const std::string& text)
+{
+    std::string crlf;
+    for (const char c : text) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
+class DebugSession : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "mirtal-debug-test-XXXXXX").string();
+        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
+        folder_ = pattern;
+    }
+    void TearDown() override
+    {
+        engine_.end();
+        std::error_code error;
+        fs::remove_all(folder_, error);
+    }
+
+    // Builds prog.psc from source; the builder's messages when it fails.
+    rundebug::DebugBuilder::Result build(const std::string& source)
+    {
+        const fs::path psc = folder_ / "prog.psc";
+        std::ofstream(psc, std::ios::binary) << withCrLf(source);
+        return builder_.build(translatorPath(), psc.string());
+    }
+
+    void startSession(const std::string& source, std::size_t firstLine = 0, std::set<std::size_t> breakpoints = {})
+    {
+        const rundebug::DebugBuilder::Result built = build(source);
+        ASSERT_TRUE(built.ok) << (built.messages.empty() ? "" : built.messages.front());
+        DebugEngine::Options options;
+        options.program = built.program;
+        options.sourceFile = "prog.psc";
+        options.folder = folder_.string();
+        std::string error;
+        ASSERT_TRUE(engine_.start(options, firstLine, breakpoints, error)) << error;
+    }
+
+    // Services the engine until an event of one of the kinds arrives; output is collected.
+    DebugEvent waitFor(std::initializer_list<DebugEvent::Kind> kinds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (const DebugEvent& event : engine_.service(20)) {
+                if (event.kind == DebugEvent::Kind::output)
+                    output_ += event.text;
+                for (const DebugEvent::Kind kind : kinds) {
+                    if (event.kind == kind)
+                        return event;
+                }
+            }
+        }
+        ADD_FAILURE() << "no awaited event within the time allowed";
+        DebugEvent timeout;
+        timeout.kind = DebugEvent::Kind::failed;
+        timeout.text = "timeout";
+        return timeout;
+    }
+
+    std::size_t stopLine()
+    {
+        const DebugEvent event = waitFor({DebugEvent::Kind::stopped, DebugEvent::Kind::fault, DebugEvent::Kind::ended,
+                                          DebugEvent::Kind::failed});
+        EXPECT_EQ(DebugEvent::Kind::stopped, event.kind) << event.text;
+        return event.line;
+    }
+
+    std::string valueOf(const std::string& expression)
+    {
+        const long id = engine_.evaluate(expression);
+        EXPECT_NE(0, id);
+        const DebugEvent event = waitFor({DebugEvent::Kind::value});
+        EXPECT_EQ(id, event.id);
+        return event.ok ? event.text : "error: " + event.text;
+    }
+
+    fs::path folder_;
+    rundebug::DebugBuilder builder_;
+    DebugEngine engine_;
+    std::string output_;
+};
+
+const char* const kSortProgram =
+    "int v[6], n, i\n"                                        // 1
+    "procedura schimba(int a[], int p, int q)\n"              // 2
+    "\tint t\n"                                               // 3
+    "\tt = a[p]\n"                                            // 4
+    "\ta[p] = a[q]\n"                                         // 5
+    "\ta[q] = t\n"                                            // 6
+    "sfarsit\n"                                               // 7
+    "start\n"                                                 // 8
+    "\tn = 3\n"                                               // 9
+    "\tv[0] = 5\n"                                            // 10
+    "\tv[1] = -2\n"                                           // 11
+    "\tv[2] = 9\n"                                            // 12
+    "\tschimba(v, 0, 1)\n"                                    // 13
+    "\tpentru i = 0 pana la n - 1 executa\n"                  // 14
+    "\t\tscrie v[i], \" \"\n"                                 // 15
+    "\t@\n"                                                   // 16
+    "stop\n";                                                 // 17
+
+TEST_F(DebugSession, StopsOnTheFirstLineThenStepsOverAndIntoARoutine)
+{
+    startSession(kSortProgram);
+    EXPECT_EQ(9u, stopLine());
+    engine_.stepOver();
+    EXPECT_EQ(10u, stopLine());
+    engine_.runToLine(13);
+    EXPECT_EQ(13u, stopLine());
+    engine_.stepInto();
+    EXPECT_EQ(4u, stopLine());
+    EXPECT_EQ("0", valueOf("p"));
+    engine_.stepOut();   // the call was all of line 13: the routine returns to the start of line 14
+    EXPECT_EQ(14u, stopLine());
+    EXPECT_EQ("{-2, 5, 9}", valueOf("v[0..2]"));
+}
+
+TEST_F(DebugSession, BreakpointsAreWhereGdbPutsThemAndContinueReachesThem)
+{
+    startSession(kSortProgram, 0, {15});
+    EXPECT_EQ(9u, stopLine());
+    engine_.toggleBreakpoint(7);   // sfarsit: the routine's end has code
+    engine_.toggleBreakpoint(3);   // a declaration has none: gdb moves it down to line 4
+    waitFor({DebugEvent::Kind::breakpoints});
+    waitFor({DebugEvent::Kind::breakpoints});
+    EXPECT_EQ((std::set<std::size_t>{4, 7, 15}), engine_.breakpointLines());
+    engine_.toggleBreakpoint(7);
+    EXPECT_EQ((std::set<std::size_t>{4, 15}), engine_.breakpointLines());
+    engine_.continueRun();
+    EXPECT_EQ(4u, stopLine());
+    engine_.continueRun();
+    EXPECT_EQ(15u, stopLine());
+    EXPECT_EQ("0", valueOf("i"));
+    engine_.continueRun();
+    EXPECT_EQ(15u, stopLine());
+    EXPECT_EQ("1", valueOf("i"));
+    EXPECT_EQ("1", valueOf("i egal 1 si v[0] diferit 0"));
+}
+
+TEST_F(DebugSession, WatchedVariablesReportTheirChanges)
+{
+    startSession(kSortProgram, 10);
+    EXPECT_EQ(10u, stopLine());
+    const std::string first = engine_.createVariable("v[0]");
+    const std::string second = engine_.createVariable("n");
+    engine_.updateVariables();
+    waitFor({DebugEvent::Kind::variables});
+    engine_.stepOver();
+    EXPECT_EQ(11u, stopLine());
+    engine_.updateVariables();
+    const DebugEvent changes = waitFor({DebugEvent::Kind::variables});
+    EXPECT_EQ(std::vector<std::string>{first}, changes.changed);
+    EXPECT_NE(first, second);
+}
+
+TEST_F(DebugSession, CitesteTakesTheTypingThroughTheProgramsTerminal)
+{
+    startSession("int n\nstart\n\tciteste n\n\tscrie n * 2\nstop\n");
+    EXPECT_EQ(3u, stopLine());
+    engine_.stepOver();
+    EXPECT_EQ(DebugEngine::State::running, engine_.state());
+    for (int i = 0; i < 5; ++i)   // the program waits for its input, the engine does not
+        EXPECT_TRUE(engine_.service(10).empty() || engine_.state() == DebugEngine::State::running);
+    engine_.typeToProgram("21\n");
+    EXPECT_EQ(4u, stopLine());
+    EXPECT_EQ("21", valueOf("n"));
+    engine_.stepOver();
+    EXPECT_EQ(5u, stopLine());
+    engine_.stepOver();   // past stop: out of main through the C library, to the end
+    const DebugEvent end = waitFor({DebugEvent::Kind::ended, DebugEvent::Kind::stopped, DebugEvent::Kind::failed});
+    EXPECT_EQ(DebugEvent::Kind::ended, end.kind);
+    EXPECT_EQ("Programul s-a terminat.", end.text);
+    EXPECT_NE(std::string::npos, output_.find("21")) << output_;   // the echo of the typing
+    EXPECT_NE(std::string::npos, output_.find("42")) << output_;
+    EXPECT_EQ(DebugEngine::State::ended, engine_.state());
+}
+
+TEST_F(DebugSession, RunTimeErrorsStopOnThePseudocodeLineInRomanian)
+{
+    struct Row {
+        const char* source;
+        const char* message;
+        const char* variable;
+        const char* value;
+    };
+    const Row rows[] = {
+        {"int v[5], i\nstart\n\tpentru i = 0 pana la 5 executa v[i] = i\nstop\n",
+         "Linia 3: Eroare la executie - indice in afara tabloului", "i", "5"},
+        {"int a, b\nstart\n\ta = 7\n\tb = 0\n\ta = a / b\nstop\n", "Linia 5: Eroare la executie - impartire la zero",
+         "a", "7"},
+        {"int f, i\nstart\n\tf = 1\n\tpentru i = 1 pana la 20 executa f = f * i\nstop\n",
+         "Linia 4: Eroare la executie - depasire la calcul cu intregi", "i", "13"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        startSession(row.source);
+        stopLine();
+        engine_.continueRun();
+        const DebugEvent fault = waitFor({DebugEvent::Kind::fault, DebugEvent::Kind::ended, DebugEvent::Kind::failed});
+        EXPECT_EQ(DebugEvent::Kind::fault, fault.kind);
+        EXPECT_EQ(row.message, fault.text);
+        EXPECT_EQ(row.value, valueOf(row.variable));   // the variables can still be read
+        engine_.end();
+    }
+}
+
+TEST_F(DebugSession, AGdbThatCannotRunEndsTheSessionWithAReason)
+{
+    const rundebug::DebugBuilder::Result built = build("start\nstop\n");
+    ASSERT_TRUE(built.ok);
+    DebugEngine::Options options;
+    options.gdb = (folder_ / "no-such-gdb").string();
+    options.program = built.program;
+    options.sourceFile = "prog.psc";
+    options.folder = folder_.string();
+    std::string error;
+    ASSERT_TRUE(engine_.start(options, 0, {}, error));
+    const DebugEvent event = waitFor({DebugEvent::Kind::failed, DebugEvent::Kind::stopped});
+    EXPECT_EQ(DebugEvent::Kind::failed, event.kind);
+    EXPECT_NE(std::string::npos, event.text.find("no-such-gdb"));
+    EXPECT_FALSE(engine_.active());
+}
+
+TEST_F(DebugSession, BuildReportsTranslatorAndCompilerMessagesOnPseudocodeLines)
+{
+    const rundebug::DebugBuilder::Result translation = build("start\n\tx = 1\nstop\n");
+    EXPECT_FALSE(translation.ok);
+    ASSERT_FALSE(translation.messages.empty());
+    EXPECT_EQ(0u, translation.messages.front().rfind("Linia 2: Eroare - ", 0)) << translation.messages.front();
+
+    const rundebug::DebugBuilder::Result built = build("int a\nstart\n\ta = 1\n\tscrie a\nstop\n");
+    EXPECT_TRUE(built.ok);
+    EXPECT_TRUE(fs::exists(folder_ / "prog.dbg"));
+    EXPECT_TRUE(fs::exists(folder_ / "prog.var"));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// Translating and compiling the debug version, each a child process waited for.
+#include "debug_builder.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "build_kinds.h"
+#include "debug_build.h"
+#include "run_errors.h"
+
+namespace rundebug {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int status = -1;   // the exit status, -1 when the program could not run or did not exit
+    std::string output;
+};
+
+// Runs argv in folder with name=value added to the environment, collecting standard output and error.
+Run runCollecting(const std::vector<std::string>& argv, const std::string& folder, const char* name,
+                  const char* value)
+{
+    Run run;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0)
+        return run;
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        const int devNull = open("/dev/null", O_RDONLY);
+        if (devNull >= 0)
+            dup2(devNull, STDIN_FILENO);
+        if (name != nullptr)
+            setenv(name, value, 1);
+        if (chdir(folder.c_str()) != 0)
+            _exit(126);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(out[1]);
+    char buffer[4096];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        run.output.append(buffer, static_cast<std::size_t>(got));
+    close(out[0]);
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+        run.status = WEXITSTATUS(status);
+    return run;
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string readAll(const std::string& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+DebugBuilder::~DebugBuilder()
+{
+    std::error_code error;
+    if (!folder_.empty())
+        fs::remove_all(folder_, error);
+}
+
+std::string DebugBuilder::headerFile()
+{
+    if (folder_.empty()) {
+        std::string pattern = (fs::temp_directory_path() / "mirtal-debug-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return std::string();
+        folder_ = pattern;
+    }
+    const std::string header = folder_ + "/unbuffered.h";
+    if (!fs::exists(header)) {
+        std::ofstream out(header, std::ios::binary);
+        out << unbufferedHeaderText();
+    }
+    return header;
+}
+
+DebugBuilder::Result DebugBuilder::build(const std::string& translator, const std::string& source)
+{
+    Result result;
+    const fs::path sourcePath = fs::absolute(source);
+    const std::string folder = sourcePath.parent_path().string();
+    const std::string stem = build::stemOf(sourcePath.filename().string());
+    const Run translation = runCollecting({translator, sourcePath.filename().string()}, folder,
+                                          lineMapVariable, "1");
+    if (translation.status != 0) {
+        result.messages = linesOf(readAll((fs::path(folder) / build::messageFileOf(stem)).string()));
+        if (result.messages.empty())
+            result.messages = linesOf(translation.output);
+        return result;
+    }
+    const std::string header = headerFile();
+    const Run compile =
+        runCollecting(debugCompileArguments(debugSourceOf(stem), debugProgramOf(stem), header), folder, nullptr, nullptr);
+    result.messages = compilerMessagesOnLines(compile.output, sourcePath.filename().string());
+    result.ok = compile.status == 0;
+    if (result.ok)
+        result.program = (fs::path(folder) / debugProgramOf(stem)).string();
+    return result;
+}
+
+}  // namespace rundebug
