@@ -6,12 +6,13 @@
 #include <system_error>
 
 #include "build_kinds.h"
+#include "texts.h"
 
 namespace msglink {
 
 namespace {
 
-constexpr std::string_view linePrefix = "Linia ";
+constexpr std::string_view linePrefix = texts::lineStart;
 constexpr std::string_view sourceEnding = ".psc";
 
 bool isRegularFile(const std::filesystem::path& path)

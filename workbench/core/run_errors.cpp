@@ -28,8 +28,8 @@ std::size_t digitsAt(std::string_view text)
     return count;
 }
 
-// For "FILE:N:rest" whose FILE ends in sourceFile (as a whole file name): N, and rest from
-// after the colon; 0 otherwise.
+// For "FILE:N: rest" whose FILE ends in sourceFile (as a whole file name): N, and the rest
+// from the colon after N on; 0 otherwise.
 std::size_t lineNamedIn(std::string_view line, std::string_view sourceFile, std::string_view& rest)
 {
     const std::size_t at = line.find(std::string(sourceFile) + ":");
@@ -40,7 +40,7 @@ std::size_t lineNamedIn(std::string_view line, std::string_view sourceFile, std:
     if (digits == 0 || digits > 9 || digits >= after.size() || after[digits] != ':')
         return 0;
     const std::size_t number = std::stoul(std::string(after.substr(0, digits)));
-    rest = after.substr(digits + 1);
+    rest = after.substr(digits);
     return number;
 }
 
@@ -74,8 +74,7 @@ const FaultWords kFaults[] = {
 
 std::string runErrorMessage(std::size_t line, std::string_view text)
 {
-    return std::string(texts::lineStart) + std::to_string(line) + texts::lineSeparator + texts::runErrorStart +
-           std::string(text);
+    return std::string(texts::lineStart) + std::to_string(line) + texts::runErrorMiddle + std::string(text);
 }
 
 std::string sanitizerFaultText(std::string_view text)
@@ -93,7 +92,7 @@ std::string signalFaultText(std::string_view signalName)
         return texts::divisionByZeroText;
     if (signalName == "SIGSEGV" || signalName == "SIGBUS")
         return texts::badMemoryAccessText;
-    return std::string(texts::programStoppedStart) + std::string(signalName) + texts::programStoppedEnd;
+    return std::string(texts::programStoppedStart) + std::string(signalName) + ')';
 }
 
 void SanitizerScanner::feed(std::string_view output)
@@ -156,10 +155,7 @@ std::vector<std::string> compilerMessagesOnLines(std::string_view output, std::s
         std::string_view rest;
         const std::size_t number = lineNamedIn(line, sourceFile, rest);
         if (number != 0) {
-            while (!rest.empty() && rest.front() == ' ')
-                rest.remove_prefix(1);
-            messages.push_back(std::string(texts::lineStart) + std::to_string(number) + texts::lineSeparator +
-                               std::string(rest));
+            messages.push_back(std::string(texts::lineStart) + std::to_string(number) + std::string(rest));
         } else if (!line.empty() && !(startsWith(line, context) || contains(line, "/" + context))) {
             messages.emplace_back(line);
         }

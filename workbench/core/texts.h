@@ -92,6 +92,19 @@ constexpr const char* questionEnd = "' ?";
 // The status line while Esc waits for the key it turns into an Alt key.
 constexpr const char* escPrefixText = "Esc- ... apasati o litera sau o tasta F";
 
+// The debugger. A run-time error reads: lineStart N runErrorMiddle + one of the fault
+// texts (or programStoppedStart SIGNAL ")"); a compiler message on a pseudocode line
+// reads: lineStart N + the compiler's text from its ": " on.
+constexpr const char* lineStart = "Linia ";
+constexpr const char* runErrorMiddle = ": Eroare la executie - ";
+constexpr const char* indexOutOfRangeText = "indice in afara tabloului";
+constexpr const char* divisionByZeroText = "impartire la zero";
+constexpr const char* integerOverflowText = "depasire la calcul cu intregi";
+constexpr const char* badMemoryAccessText = "acces gresit la memorie";
+constexpr const char* programStoppedStart = "programul s-a oprit (";
+constexpr const char* programEndedText = "Programul s-a terminat.";
+constexpr const char* gdbFailedText = "Depanatorul gdb nu a raspuns: ";
+
 // Help and information.
 constexpr const char* missingHelpFile = "Lipseste fisierul de Help";
 constexpr const char* noHelpForWord = "Nu exista help ptr acest cuvint";
@@ -104,25 +117,5 @@ constexpr const char* aboutText =
     "Mediu de lucru pentru algoritmi in pseudocod\n"
     "Editor, translator pseudocod - C, help\n"
     "Versiunea 1.0";
-
-// The debugger. A run-time error reads: lineStart N lineSeparator runErrorStart + one of the
-// fault texts (or programStoppedStart SIGNAL programStoppedEnd); a compiler message on a
-// pseudocode line reads: lineStart N lineSeparator + the compiler's text.
-constexpr const char* lineStart = "Linia ";
-constexpr const char* lineSeparator = ": ";
-constexpr const char* runErrorStart = "Eroare la executie - ";
-constexpr const char* indexOutOfRangeText = "indice in afara tabloului";
-constexpr const char* divisionByZeroText = "impartire la zero";
-constexpr const char* integerOverflowText = "depasire la calcul cu intregi";
-constexpr const char* badMemoryAccessText = "acces gresit la memorie";
-constexpr const char* programStoppedStart = "programul s-a oprit (";
-constexpr const char* programStoppedEnd = ")";
-constexpr const char* programEndedText = "Programul s-a terminat.";
-constexpr const char* gdbMissingText =
-    "Depanatorul gdb nu este instalat (pachetul Debian 'gdb'): Depanare nu poate porni.";
-constexpr const char* debugBuildMissingText = "Lipseste versiunea de depanare a programului: ";
-constexpr const char* debugBuildFailedText = "Versiunea de depanare nu a putut fi compilata.";
-constexpr const char* gdbFailedText = "Depanatorul gdb nu a raspuns: ";
-constexpr const char* unknownValueText = "?";
 
 }  // namespace texts
