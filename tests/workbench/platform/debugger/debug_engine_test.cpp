@@ -74,12 +74,15 @@ protected:
         ASSERT_TRUE(engine_.start(options, firstLine, breakpoints, error)) << error;
     }
 
-    // Services the engine until an event of one of the kinds arrives; output is collected.
+    // Services the engine until an event of one of the kinds arrives; output is collected, and
+    // the events that came with it in the same batch wait for the next call.
     DebugEvent waitFor(std::initializer_list<DebugEvent::Kind> kinds)
     {
         const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            for (const DebugEvent& event : engine_.service(20)) {
+        for (;;) {
+            while (!pending_.empty()) {
+                const DebugEvent event = pending_.front();
+                pending_.erase(pending_.begin());
                 if (event.kind == DebugEvent::Kind::output)
                     output_ += event.text;
                 for (const DebugEvent::Kind kind : kinds) {
@@ -87,6 +90,10 @@ protected:
                         return event;
                 }
             }
+            if (std::chrono::steady_clock::now() >= deadline)
+                break;
+            for (DebugEvent& event : engine_.service(20))
+                pending_.push_back(std::move(event));
         }
         ADD_FAILURE() << "no awaited event within the time allowed";
         DebugEvent timeout;
@@ -116,6 +123,7 @@ protected:
     rundebug::DebugBuilder builder_;
     DebugEngine engine_;
     std::string output_;
+    std::vector<DebugEvent> pending_;
 };
 
 const char* const kSortProgram =
@@ -197,8 +205,11 @@ TEST_F(DebugSession, CitesteTakesTheTypingThroughTheProgramsTerminal)
     EXPECT_EQ(3u, stopLine());
     engine_.stepOver();
     EXPECT_EQ(DebugEngine::State::running, engine_.state());
-    for (int i = 0; i < 5; ++i)   // the program waits for its input, the engine does not
-        EXPECT_TRUE(engine_.service(10).empty() || engine_.state() == DebugEngine::State::running);
+    for (int i = 0; i < 5; ++i) {   // the program waits for its input, the engine does not
+        for (DebugEvent& event : engine_.service(10))
+            pending_.push_back(std::move(event));
+        EXPECT_EQ(DebugEngine::State::running, engine_.state());
+    }
     engine_.typeToProgram("21\n");
     EXPECT_EQ(4u, stopLine());
     EXPECT_EQ("21", valueOf("n"));
@@ -239,6 +250,7 @@ TEST_F(DebugSession, RunTimeErrorsStopOnThePseudocodeLineInRomanian)
         EXPECT_EQ(row.message, fault.text);
         EXPECT_EQ(row.value, valueOf(row.variable));   // the variables can still be read
         engine_.end();
+        pending_.clear();
     }
 }
 
