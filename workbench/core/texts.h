@@ -105,6 +105,33 @@ constexpr const char* programStoppedStart = "programul s-a oprit (";
 constexpr const char* programEndedText = "Programul s-a terminat.";
 constexpr const char* gdbFailedText = "Depanatorul gdb nu a raspuns: ";
 
+// The command line: what --help prints.
+constexpr const char* usageText =
+    "Folosire: workbench [OPTIUNI] [FISIER...]\n"
+    "Editor pentru algoritmi in pseudocod: scrie, traduce in C, compileaza, ruleaza.\n"
+    "Fiecare FISIER se deschide intr-o fereastra; un nume care nu exista inca da o\n"
+    "fereastra goala cu acel nume. Orice cuvant care nu este una dintre optiunile de\n"
+    "mai jos, si unul care incepe cu '-', este un nume de fisier.\n"
+    "\n"
+    "Optiuni:\n"
+    "  --help                      afiseaza acest text si iese\n"
+    "  --                          toate cuvintele urmatoare sunt nume de fisiere\n"
+    "\n"
+    "Optiuni ale bibliotecii de ecran:\n"
+    "  --encoding=utf8             caracterele ecranului in UTF-8 (de obicei)\n"
+    "  --encoding=vt100            liniile de chenar ca pe un terminal VT100\n"
+    "  --encoding=pc               caracterele ecranului ca pe consola PC\n"
+    "  --encoding=ascii            numai caractere ASCII\n"
+    "  --no-mouse                  fara mouse\n"
+    "  --no-optimized-cursor       fara optimizarea miscarilor cursorului\n"
+    "  --no-terminal-detection     fara recunoasterea tipului de terminal\n"
+    "  --no-terminal-data-request  fara intrebari catre terminal (font, titlu)\n"
+    "  --no-color-change           fara schimbarea paletei de culori\n"
+    "  --no-sgr-optimizer          fara optimizarea secventelor de culoare\n"
+    "  --vgafont                   fontul VGA 8x16 (consola Linux)\n"
+    "  --newfont                   fontul grafic (consola Linux)\n"
+    "  --dark-theme                culori inchise\n";
+
 // Help and information.
 constexpr const char* missingHelpFile = "Lipseste fisierul de Help";
 constexpr const char* noHelpForWord = "Nu exista help ptr acest cuvint";
