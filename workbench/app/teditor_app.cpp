@@ -16,6 +16,7 @@
 #include "edit_dialog.h"
 #include "file_dialogs.h"
 #include "menus.h"
+#include "message_link.h"
 #include "message_box.h"
 #include "palette.h"
 #include "rescue.h"
@@ -130,8 +131,8 @@ TEditorApp::TEditorApp(const int& argc, char* argv[]) : TApplication{argc, argv}
         finalcut::FKeyboardCommand{[this] { escapePressed(); }});
     desk = new TDeskTop(this);
     setMainWidget(desk);
-    bar = initMenuBar(*desk);
-    status = initStatusLine(*desk);
+    bar = initMenuBar(*desk, *this);
+    status = initStatusLine(*desk, *this);
     disableCommands(editorCommands());
     desk->show();
     EditorCore::editorDialog = doEditDialog;
@@ -157,9 +158,11 @@ void TEditorApp::onResize(finalcut::FResizeEvent* event) {
     for (auto* window : windows()) window->redraw();
 }
 
-TMenuBar* TEditorApp::initMenuBar(TDeskTop& desk) { return new TMenuBar(&desk); }
+TMenuBar* TEditorApp::initMenuBar(TDeskTop& desk, TCommandTarget& target) { return new TMenuBar(target, &desk); }
 
-TStatusLine* TEditorApp::initStatusLine(TDeskTop& desk) { return new TStatusLine(&desk); }
+TStatusLine* TEditorApp::initStatusLine(TDeskTop& desk, TCommandTarget& target) {
+    return new TStatusLine(target, &desk);
+}
 
 std::vector<TEditWindow*> TEditorApp::windows() const {
     std::vector<TEditWindow*> result;
@@ -387,6 +390,26 @@ void TEditorApp::closeCurrent() {
     }
 }
 
+TEditWindow* TEditorApp::sourceWindowOf(const std::string& messageName) {
+    for (auto* window : windows())
+        if (msglink::isSourceOf(window->getTitle(), messageName)) {
+            finalcut::FWindow::raiseWindow(window);
+            window->activateDialog();
+            return window;
+        }
+    const std::string source = msglink::sourceFileOf(messageName);
+    return source.empty() ? nullptr : openEditor(source, true);
+}
+
+void TEditorApp::showSourceLine(const std::string& messageName, std::size_t line) {
+    TEditWindow* window = sourceWindowOf(messageName);
+    if (!window) return;
+    TFileEditor* source = window->editor();
+    source->selectLine(line);
+    source->setFocus();
+    window->redraw();
+}
+
 bool TEditorApp::closeAll() {
     for (auto* window : windows())
         if (window != clipWindow && !window->valid(cmQuit)) return false;
@@ -403,6 +426,8 @@ TEditWindow* TEditorApp::openEditor(const std::string& fileName, bool visible) {
     }
     // A file that could not be read (reported by the editor) gives no window.
     if (!made->valid(cmValid)) return nullptr;
+    made->editor()->setSourceLineShower(
+        [this](const std::string& messageName, std::size_t line) { showSourceLine(messageName, line); });
     TEditWindow* window = made.release();  // owned by the desktop from here on
     const auto area = desk->extent();
     window->setGeometry(area.getPos(), area.getSize());
@@ -440,7 +465,7 @@ void TEditorApp::refreshStaleWindows() {
     }
 }
 
-void TEditorApp::outOfMemory() { messageBox(texts::outOfMemoryText, mfError | mfOKButton); }
+void TEditorApp::outOfMemory() { reportOutOfMemory(); }
 
 void TEditorApp::fileOpen() {
     std::string fileName = "*.*";
@@ -534,12 +559,12 @@ void TEditorApp::escapePressed() {
     prefixStart = std::chrono::steady_clock::now();
     setFocusWidget(desk);
     setKeyboardWidget(desk);
-    if (status) status->redraw();
+    if (status) status->setNotice(texts::escPrefixText);
 }
 
 void TEditorApp::disarmPrefix() {
     prefixPending = false;
-    if (status) status->redraw();
+    if (status) status->setNotice("");
 }
 
 finalcut::FWidget* TEditorApp::endPrefix() {

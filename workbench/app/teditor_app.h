@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "command_target.h"
 #include "commands.h"
 #include "platform.h"
 
@@ -51,7 +52,7 @@ private:
     void draw() override;
 };
 
-class TEditorApp : public TApplication {
+class TEditorApp : public TApplication, public TCommandTarget {
 public:
     using Operation = void (TEditorApp::*)();
 
@@ -72,15 +73,15 @@ public:
     std::vector<TEditWindow*> windows() const; // the visible editor windows, front first
 
     // Menus and status line, made once at start
-    static TMenuBar* initMenuBar(TDeskTop& desk);
-    static TStatusLine* initStatusLine(TDeskTop& desk);
+    static TMenuBar* initMenuBar(TDeskTop& desk, TCommandTarget& target);
+    static TStatusLine* initStatusLine(TDeskTop& desk, TCommandTarget& target);
 
     // Commands
     static const std::vector<DispatchEntry>& dispatchTable();
     static Operation findOperation(int command); // null for a command not in the table
     void handleEvent(TEvent& event);
-    void postCommand(int command);               // handles an enabled command at once
-    bool commandEnabled(int command) const;
+    void postCommand(int command) override;      // handles an enabled command at once
+    bool commandEnabled(int command) const override;
     void enableCommands(const std::vector<int>& commands);
     void disableCommands(const std::vector<int>& commands);
     static void clearEvent(TEvent& event);
@@ -93,6 +94,10 @@ public:
     // The shown window on fileName brought to the front, else a new window on it;
     // null when none could be made.
     TEditWindow* showFile(const std::string& fileName);
+    // The window on the pseudocode source of the message file messageName, brought
+    // to the front or opened, with line `line` (from 0) selected; nothing when the
+    // source is nowhere.
+    void showSourceLine(const std::string& messageName, std::size_t line);
     // Windows never show an old version: each unmodified window whose file changed
     // on disk loads it again. A modified one keeps its text; saving it asks first.
     void refreshStaleWindows();
@@ -134,6 +139,9 @@ private:
     TEditWindow* editWindowOf(finalcut::FWidget* widget) const; // its visible editor window, or null
     void handleFrameworkCommand(TEvent& event);
     void selectWindow(TEditWindow* window);
+    // The shown window on the source of a message file, raised, else a new one;
+    // null when the source does not exist.
+    TEditWindow* sourceWindowOf(const std::string& messageName);
     void selectNeighbour(int step);
     void closeCurrent();
     void placeWindows(const std::vector<TEditWindow*>& list, const std::vector<finalcut::FRect>& rects);

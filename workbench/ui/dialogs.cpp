@@ -7,7 +7,6 @@
 
 #include "history.h"
 #include "menus.h"
-#include "teditor_app.h"
 #include "texts.h"
 
 using finalcut::FPoint;
@@ -307,7 +306,7 @@ void TDialog::onKeyPress(finalcut::FKeyEvent* event) {
 
 unsigned execDialog(std::unique_ptr<TDialog> dialog, DialogRecord* record) {
     if (!dialog) {
-        if (auto* app = TEditorApp::instance()) app->outOfMemory();
+        reportOutOfMemory();
         return cmCancel;
     }
     if (record) dialog->setData(*record);

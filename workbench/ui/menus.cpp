@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "teditor_app.h"
-#include "texts.h"
 
 using finalcut::FKey;
 
@@ -109,11 +107,6 @@ bool isPlainLetter(FKey key) {
     return code < 0x80 && std::isalnum(static_cast<int>(code));
 }
 
-bool commandEnabled(int command) {
-    const auto* app = TEditorApp::instance();
-    return app && app->commandEnabled(command);
-}
-
 }  // namespace
 
 const std::vector<MenuDefinition>& menuTree() {
@@ -209,10 +202,6 @@ std::string statusLineText() {
     return line;
 }
 
-void sendCommand(int command) {
-    if (auto* app = TEditorApp::instance()) app->postCommand(command);
-}
-
 // ---------------------------------------------------------------- TMenuItem
 
 TMenuItem::TMenuItem(const MenuEntry& entry, const std::string& line, finalcut::FWidget* parent)
@@ -222,8 +211,8 @@ TMenuItem::TMenuItem(finalcut::FWidget* parent) : finalcut::FMenuItem{parent} { 
 
 // ---------------------------------------------------------------- TMenu
 
-TMenu::TMenu(const std::string& title, finalcut::FWidget* parent)
-    : finalcut::FMenu{finalcut::FString{hotLetterText(title)}, parent} {}
+TMenu::TMenu(const std::string& title, TCommandTarget& target, finalcut::FWidget* parent)
+    : finalcut::FMenu{finalcut::FString{hotLetterText(title)}, parent}, target{target} {}
 
 void TMenu::dismiss() {
     finalcut::FKeyEvent escape{finalcut::Event::KeyPress, FKey::Escape};
@@ -242,9 +231,9 @@ void TMenu::onKeyPress(finalcut::FKeyEvent* event) {
     if (command >= 0) {
         // A workbench key closes the menu and runs (F10 selects the bar again);
         // a disabled one does nothing.
-        if (commandEnabled(command)) {
+        if (target.commandEnabled(command)) {
             dismiss();
-            sendCommand(command);
+            target.postCommand(command);
         }
         event->accept();
         return;
@@ -254,7 +243,7 @@ void TMenu::onKeyPress(finalcut::FKeyEvent* event) {
         if (auto* item = firstEnabledWithLetter(letter)) {
             const int chosen = item->command();
             dismiss();
-            sendCommand(chosen);
+            target.postCommand(chosen);
         }
         event->accept();
         return;
@@ -264,12 +253,12 @@ void TMenu::onKeyPress(finalcut::FKeyEvent* event) {
 
 // ---------------------------------------------------------------- TMenuBar
 
-TMenuBar::TMenuBar(finalcut::FWidget* parent) : finalcut::FMenuBar{parent} {
+TMenuBar::TMenuBar(TCommandTarget& target, finalcut::FWidget* parent) : finalcut::FMenuBar{parent}, target{target} {
     for (const auto& definition : menuTree()) configureMenu(definition);
 }
 
 void TMenuBar::configureMenu(const MenuDefinition& definition) {
-    menus.push_back(std::make_unique<TMenu>(definition.title, this));
+    menus.push_back(std::make_unique<TMenu>(definition.title, target, this));
     TMenu* menu = menus.back().get();
     const auto lines = menuLines(definition);
     for (std::size_t i = 0; i < definition.entries.size(); ++i) {
@@ -281,7 +270,7 @@ void TMenuBar::configureMenu(const MenuDefinition& definition) {
         // The framework reads the hot letter from '&'; the label rides along in the text.
         items.push_back(std::make_unique<TMenuItem>(entry, lines[i], menu));
         TMenuItem* item = items.back().get();
-        item->addCallback("clicked", [command = entry.command] { sendCommand(command); });
+        item->addCallback("clicked", [this, command = entry.command] { target.postCommand(command); });
         menu->add(item);
     }
 }
@@ -289,7 +278,7 @@ void TMenuBar::configureMenu(const MenuDefinition& definition) {
 void TMenuBar::updateCommands() {
     for (auto& item : items) {
         if (item->isSeparator()) continue;
-        const bool enabled = commandEnabled(item->command());
+        const bool enabled = target.commandEnabled(item->command());
         if (item->isEnabled() != enabled) item->setEnable(enabled);
     }
 }
@@ -341,9 +330,9 @@ void TMenuBar::onKeyPress(finalcut::FKeyEvent* event) {
     if (command >= 0) {
         if (command == cmMenu) {
             dismiss();
-        } else if (commandEnabled(command)) {
+        } else if (target.commandEnabled(command)) {
             dismiss();
-            sendCommand(command);
+            target.postCommand(command);
         }
         event->accept();
         return;
@@ -371,7 +360,12 @@ void TMenuBar::onKeyPress(finalcut::FKeyEvent* event) {
 
 // ---------------------------------------------------------------- TStatusLine
 
-TStatusLine::TStatusLine(finalcut::FWidget* parent) : finalcut::FStatusBar{parent} {}
+TStatusLine::TStatusLine(TCommandTarget& target, finalcut::FWidget* parent) : finalcut::FStatusBar{parent}, target{target} {}
+
+void TStatusLine::setNotice(const std::string& text) {
+    notice = text;
+    redraw();
+}
 
 void TStatusLine::draw() {
     const auto& colors = getColorTheme();
@@ -383,16 +377,15 @@ void TStatusLine::draw() {
         ++column;
     };
     print() << finalcut::FPoint{1, 1};
-    const auto* app = TEditorApp::instance();
-    if (app && app->prefixArmed()) {
+    if (!notice.empty()) {
         setColor(colors->statusbar_fg, colors->statusbar_bg);
-        for (const char* c = texts::escPrefixText; *c; ++c) put(static_cast<wchar_t>(*c));
+        for (char c : notice) put(static_cast<wchar_t>(c));
         while (column <= width) put(L' ');
         return;
     }
     for (const auto& item : statusItems()) {
         if (item.text.empty()) continue;
-        const bool enabled = commandEnabled(item.command);
+        const bool enabled = target.commandEnabled(item.command);
         const auto normal = enabled ? colors->statusbar_fg : colors->menu_inactive_fg;
         const auto hot = enabled ? colors->statusbar_hotkey_fg : colors->menu_inactive_fg;
         setColor(normal, colors->statusbar_bg);
@@ -429,5 +422,5 @@ void TStatusLine::onMouseDown(finalcut::FMouseEvent*) {}
 void TStatusLine::onMouseUp(finalcut::FMouseEvent* event) {
     if (event->getButton() != finalcut::MouseButton::Left) return;
     const int command = commandAt(event->getX());
-    if (command >= 0) sendCommand(command);
+    if (command >= 0) target.postCommand(command);
 }

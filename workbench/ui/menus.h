@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "command_target.h"
 #include "commands.h"
 
 // One line of a pull-down menu; an empty text is a separator line.
@@ -79,7 +80,7 @@ private:
 // letter only items that are enabled.
 class TMenu : public finalcut::FMenu {
 public:
-    TMenu(const std::string& title, finalcut::FWidget* parent);
+    TMenu(const std::string& title, TCommandTarget& target, finalcut::FWidget* parent);
 
     void add(TMenuItem* item) { lines.push_back(item); }
     void dismiss();
@@ -89,12 +90,13 @@ public:
 private:
     TMenuItem* firstEnabledWithLetter(char letter) const;
 
+    TCommandTarget& target;
     std::vector<TMenuItem*> lines{};
 };
 
 class TMenuBar : public finalcut::FMenuBar {
 public:
-    explicit TMenuBar(finalcut::FWidget* parent);
+    TMenuBar(TCommandTarget& target, finalcut::FWidget* parent);
 
     // Greys the items whose command is disabled.
     void updateCommands();
@@ -112,6 +114,7 @@ public:
 private:
     void configureMenu(const MenuDefinition& definition);
 
+    TCommandTarget& target;
     bool forwarding{false};
     // Menus before items: the items are destroyed first, then their menus.
     std::vector<std::unique_ptr<TMenu>> menus{};
@@ -122,7 +125,10 @@ private:
 // key parts highlighted; a click on an item sends its command.
 class TStatusLine : public finalcut::FStatusBar {
 public:
-    explicit TStatusLine(finalcut::FWidget* parent);
+    TStatusLine(TCommandTarget& target, finalcut::FWidget* parent);
+
+    // A text shown in place of the items while it is set; empty: the items again.
+    void setNotice(const std::string& text);
 
     void onMouseDown(finalcut::FMouseEvent* event) override;
     void onMouseUp(finalcut::FMouseEvent* event) override;
@@ -131,7 +137,8 @@ public:
 private:
     void draw() override;
     int commandAt(int column) const;
+
+    TCommandTarget& target;
+    std::string notice{};
 };
 
-// Runs the command if it is enabled; the menus, the status line and the keys end here.
-void sendCommand(int command);

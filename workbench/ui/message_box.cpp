@@ -170,6 +170,8 @@ std::string wrapMessage(const std::string& text, std::size_t width) {
 
 unsigned messageBox(const std::string& text, unsigned flags) { return runBox(text, flags, std::nullopt); }
 
+void reportOutOfMemory() { messageBox(texts::outOfMemoryText, mfError | mfOKButton); }
+
 unsigned messageBoxRect(const TRect& rect, const std::string& text, unsigned flags) {
     return runBox(text, flags, rect);
 }

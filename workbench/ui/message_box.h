@@ -15,6 +15,8 @@ struct TRect {
 unsigned messageBox(const std::string& text, unsigned flags);
 // The same box placed at a rectangle of the screen.
 unsigned messageBoxRect(const TRect& rect, const std::string& text, unsigned flags);
+// The error box of an operation that found too little memory.
+void reportOutOfMemory();
 
 // The text broken into lines of at most width characters (at a blank where one
 // is near, else inside the word), so that a box never grows past the screen.

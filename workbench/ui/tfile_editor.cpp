@@ -3,26 +3,6 @@
 #include "build_kinds.h"
 #include "commands.h"
 #include "message_link.h"
-#include "tedit_window.h"
-#include "teditor_app.h"
-
-namespace {
-
-// The shown window on the source of a message file, opened when there is none;
-// null when the source does not exist.
-TEditWindow* sourceWindowOf(TEditorApp& app, const std::string& messageName)
-{
-    for (auto* window : app.windows())
-        if (msglink::isSourceOf(window->getTitle(), messageName)) {
-            finalcut::FWindow::raiseWindow(window);
-            window->activateDialog();
-            return window;
-        }
-    const std::string source = msglink::sourceFileOf(messageName);
-    return source.empty() ? nullptr : app.openEditor(source, true);
-}
-
-}  // namespace
 
 TFileEditor::TFileEditor(finalcut::FWidget* parent, const std::string& fileName)
     : TEditor(parent), file_(*this, fileName)
@@ -89,14 +69,8 @@ bool TFileEditor::followLine()
     const std::size_t number = msglink::messageLineNumber(lineText(cursorLine()));
     if (number == 0)
         return false;
-    // A message line whose source is nowhere leads nowhere; it is not edited either.
-    auto* app = TEditorApp::instance();
-    TEditWindow* window = app ? sourceWindowOf(*app, fileName()) : nullptr;
-    if (!window)
-        return true;
-    TFileEditor* source = window->editor();
-    source->selectLine(number - 1);
-    source->setFocus();
-    window->redraw();
+    // A message line is not edited, also when its source is nowhere.
+    if (showSourceLine_)
+        showSourceLine_(fileName(), number - 1);
     return true;
 }

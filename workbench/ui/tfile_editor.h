@@ -2,6 +2,8 @@
 // backup), saves it under a new name, and asks whether to save on closing.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 #include "editor/file_io.h"
@@ -9,6 +11,10 @@
 
 class TFileEditor : public TEditor {
 public:
+    // Shows line `line` (from 0) of the pseudocode source of the message file
+    // messageName, when that source can be found or opened.
+    using SourceLineShower = std::function<void(const std::string& messageName, std::size_t line)>;
+
     // Loads fileName (empty: untitled). A missing file gives an empty text under
     // that name; a read error is reported through edReadError and makes valid(cmValid) false.
     TFileEditor(finalcut::FWidget* parent, const std::string& fileName);
@@ -24,6 +30,8 @@ public:
     // Mutators
     // The writer saves go through (a test can make it fail).
     void setWriter(ByteWriter writer) { file_.setWriter(std::move(writer)); }
+    // Who follows a message line to its source (none: Enter on it does nothing).
+    void setSourceLineShower(SourceLineShower shower) { showSourceLine_ = std::move(shower); }
 
     // Methods
     // Loads the file again, keeping the cursor's line where it can; false when it cannot be read.
@@ -39,12 +47,13 @@ public:
     bool handleCommand(int command) override;
 
 protected:
-    // In a message file, a line beginning with "Linia N" brings up the window of
-    // the pseudocode source (opened when none shows it) with line N selected.
+    // In a message file, a line beginning with "Linia N" asks for line N of the
+    // pseudocode source to be shown.
     bool followLine() override;
     // By the file's ending: pseudocode for .psc, C for .c.
     syntax::Language syntaxLanguage() const override { return syntax::languageOf(fileName()); }
 
 private:
     FileEditorCore file_;
+    SourceLineShower showSourceLine_{};
 };
