@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake g++ gcc libgtest-dev libfinal-dev libgpm-dev tmux
+PACKAGES=(build-essential cmake g++ gcc gdb libgtest-dev libfinal-dev libgpm-dev tmux
           clang libclang-rt-dev bc time dpkg-dev man-db gcovr)
 BUILD_DIR=build
 SANITIZE_DIR=build-sanitize

@@ -25,7 +25,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ "$(field Maintainer)" == *@* ]] || fail "maintainer '$(field Maintainer)'"
 [ -n "$(field Description)" ] || fail "no description"
 
-# Depends: what F9 and the generated programs need, and the shared libraries
+# Depends: what F9, the generated programs and the debugger need, and the shared libraries
 # the programs link (found by dpkg-shlibdeps).
 depends=$(field Depends)
 IFS=',' read -ra entries <<<"$depends"
@@ -34,7 +34,7 @@ for entry in "${entries[@]}"; do
     entry=${entry# }
     names+=("${entry%% *}")
 done
-for needed in gcc libc6-dev libc6 libstdc++6; do
+for needed in gcc libc6-dev gdb libc6 libstdc++6; do
     printf '%s\n' "${names[@]}" | grep -qx "$needed" || fail "Depends lacks $needed: $depends"
 done
 final_package=$(dpkg -S "$(cache_value FINAL_LIBRARY | xargs readlink -f)" 2>/dev/null | cut -d: -f1 || true)

@@ -63,6 +63,7 @@ bool DebugEngine::start(const Options& options, std::size_t firstLine, const std
         return false;
     state_ = State::running;
     command("-gdb-set confirm off");
+    command("-gdb-set startup-with-shell off");   // the program needs no shell, and starts sooner without
     command("-gdb-set debuginfod enabled off");
     command("-inferior-tty-set " + gdb_.terminalName());
     for (const std::size_t line : breakpoints)
