@@ -96,6 +96,11 @@ key Escape
 wait_gone "Salveaza fisierul in"
 wait_for "* 1:4 "
 
+# The window left modified above is written to untitled-1.save as its
+# workbench ends; that copy is not the matter here.
+stop_server
+rm -f "$WORK_DIR"/untitled-*.save
+
 # A read error names the file; a message longer than 79 characters is cut.
 long_name="a-folder-whose-name-is-long-enough-to-push-the-read-error-past-its-limit"
 mkdir "$WORK_DIR/$long_name"

@@ -611,6 +611,7 @@ void TEditorApp::startUp() {
     const auto list = windows();
     for (auto* window : offers)
         if (std::find(list.begin(), list.end(), window) != list.end()) offerRecovery(window);
+    offerUntitledCopies();
 }
 
 void TEditorApp::beforeSuspend() { publishBuffers(); }
@@ -630,23 +631,43 @@ void TEditorApp::endBySignal(int signal) {
 
 void TEditorApp::offerRecovery(TEditWindow* window) {
     TFileEditor* editor = window->editor();
-    if (!editor || editor->isUntitled() || !rescue::hasNewerCopy(editor->fileName())) return;
+    if (!editor || editor->isUntitled()) return;
+    const std::string name = editor->fileName();
+    const std::string copy = rescue::copyToOffer(name);
+    if (copy.empty()) return;
     if (!started) {
         pendingOffers.push_back(window);
         return;
     }
-    const std::string name = editor->fileName();
-    const unsigned answer =
-        messageBox(texts::recoverQuestionStart + name + texts::recoverQuestionEnd, mfConfirmation | mfYesButton | mfNoButton);
+    const unsigned answer = askAboutCopy(texts::recoverQuestionStart + name + texts::recoverQuestionEnd, copy);
     selectWindow(window);
-    if (answer != cmYes) return;
-    const LoadResult copy = readFileBytes(rescue::copyNameOf(name));
+    if (answer == cmYes) loadCopy(window, name, copy);
+}
+
+void TEditorApp::offerUntitledCopies() {
+    for (const auto& copy : rescue::untitledCopiesToOffer()) {
+        if (askAboutCopy(texts::recoverUntitledStart + copy + texts::recoverQuestionEnd, copy) != cmYes) continue;
+        if (TEditWindow* window = openEditor("", true)) loadCopy(window, "", copy);
+    }
+}
+
+unsigned TEditorApp::askAboutCopy(const std::string& question, const std::string& copyName) {
+    const unsigned answer =
+        messageBoxLabelled(question, mfConfirmation | mfYesButton | mfNoButton | mfOKButton,
+                           {texts::recoverOpenButton, texts::recoverDeleteButton, texts::recoverKeepButton});
+    if (answer == cmNo) std::remove(copyName.c_str());
+    if (answer == cmOK) rescue::keepForLater(copyName);
+    return answer;
+}
+
+void TEditorApp::loadCopy(TEditWindow* window, const std::string& fileName, const std::string& copyName) {
+    const LoadResult copy = readFileBytes(copyName);
     if (copy.status != LoadStatus::Loaded) return;
-    // The copy's text under the file's own name, to be saved over the file.
+    TFileEditor* editor = window->editor();
     editor->setText(copy.bytes);
     editor->setModified(true);
     editor->updateView();
-    recovered.push_back({window, name});
+    recovered.push_back({window, fileName, copyName});
 }
 
 void TEditorApp::dropSavedCopies() {
@@ -657,9 +678,12 @@ void TEditorApp::dropSavedCopies() {
             ++it;
             continue;
         }
-        // Saved over the file, the copy is older than the file now; closed
-        // without saving or saved under another name, the copy stays.
-        if (!rescue::hasNewerCopy(it->fileName)) std::remove(rescue::copyNameOf(it->fileName).c_str());
+        // Saved over the file, the copy is older than the file now; an untitled
+        // one saved under any name is done with. Closed without saving or saved
+        // under another name, the copy stays.
+        const bool savedUntitled = it->fileName.empty() && open && !it->window->editor()->isUntitled();
+        const bool savedOver = !it->fileName.empty() && !rescue::isNewerCopy(it->copyName, it->fileName);
+        if (savedUntitled || savedOver) std::remove(it->copyName.c_str());
         it = recovered.erase(it);
     }
 }

@@ -162,6 +162,14 @@ private:
     [[noreturn]] void endBySignal(int signal);
     // A newer NAME.save of the window's file: asks whether to load it instead.
     void offerRecovery(TEditWindow* window);
+    // The copies of untitled windows left by an earlier run: each may be opened
+    // in a new window, deleted or kept for later.
+    void offerUntitledCopies();
+    // Asks what to do with a copy: cmYes opens it, cmNo deletes it, cmOK keeps
+    // it for later; Esc (cmCancel) leaves it to be asked again.
+    unsigned askAboutCopy(const std::string& question, const std::string& copyName);
+    // The copy's text in the window, modified, to be saved under the window's name.
+    void loadCopy(TEditWindow* window, const std::string& fileName, const std::string& copyName);
     // A recovered file saved under its name needs its copy no longer.
     void dropSavedCopies();
 
@@ -180,7 +188,8 @@ private:
     std::vector<TEditWindow*> pendingOffers{};
     struct Recovered {
         TEditWindow* window;
-        std::string fileName;
+        std::string fileName;  // empty for the copy of an untitled window
+        std::string copyName;
     };
     std::vector<Recovered> recovered{};
     // The Esc prefix: while it waits for its key, the desktop holds the focus.

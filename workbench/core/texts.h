@@ -65,7 +65,11 @@ constexpr const char* changedOnDiskText = " s-a schimbat pe disc. Il suprascriu?
 constexpr const char* outOfMemoryText = "Insuficienta memorie ptr. aceasta operatie.";
 constexpr const char* shellPrompt = "Comanda ptr revenire ... exit\n";
 constexpr const char* recoverQuestionStart = "Exista o copie de siguranta a fisierului ";
-constexpr const char* recoverQuestionEnd = ". Deschid copia?";
+constexpr const char* recoverUntitledStart = "Exista o copie de siguranta a unui fisier fara nume: ";
+constexpr const char* recoverQuestionEnd = ".\nO deschid, o sterg sau o pastrez pentru mai tarziu?";
+constexpr const char* recoverOpenButton = "~D~eschid";
+constexpr const char* recoverDeleteButton = "~S~terg";
+constexpr const char* recoverKeepButton = "~P~astrez";
 
 // The build commands. A refusal reads: cannotStart NAME cannotMiddle (translatedWord
 // or compiledWord), then on a second line useFileStart OTHER-NAME useFileEnd.

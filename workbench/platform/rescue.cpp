@@ -9,19 +9,25 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
+#include <filesystem>
+#include <string>
+#include <utility>
 
 #include "editor/editor_core.h"
+#include "editor/file_io.h"
 
 namespace {
 
 struct Entry {
     const EditorCore* editor = nullptr;
     std::string fileName;
-    std::string copyName;  // empty for an untitled buffer
+    std::string copyName;       // empty for an untitled buffer
+    std::string stateCopyName;  // where the copy goes when its folder takes none
 };
 
 struct State {
@@ -35,6 +41,8 @@ struct State {
     termios fullScreenSettings{};  // kept while stopped from outside
     bool haveSettings = false;
     std::vector<char> signalStack;
+    // The state folder and the folders down to it, to be made when a copy needs it.
+    std::vector<std::string> stateFolders;
 };
 
 State& state() {
@@ -130,19 +138,124 @@ bool writeNamedCopy(const char* copyName, const EditorCore& editor) {
     return false;
 }
 
-// The first free untitled-N.save of the current folder.
-bool writeUntitledCopy(const EditorCore& editor) {
+// The first free untitled-N.save of a folder ("" for the current one, else ending in "/").
+bool writeUntitledCopy(const char* folder, const EditorCore& editor) {
     for (int number = 1; number <= untitledLimit; ++number) {
-        char name[64];
+        char name[PATH_MAX + 64];
         std::size_t length = 0;
         name[0] = '\0';
-        append(name, sizeof name, length, untitledPrefix);
-        appendNumber(name, sizeof name, length, static_cast<unsigned long>(number));
-        append(name, sizeof name, length, copySuffix);
+        if (!append(name, sizeof name, length, folder) || !append(name, sizeof name, length, untitledPrefix) ||
+            !appendNumber(name, sizeof name, length, static_cast<unsigned long>(number)) ||
+            !append(name, sizeof name, length, copySuffix))
+            return false;
         const Created created = writeNewFile(name, editor);
         if (created != Created::taken) return created == Created::written;
     }
     return false;
+}
+
+// Makes the state folder where it is missing; false when there is none to be had.
+bool makeStateFolders() {
+    const auto& folders = state().stateFolders;
+    if (folders.empty()) return false;
+    for (const auto& folder : folders)
+        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    return true;
+}
+
+// A modified buffer's copy: beside its file (or in the current folder), else in the state folder.
+bool writeCopyOf(const Entry& entry) {
+    const EditorCore& editor = *entry.editor;
+    if (entry.copyName.empty()) {
+        if (writeUntitledCopy("", editor)) return true;
+        if (!makeStateFolders()) return false;
+        const std::string& folder = state().stateFolders.back();
+        char prefix[PATH_MAX + 2];
+        std::size_t length = 0;
+        prefix[0] = '\0';
+        return append(prefix, sizeof prefix, length, folder.c_str()) && append(prefix, sizeof prefix, length, "/") &&
+               writeUntitledCopy(prefix, editor);
+    }
+    if (writeNamedCopy(entry.copyName.c_str(), editor)) return true;
+    return !entry.stateCopyName.empty() && makeStateFolders() && writeNamedCopy(entry.stateCopyName.c_str(), editor);
+}
+
+// The state folder and each folder above it, from the top down.
+std::vector<std::string> foldersDownTo(const std::string& folder) {
+    std::vector<std::string> folders;
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
+        folders.push_back(folder.substr(0, slash));
+    if (!folder.empty()) folders.push_back(folder);
+    return folders;
+}
+
+// The record of the copies kept for later: one line per copy, its time of
+// writing, its size and its name, so that a copy written anew is offered again.
+std::string keptRecordName() {
+    const std::string folder = stateFolder();
+    return folder.empty() ? std::string{} : folder + "/kept-copies";
+}
+
+std::string keptLineOf(const std::string& copyName) {
+    struct stat copy {};
+    if (stat(copyName.c_str(), &copy) != 0) return {};
+    return std::to_string(copy.st_mtim.tv_sec) + " " + std::to_string(copy.st_mtim.tv_nsec) + " " +
+           std::to_string(copy.st_size) + " " + copyName;
+}
+
+std::vector<std::string> keptLines() {
+    std::vector<std::string> lines;
+    const LoadResult record = readFileBytes(keptRecordName());
+    if (record.status != LoadStatus::Loaded) return lines;
+    std::size_t start = 0;
+    while (start < record.bytes.size()) {
+        std::size_t end = record.bytes.find('\n', start);
+        if (end == std::string::npos) end = record.bytes.size();
+        lines.push_back(record.bytes.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool isKeptForLater(const std::string& copyName) {
+    const std::string line = keptLineOf(copyName);
+    if (line.empty()) return false;
+    const auto lines = keptLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The copy's name at the end of a record line.
+std::string copyOfLine(const std::string& line) {
+    std::size_t at = 0;
+    for (int field = 0; field < 3 && at != std::string::npos; ++field) at = line.find(' ', at == 0 ? 0 : at + 1);
+    return at == std::string::npos ? std::string{} : line.substr(at + 1);
+}
+
+// The number N of a name untitled-N.save; 0 for any other name.
+int untitledNumberOf(const std::string& name) {
+    const std::string prefix = untitledPrefix;
+    const std::string suffix = copySuffix;
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 4 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    return std::stoi(digits);
+}
+
+// The untitled copies of one folder, by their numbers.
+std::vector<std::string> untitledCopiesIn(const std::string& folder) {
+    std::vector<std::pair<int, std::string>> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it{folder, error}, end; !error && it != end; it.increment(error)) {
+        const int number = untitledNumberOf(it->path().filename().string());
+        if (number > 0 && it->is_regular_file(error)) found.emplace_back(number, it->path().string());
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> copies;
+    for (const auto& entry : found) copies.push_back(entry.second);
+    return copies;
 }
 
 void restoreTerminal(bool leaveFullScreen) {
@@ -221,13 +334,52 @@ namespace rescue {
 
 std::string copyNameOf(const std::string& fileName) { return fileName + copySuffix; }
 
-bool hasNewerCopy(const std::string& fileName) {
+std::string stateCopyNameOf(const std::string& fileName) {
+    const std::string folder = stateFolder();
+    return folder.empty() ? std::string{} : folder + "/" + flatNameOf(fileName) + copySuffix;
+}
+
+bool isNewerCopy(const std::string& copyName, const std::string& fileName) {
     struct stat copy {};
-    if (stat(copyNameOf(fileName).c_str(), &copy) != 0 || !S_ISREG(copy.st_mode)) return false;
+    if (copyName.empty() || stat(copyName.c_str(), &copy) != 0 || !S_ISREG(copy.st_mode)) return false;
     struct stat file {};
     if (stat(fileName.c_str(), &file) != 0) return errno == ENOENT;
     if (copy.st_mtim.tv_sec != file.st_mtim.tv_sec) return copy.st_mtim.tv_sec > file.st_mtim.tv_sec;
     return copy.st_mtim.tv_nsec > file.st_mtim.tv_nsec;
+}
+
+bool hasNewerCopy(const std::string& fileName) { return isNewerCopy(copyNameOf(fileName), fileName); }
+
+std::string copyToOffer(const std::string& fileName) {
+    for (const std::string& copy : {copyNameOf(fileName), stateCopyNameOf(fileName)})
+        if (isNewerCopy(copy, fileName) && !isKeptForLater(copy)) return copy;
+    return {};
+}
+
+std::vector<std::string> untitledCopiesToOffer() {
+    std::vector<std::string> copies;
+    const std::string here = fullPathOf(".");
+    const std::string there = stateFolder();
+    for (const std::string& folder : {here, there}) {
+        if (folder.empty() || (folder == there && there == here && !copies.empty())) continue;
+        for (const auto& copy : untitledCopiesIn(folder))
+            if (!isKeptForLater(copy)) copies.push_back(copy);
+    }
+    return copies;
+}
+
+void keepForLater(const std::string& copyName) {
+    const std::string line = keptLineOf(copyName);
+    if (line.empty() || !makeStateFolder()) return;
+    // Lines of copies that are gone, or of this copy as it was, go.
+    std::string record;
+    for (const auto& kept : keptLines()) {
+        const std::string copy = copyOfLine(kept);
+        if (copy.empty() || copy == copyName || access(copy.c_str(), F_OK) != 0) continue;
+        record += kept + "\n";
+    }
+    record += line + "\n";
+    writeFileAtomically(keptRecordName(), record, false);
 }
 
 void setBuffers(const std::vector<Buffer>& buffers) {
@@ -236,8 +388,12 @@ void setBuffers(const std::vector<Buffer>& buffers) {
     s.usable = 0;
     std::atomic_signal_fence(std::memory_order_seq_cst);
     s.entries.clear();
-    for (const auto& buffer : buffers)
-        s.entries.push_back({buffer.editor, buffer.fileName, buffer.fileName.empty() ? "" : copyNameOf(buffer.fileName)});
+    for (const auto& buffer : buffers) {
+        const bool untitled = buffer.fileName.empty();
+        s.entries.push_back({buffer.editor, buffer.fileName, untitled ? "" : copyNameOf(buffer.fileName),
+                             untitled ? "" : stateCopyNameOf(buffer.fileName)});
+    }
+    s.stateFolders = foldersDownTo(stateFolder());
     std::atomic_signal_fence(std::memory_order_seq_cst);
     s.usable = sig_atomic_t(s.entries.size());
 }
@@ -249,9 +405,7 @@ int writeCopies() {
     for (std::size_t i = 0; i < count && i < s.entries.size(); ++i) {
         const Entry& entry = s.entries[i];
         if (!entry.editor || !entry.editor->isModified()) continue;
-        const bool done = entry.copyName.empty() ? writeUntitledCopy(*entry.editor)
-                                                 : writeNamedCopy(entry.copyName.c_str(), *entry.editor);
-        if (done) ++written;
+        if (writeCopyOf(entry)) ++written;
     }
     return written;
 }

@@ -3,12 +3,13 @@
 // outside, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGPWR) or crashing
 // (SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL). Each modified buffer goes next to
 // its file as NAME.save, never over the file itself; an untitled one goes to
-// the first free untitled-N.save of the current folder. A stop from outside
+// the first free untitled-N.save of the current folder; where a folder takes
+// no copy, the copy goes to the state folder. A stop from outside
 // (SIGTSTP) gives the terminal back until the workbench is continued; SIGXFSZ
 // does nothing, so a file over the size limit is a write error.
 //
 // What a handler does is limited to async-signal-safe calls (open, write,
-// fsync, close, rename, unlink, tcgetattr, tcsetattr, sigaction, sigprocmask,
+// fsync, close, rename, unlink, mkdir, tcgetattr, tcsetattr, sigaction, sigprocmask,
 // alarm, raise, _exit) on state prepared beforehand: the list of buffers, the
 // copies' names, the bytes that leave full-screen mode and the terminal's
 // first settings. Reading a buffer is safe when the handler did not interrupt
@@ -29,8 +30,25 @@ namespace rescue {
 
 // NAME + ".save".
 std::string copyNameOf(const std::string& fileName);
-// True when fileName's copy exists and was written after the file, or the file is gone.
+// Where fileName's copy goes when its own folder takes none: the state folder
+// (see stateFolder in file_io.h), the full name flattened, + ".save"; empty
+// without a state folder.
+std::string stateCopyNameOf(const std::string& fileName);
+// True when the copy exists and was written after the file, or the file is gone.
+bool isNewerCopy(const std::string& copyName, const std::string& fileName);
+// isNewerCopy for the copy beside the file.
 bool hasNewerCopy(const std::string& fileName);
+
+// The copy of fileName to offer when it is opened: the one beside it, else the
+// one in the state folder, written after the file and not kept for later as it
+// is; empty when there is none.
+std::string copyToOffer(const std::string& fileName);
+// The copies of untitled buffers (untitled-N.save) of the current folder, then
+// of the state folder, by their numbers, less those kept for later as they are.
+std::vector<std::string> untitledCopiesToOffer();
+// The student keeps the copy for later: it is not offered again until it is
+// written anew (the record lives in the state folder).
+void keepForLater(const std::string& copyName);
 
 // A buffer that a signal may have to save; an empty name marks an untitled one.
 struct Buffer {

@@ -58,13 +58,14 @@ unsigned commandOf(ButtonType reply) {
 // A message box that is centred, or placed at a rectangle of the screen.
 class TMessageBox : public finalcut::FMessageBox {
 public:
-    TMessageBox(const std::string& text, unsigned flags, std::optional<TRect> place)
+    TMessageBox(const std::string& text, unsigned flags, std::optional<TRect> place,
+                const std::vector<std::string>& labels = {})
         : finalcut::FMessageBox{kindTitles[flags & 0x3], finalcut::FString{text},
                                 buttonsOf(flags)[0], buttonsOf(flags)[1], buttonsOf(flags)[2],
                                 finalcut::FWidget::getMainWidget()},
           place_{place} {
         unsetTitlebarButtonVisibility();
-        relabelButtons(buttonsOf(flags));
+        relabelButtons(buttonsOf(flags), labels);
     }
 
 protected:
@@ -78,12 +79,14 @@ protected:
 private:
     // The framework makes its buttons in the order it was given them, with
     // English labels; every label fits the framework's narrowest button.
-    void relabelButtons(const std::array<ButtonType, 3>& types) {
+    void relabelButtons(const std::array<ButtonType, 3>& types, const std::vector<std::string>& labels) {
         std::size_t index = 0;
         for (auto* child : getChildren()) {
             auto* button = dynamic_cast<finalcut::FButton*>(child);
             if (!button || index == types.size()) continue;
-            button->setText(finalcut::FString{labelOf(types[index++])});
+            const std::string label = index < labels.size() ? hotLetterText(labels[index]) : labelOf(types[index]);
+            button->setText(finalcut::FString{label});
+            ++index;
         }
     }
 
@@ -122,8 +125,9 @@ std::size_t lineRoom() {
     return width > narrowest + margins ? width - margins : narrowest;
 }
 
-unsigned runBox(const std::string& text, unsigned flags, std::optional<TRect> place) {
-    const auto reply = TMessageBox{wrapMessage(text, lineRoom()), flags, place}.exec();
+unsigned runBox(const std::string& text, unsigned flags, std::optional<TRect> place,
+                const std::vector<std::string>& labels = {}) {
+    const auto reply = TMessageBox{wrapMessage(text, lineRoom()), flags, place, labels}.exec();
     activateFrontWindow();
     return commandOf(reply);
 }
@@ -174,4 +178,8 @@ void reportOutOfMemory() { messageBox(texts::outOfMemoryText, mfError | mfOKButt
 
 unsigned messageBoxRect(const TRect& rect, const std::string& text, unsigned flags) {
     return runBox(text, flags, rect);
+}
+
+unsigned messageBoxLabelled(const std::string& text, unsigned flags, const std::vector<std::string>& labels) {
+    return runBox(text, flags, std::nullopt, labels);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "commands.h"
 
@@ -15,6 +16,9 @@ struct TRect {
 unsigned messageBox(const std::string& text, unsigned flags);
 // The same box placed at a rectangle of the screen.
 unsigned messageBoxRect(const TRect& rect, const std::string& text, unsigned flags);
+// A box whose buttons (named by the flags, in their usual order) carry the given
+// labels instead, for answers that are no plain Yes or No.
+unsigned messageBoxLabelled(const std::string& text, unsigned flags, const std::vector<std::string>& labels);
 // The error box of an operation that found too little memory.
 void reportOutOfMemory();
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "editor/editor_core.h"
+#include "editor/file_io.h"
 #include "rescue.h"
 
 namespace fs = std::filesystem;
@@ -60,12 +61,21 @@ protected:
         folder = pattern;
         previous = fs::current_path();
         fs::current_path(folder);
+        state = folder / "state";
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
     }
     void TearDown() override {
         rescue::setBuffers({});
         fs::current_path(previous);
         fs::remove_all(folder);
+        unsetenv("XDG_STATE_HOME");
     }
+    // Where the copies of a file go when its own folder takes none.
+    fs::path stateCopyOf(const std::string& fileName) const {
+        return state / "mirtal" / (flatNameOf(fileName) + ".save");
+    }
+
+    fs::path state;
 
     fs::path folder;
     fs::path previous;
@@ -165,4 +175,77 @@ TEST_F(RescueTest, ACopyIsNewerWhenWrittenAfterTheFileOrWhenTheFileIsGone) {
         }
         EXPECT_EQ(rescue::hasNewerCopy(file.string()), c.newer) << c.name;
     }
+}
+
+// /proc takes no new file, not even from the superuser.
+TEST_F(RescueTest, AFolderThatTakesNoCopySendsItToTheStateFolder) {
+    const std::string file = "/proc/prog.psc";
+    EditorCore editor;
+    typeInto(editor, "linia\r\n", "NOU ");
+    rescue::setBuffers({{&editor, file}});
+    EXPECT_EQ(rescue::writeCopies(), 1);
+    EXPECT_EQ(readAll(stateCopyOf(file)), "NOU linia\r\n");
+    EXPECT_EQ(namesIn(state / "mirtal"), std::set<std::string>{flatNameOf(file) + ".save"});
+    // The next open finds it there.
+    EXPECT_EQ(rescue::copyToOffer(file), stateCopyOf(file).string());
+}
+
+TEST_F(RescueTest, UntitledCopiesGoToTheStateFolderWhenTheCurrentOneTakesNone) {
+    EditorCore editor;
+    typeInto(editor, "", "fara nume");
+    fs::current_path("/proc");
+    rescue::setBuffers({{&editor, ""}});
+    EXPECT_EQ(rescue::writeCopies(), 1);
+    fs::current_path(folder);
+    EXPECT_EQ(readAll(state / "mirtal" / "untitled-1.save"), "fara nume");
+}
+
+TEST_F(RescueTest, TheCopyBesideTheFileIsOfferedFirst) {
+    const fs::path file = folder / "prog.psc";
+    writeAll(file, "x\r\n");
+    setAge(file, 100);
+    fs::create_directories(state / "mirtal");
+    writeAll(stateCopyOf(file.string()), "din starea");
+    EXPECT_EQ(rescue::copyToOffer(file.string()), stateCopyOf(file.string()).string());
+    writeAll(folder / "prog.psc.save", "alaturi");
+    EXPECT_EQ(rescue::copyToOffer(file.string()), (folder / "prog.psc.save").string());
+    // A copy older than its file is offered from nowhere.
+    setAge(folder / "prog.psc.save", 200);
+    setAge(stateCopyOf(file.string()), 200);
+    EXPECT_EQ(rescue::copyToOffer(file.string()), "");
+}
+
+TEST_F(RescueTest, ACopyKeptForLaterIsNotOfferedUntilItChanges) {
+    const fs::path file = folder / "prog.psc";
+    const fs::path copy = folder / "prog.psc.save";
+    writeAll(file, "x\r\n");
+    setAge(file, 100);
+    writeAll(copy, "copia");
+    setAge(copy, 50);
+    ASSERT_EQ(rescue::copyToOffer(file.string()), copy.string());
+    rescue::keepForLater(copy.string());
+    EXPECT_EQ(rescue::copyToOffer(file.string()), "");
+    EXPECT_TRUE(fs::exists(copy)) << "a kept copy stays where it is";
+    // Another file's kept copy is its own matter.
+    writeAll(folder / "alt.psc.save", "alta");
+    EXPECT_EQ(rescue::copyToOffer((folder / "alt.psc").string()), (folder / "alt.psc.save").string());
+    // Written again (a later rescue), the copy is offered again.
+    writeAll(copy, "copia noua");
+    setAge(copy, 10);
+    EXPECT_EQ(rescue::copyToOffer(file.string()), copy.string());
+}
+
+TEST_F(RescueTest, UntitledCopiesAreOfferedFromBothFolders) {
+    writeAll(folder / "untitled-1.save", "aici");
+    writeAll(folder / "untitled-12.save", "tot aici");
+    writeAll(folder / "untitled-x.save", "alt nume");
+    fs::create_directories(state / "mirtal");
+    writeAll(state / "mirtal" / "untitled-1.save", "in stare");
+    const std::vector<std::string> expected{(folder / "untitled-1.save").string(),
+                                            (folder / "untitled-12.save").string(),
+                                            (state / "mirtal" / "untitled-1.save").string()};
+    EXPECT_EQ(rescue::untitledCopiesToOffer(), expected);
+    rescue::keepForLater((folder / "untitled-12.save").string());
+    EXPECT_EQ(rescue::untitledCopiesToOffer(),
+              (std::vector<std::string>{expected[0], expected[2]}));
 }
