@@ -19,6 +19,7 @@ wait_for "$PAUSE_TEXT"
 key x
 wait_for "numar:"
 key C-c
+wait_for "Programul s-a oprit: oprit cu Ctrl+C"
 wait_for "$PAUSE_TEXT"
 key C-c
 wait_for "F10 Menu"

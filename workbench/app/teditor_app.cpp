@@ -478,6 +478,7 @@ void TEditorApp::fileNew() { openEditor("", true); }
 void TEditorApp::changeDir() { execDialog(std::make_unique<TChDirDialog>(0, 0)); }
 
 void TEditorApp::dosShell() {
+    programsRan = true;
     suspend();
     platform::runCommandLine("clear");
     std::fputs(texts::shellPrompt, stdout);
@@ -514,6 +515,10 @@ void TEditorApp::cascade() {
 }
 
 void TEditorApp::userScreen() {
+    if (!programsRan) {
+        messageBox(texts::nothingRanText, mfInformation | mfOKButton);
+        return;
+    }
     // The normal screen still shows what the programs printed.
     suspend();
     platform::waitForKey();

@@ -6,6 +6,7 @@
 #include <final/final.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,16 @@ protected:
     void beforeSuspend() override;
 
 private:
+    // The build road: each step returns how it went.
+    enum class BuildResult { succeeded, failed, notRun };
+    BuildResult translateFile(TEditWindow& window, bool forExecute);
+    BuildResult compileFile(TEditWindow& window);
+    void runProgramOf(TEditWindow& window);
+    // Saves the window's file, hands the terminal over, runs the steps, waits
+    // for a key and takes the terminal back; false, with nothing run, when
+    // the file could not be saved.
+    bool runHandedOver(TEditWindow& window, const std::function<void()>& steps);
+
     TEditWindow* editWindowOf(finalcut::FWidget* widget) const; // its visible editor window, or null
     void handleFrameworkCommand(TEvent& event);
     void selectWindow(TEditWindow* window);
@@ -175,6 +186,8 @@ private:
 
     // The folder the workbench was started in, where Compile looks for proiect.ini.
     std::string startFolder{};
+    // Whether any program had the terminal yet, so that Alt+F5 has a screen to show.
+    bool programsRan{false};
     TDeskTop* desk{nullptr};
     TMenuBar* bar{nullptr};
     TStatusLine* status{nullptr};

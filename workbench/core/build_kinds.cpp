@@ -63,10 +63,6 @@ std::string suggestedSource(const std::string& name) {
     return !isRegularFile(lower) && isRegularFile(upper) ? upper : lower;
 }
 
-bool isExecutableFile(const std::filesystem::path& path) {
-    return isRegularFile(path) && access(path.c_str(), X_OK) == 0;
-}
-
 }  // namespace
 
 FileKind kindOf(const std::string& name) {
@@ -115,12 +111,6 @@ std::string listCommand(const std::string& fileName) { return "cat " + platform:
 
 std::string compileCommand(const std::string& compiler, const std::string& cFile) {
     return compiler + " " + platform::shellQuote(cFile);
-}
-
-std::string runCommand(const std::string& program) {
-    // A name without a slash would be looked up on PATH instead of run from here.
-    const bool hasFolder = program.find('/') != std::string::npos;
-    return platform::shellQuote(hasFolder ? program : "./" + program);
 }
 
 std::optional<CompilerSetting> readCompilerSetting(const std::string& iniPath) {
@@ -177,11 +167,13 @@ std::string compilerSettingProblem(const CompilerSetting& setting) {
     return {};
 }
 
+bool isProgramFile(const std::string& path) { return isRegularFile(path) && access(path.c_str(), X_OK) == 0; }
+
 std::string findTranslator(const std::string& workbenchExecutable) {
     if (!workbenchExecutable.empty()) {
         const auto folder = std::filesystem::path(workbenchExecutable).parent_path();
         for (const auto& candidate : {folder / translatorName, folder.parent_path() / "translator" / translatorName})
-            if (isExecutableFile(candidate)) return candidate.string();
+            if (isProgramFile(candidate.string())) return candidate.string();
     }
     return translatorName;
 }

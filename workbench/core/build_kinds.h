@@ -50,7 +50,6 @@ std::string clearCommand();
 std::string translateCommand(const std::string& translator, const std::string& source);
 std::string listCommand(const std::string& fileName);
 std::string compileCommand(const std::string& compiler, const std::string& cFile);
-std::string runCommand(const std::string& program);
 
 // The compiler command of the first proiect.ini found, or the one built in.
 struct CompilerSetting {
@@ -80,6 +79,9 @@ std::vector<std::string> compilerIniFolders(const std::string& cFile, const std:
 
 // The box shown when the setting cannot be used; empty when it can.
 std::string compilerSettingProblem(const CompilerSetting& setting);
+
+// True for a regular file that may be executed: a program Execute can run.
+bool isProgramFile(const std::string& path);
 
 // The translator beside the workbench executable (in its folder, or in the
 // build tree's translator folder next to it), else "mirtal" for PATH to find.

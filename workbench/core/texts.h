@@ -87,6 +87,39 @@ constexpr const char* iniEmptyEnd = "' nu contine comanda de compilare.";
 constexpr const char* iniUnreadableEnd = "' nu poate fi citit.";
 constexpr const char* iniTooLongMiddle = "' are comanda de compilare prea lunga (peste ";
 constexpr const char* iniTooLongEnd = " de caractere).";
+// What each step of the road did, on a line before the pause: the
+// translation (the counts between the pieces), the compile (its exit code
+// between the pieces), the program (its cause of stop after the start).
+constexpr const char* translationDoneStart = "Translatare reusita: ";
+constexpr const char* translationStoppedStart = "Translatarea s-a oprit: ";
+constexpr const char* errorsMiddle = " erori, ";
+constexpr const char* warningsEnd = " avertismente.";
+constexpr const char* compileDoneText = "Compilare reusita.";
+constexpr const char* compileFailedStart = "Compilarea a esuat (cod ";
+constexpr const char* compileFailedEnd = ").";
+constexpr const char* programRunsText = "Programul ruleaza (Ctrl+C il opreste).";
+constexpr const char* programStoppedCauseStart = "Programul s-a oprit: ";
+constexpr const char* programNotStartedText = "Programul nu a putut fi pornit.";
+// The causes of a stop by a signal (with the debugger's divisionByZeroText,
+// badMemoryAccessText); any other is causeOtherSignal and its number. A
+// program that ended by itself is programEndedText.
+constexpr const char* causeInterrupt = "oprit cu Ctrl+C";
+constexpr const char* causeQuit = "oprit cu Ctrl+\\";
+constexpr const char* causeKilled = "oprit fortat";
+constexpr const char* causeTerminated = "oprit din afara";
+constexpr const char* causeAbort = "oprire anormala (abort)";
+constexpr const char* causeIllegal = "instructiune nepermisa";
+constexpr const char* causePipe = "scriere intr-o conducta inchisa";
+constexpr const char* causeCpuTime = "timpul de procesor s-a terminat";
+constexpr const char* causeFileSize = "fisier prea mare";
+constexpr const char* causeOtherSignal = "semnalul ";
+// Execute stops before the program: the step before it failed, or there is none.
+constexpr const char* translationFailedText = "Translatarea a dat erori: programul nu se executa.";
+constexpr const char* compileFailedText = "Compilarea a esuat: programul nu se executa.";
+constexpr const char* notCompiledStart = "Programul '";
+constexpr const char* notCompiledEnd = "' nu a fost compilat.";
+// Alt+F5 before anything ran.
+constexpr const char* nothingRanText = "Nici un program nu a rulat inca.";
 // A question about one file: one of the starts, the file's name, questionEnd.
 constexpr const char* openQuestionStart = "Deschid fisierul '";
 constexpr const char* compileQuestionStart = "Compilez fisierul '";

@@ -162,8 +162,6 @@ TEST(BuildKinds, CommandLinesOfPlainNames) {
     EXPECT_EQ(build::listCommand("/lucru/PROG.msg"), "cat '/lucru/PROG.msg'");
     EXPECT_EQ(build::compileCommand("gcc -x c -o prog", "/lucru/PROG.c"), "gcc -x c -o prog '/lucru/PROG.c'");
     EXPECT_EQ(build::compileCommand("", "/lucru/PROG.c"), " '/lucru/PROG.c'");
-    EXPECT_EQ(build::runCommand("/lucru/PROG"), "'/lucru/PROG'");
-    EXPECT_EQ(build::runCommand("PROG"), "'./PROG'");
 }
 
 // Each odd name reaches the program as one argument, unchanged, and runs nothing.
@@ -185,9 +183,6 @@ TEST(BuildKinds, OddNamesReachTheProgramsUnchanged) {
         writeFile(build::messageFileOf(stem), "Linia 1: mesaj\n");
         EXPECT_EQ(outputOf(inFolder + build::listCommand(build::messageFileOf(stem))), "Linia 1: mesaj\n")
             << "name: " << odd;
-
-        writeFile(stem, "#!/bin/sh\necho ran\n", true);
-        EXPECT_EQ(outputOf(inFolder + build::runCommand(stem)), "ran\n") << "name: " << odd;
 
         EXPECT_FALSE(fs::exists(folder.path() / "hacked")) << "name: " << odd;
     }

@@ -85,7 +85,7 @@ TEST(BuildProiectIni, ShippedCommandCompilesWhatExecuteRuns) {
 
         const fs::path input = sourceDir / "tests" / "examples" / (std::string(c.example) + ".in");
         const std::string expected = readFile(sourceDir / "tests" / "examples" / (std::string(c.example) + ".out"));
-        EXPECT_EQ(outputOf(build::runCommand(stem) + " <" + platform::shellQuote(input.string())), expected);
+        EXPECT_EQ(outputOf(platform::shellQuote(stem) + " <" + platform::shellQuote(input.string())), expected);
     }
     std::error_code error;
     fs::remove_all(folder, error);
