@@ -194,6 +194,12 @@ TEditWindow* TEditorApp::currentWindow() const {
 
 const std::vector<TEditorApp::DispatchEntry>& TEditorApp::dispatchTable() {
     static const std::vector<DispatchEntry> table{
+        {cmQuit, &TEditorApp::quitWorkbench},
+        {cmMenu, &TEditorApp::activateMenu},
+        {cmNext, &TEditorApp::nextWindow},
+        {cmPrev, &TEditorApp::previousWindow},
+        {cmClose, &TEditorApp::closeCurrent},
+        {cmUserScreen, &TEditorApp::userScreen},
         {cmTile, &TEditorApp::tile},
         {cmCascade, &TEditorApp::cascade},
         {cmOpen, &TEditorApp::fileOpen},
@@ -224,12 +230,15 @@ void TEditorApp::clearEvent(TEvent& event) {
 }
 
 void TEditorApp::handleEvent(TEvent& event) {
-    handleFrameworkCommand(event);
     if (event.what != evCommand) return;
     if (const Operation operation = findOperation(event.command)) {
         (this->*operation)();
         clearEvent(event);
+        return;
     }
+    // Editing, file, zoom and resize commands belong to the current window.
+    TEditWindow* current = currentWindow();
+    if (current && current->handleCommand(event.command)) clearEvent(event);
 }
 
 void TEditorApp::postCommand(int command) {
@@ -313,40 +322,19 @@ void TEditorApp::processExternalUserEvent() {
     }
 }
 
-void TEditorApp::handleFrameworkCommand(TEvent& event) {
-    if (event.what != evCommand) return;
-    TEditWindow* current = currentWindow();
-    switch (event.command) {
-        case cmQuit:
-            if (closeAll()) {
-                dropSavedCopies();
-                quit();
-            }
-            clearEvent(event);
-            return;
-        case cmMenu:
-            if (bar) bar->activate();
-            clearEvent(event);
-            return;
-        case cmNext:
-        case cmPrev:
-            selectNeighbour(event.command == cmNext ? 1 : -1);
-            clearEvent(event);
-            return;
-        case cmClose:
-            closeCurrent();
-            clearEvent(event);
-            return;
-        case cmUserScreen:
-            userScreen();
-            clearEvent(event);
-            return;
-        default:
-            break;
-    }
-    // Editing, file, zoom and resize commands belong to the current window.
-    if (current && current->handleCommand(event.command)) clearEvent(event);
+void TEditorApp::quitWorkbench() {
+    if (!closeAll()) return;
+    dropSavedCopies();
+    quit();
 }
+
+void TEditorApp::activateMenu() {
+    if (bar) bar->activate();
+}
+
+void TEditorApp::nextWindow() { selectNeighbour(1); }
+
+void TEditorApp::previousWindow() { selectNeighbour(-1); }
 
 // ---------------------------------------------------------------- windows
 

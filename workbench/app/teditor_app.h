@@ -78,8 +78,11 @@ public:
     static TStatusLine* initStatusLine(TDeskTop& desk, TCommandTarget& target);
 
     // Commands
+    // The application's own commands with their operations.
     static const std::vector<DispatchEntry>& dispatchTable();
     static Operation findOperation(int command); // null for a command not in the table
+    // Every command ends here: a command of the table runs its operation, any
+    // other goes to the current window; one that nobody takes stays in the event.
     void handleEvent(TEvent& event);
     void postCommand(int command) override;      // handles an enabled command at once
     bool commandEnabled(int command) const override;
@@ -148,7 +151,11 @@ private:
     bool runHandedOver(TEditWindow& window, const std::function<void()>& steps);
 
     TEditWindow* editWindowOf(finalcut::FWidget* widget) const; // its visible editor window, or null
-    void handleFrameworkCommand(TEvent& event);
+    // Exit: when every window may close, the workbench ends.
+    void quitWorkbench();
+    void activateMenu();    // F10: the menu bar's first title selected
+    void nextWindow();      // F6
+    void previousWindow();  // Shift+F6
     void selectWindow(TEditWindow* window);
     // The shown window on the source of a message file, raised, else a new one;
     // null when the source does not exist.

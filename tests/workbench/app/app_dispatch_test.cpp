@@ -2,12 +2,14 @@
 // without a screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "menus.h"
 #include "platform.h"
 #include "teditor_app.h"
 
@@ -17,30 +19,52 @@ using finalcut::FSize;
 
 namespace {
 
-struct DispatchCase {
-    int command;
-    TEditorApp::Operation operation;
-};
+// The commands an editor window carries out itself: its editor's, and zoom and resize.
+bool isWindowCommand(int command) {
+    const auto& editing = editorCommands();
+    return command == cmZoom || command == cmResize ||
+           std::find(editing.begin(), editing.end(), command) != editing.end();
+}
+
+std::vector<int> commandsOfMenusAndKeys() {
+    std::vector<int> commands;
+    for (const auto& menu : menuTree())
+        for (const auto& entry : menu.entries)
+            if (!entry.text.empty()) commands.push_back(entry.command);
+    for (const auto& item : statusItems()) commands.push_back(item.command);
+    for (const auto& binding : keyBindings()) commands.push_back(binding.command);
+    return commands;
+}
 
 }  // namespace
 
-TEST(AppDispatchTest, TableNamesEachCommandsOperation) {
-    const std::vector<DispatchCase> cases{
-        {cmTile, &TEditorApp::tile},           {cmCascade, &TEditorApp::cascade},
-        {cmOpen, &TEditorApp::fileOpen},       {cmNew, &TEditorApp::fileNew},
-        {cmChangeDrct, &TEditorApp::changeDir}, {cmDosShell, &TEditorApp::dosShell},
-        {cmShowClip, &TEditorApp::showClip},   {cmTest1, &TEditorApp::Test1},
-        {cmTest2, &TEditorApp::Test2},         {cmTest3, &TEditorApp::Test3},
-        {cmInfo1, &TEditorApp::Info1},         {cmInfo2, &TEditorApp::Info2},
-        {cmInfo3, &TEditorApp::Info3},
-    };
-    ASSERT_EQ(TEditorApp::dispatchTable().size(), cases.size());
-    for (const auto& c : cases) EXPECT_TRUE(TEditorApp::findOperation(c.command) == c.operation) << c.command;
+TEST(AppDispatchTest, EveryCommandOfTheMenusStatusLineAndKeysHasAHandler) {
+    for (int command : commandsOfMenusAndKeys())
+        EXPECT_TRUE(TEditorApp::findOperation(command) != nullptr || isWindowCommand(command)) << command;
 }
 
-TEST(AppDispatchTest, OtherCommandsAreLeftToTheFramework) {
-    for (int command : {104, cmQuit, cmMenu, cmClose, cmZoom, cmResize, cmNext, cmPrev, cmSave, cmCut, 112, -1})
+TEST(AppDispatchTest, EveryOperationOfTheTableIsReachable) {
+    const auto commands = commandsOfMenusAndKeys();
+    for (const auto& entry : TEditorApp::dispatchTable())
+        EXPECT_NE(std::find(commands.begin(), commands.end(), entry.command), commands.end()) << entry.command;
+}
+
+TEST(AppDispatchTest, EachCommandHasOneHandler) {
+    const auto& table = TEditorApp::dispatchTable();
+    for (const auto& entry : table) {
+        EXPECT_EQ(std::count_if(table.begin(), table.end(),
+                                [&entry](const TEditorApp::DispatchEntry& other) { return other.command == entry.command; }),
+                  1)
+            << entry.command;
+        EXPECT_FALSE(isWindowCommand(entry.command)) << entry.command;
+    }
+}
+
+TEST(AppDispatchTest, UnknownCommandsHaveNoHandler) {
+    for (int command : {104, 112, -1}) {
         EXPECT_TRUE(TEditorApp::findOperation(command) == nullptr) << command;
+        EXPECT_FALSE(isWindowCommand(command)) << command;
+    }
 }
 
 TEST(AppDispatchTest, EditorCommandsAreTheTenThatNeedAnEditor) {
