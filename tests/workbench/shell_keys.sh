@@ -1,5 +1,6 @@
 # Every key of the menus and the status line reaches its command, under both
-# terminal descriptions, with the menus closed, with a menu pulled down and
+# terminal descriptions and under TERM=linux (whose F1-F5 and shifted keys
+# differ from what tmux sends), with the menus closed, with a menu pulled down and
 # with only the bar selected (the menu or the bar then closes and the command runs).
 source "$(dirname "$0")/shell_common.bash"
 
@@ -123,7 +124,7 @@ check_program_keys() {
     wait_ended
 }
 
-for term in "${TERMS[@]}"; do
+for term in "${TERMS[@]}" linux; do
     OPEN="" check_keys "$term"
     OPEN=1 check_keys "$term"
     BAR=1 check_keys "$term"
