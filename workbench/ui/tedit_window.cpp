@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "commands.h"
 #include "palette.h"
@@ -118,7 +119,14 @@ bool TEditWindow::handleCommand(int command)
         startMoveResize();
         return true;
     default:
+        break;
+    }
+    // An edit or a save that runs out of memory leaves the text as it was.
+    try {
         return editor_->handleCommand(command);
+    } catch (const std::bad_alloc&) {
+        EditorCore::editorDialog(edOutOfMemory, nullptr);
+        return true;
     }
 }
 

@@ -612,6 +612,19 @@ TPoint TEditor::cursorScreenPosition() const
 
 void TEditor::onKeyPress(finalcut::FKeyEvent* event)
 {
+    // Every edit leaves the text as it was when memory runs out: the key is
+    // then taken, and the student told.
+    try {
+        handleKey(event);
+    } catch (const std::bad_alloc&) {
+        event->accept();
+        editorDialog(edOutOfMemory, nullptr);
+        updateView();
+    }
+}
+
+void TEditor::handleKey(finalcut::FKeyEvent* event)
+{
     // The clipboard's hidden window can keep the focus when no window is left:
     // nothing may be typed into a text nobody sees.
     const auto* window = finalcut::FWindow::getWindowWidget(this);

@@ -64,6 +64,9 @@ protected:
     void adjustSize() override;
 
 private:
+    // onKeyPress without its guard against running out of memory.
+    void handleKey(finalcut::FKeyEvent* event);
+
     struct Cell;
 
     void draw() override;

@@ -487,9 +487,16 @@ bool FileEditorCore::saveAs()
 
 bool FileEditorCore::saveFile()
 {
-    std::string bytes = editor_.text();
-    if (newFile_ || isPscName(fileName_))
-        bytes = withCrLf(bytes);
+    std::string bytes;
+    try {
+        bytes = editor_.text();
+        if (newFile_ || isPscName(fileName_))
+            bytes = withCrLf(bytes);
+    } catch (const std::bad_alloc&) {
+        // The file on disk stays as it was, the text stays modified.
+        EditorCore::editorDialog(edOutOfMemory, nullptr);
+        return false;
+    }
     const bool backup = (EditorCore::editorFlags & efBackupFiles) != 0;
     switch (writeFileAtomically(fileName_, bytes, backup, writer_)) {
     case SaveStatus::Saved:
