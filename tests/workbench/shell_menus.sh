@@ -3,7 +3,7 @@
 source "$(dirname "$0")/shell_common.bash"
 
 start_workbench xterm-256color
-wait_line 1 " Fisiere  Edit  Cautare  Vizualizare  Program  Help"
+wait_line 1 " Fisiere  Edit  Cautare  Vizualizare  Program  Depanare  Help"
 wait_line 25 " F2 Salveaza  F3 Deschide  Alt-F3 Inchide  F5 Zoom  F6 Urmatoarea  F10 Menu"
 
 key M-f
@@ -76,7 +76,7 @@ key Escape
 wait_gone "┐"
 
 key M-h
-expect_box 2 47 <<'BOX'
+expect_box 2 57 <<'BOX'
 ┌───────────────────┐
 │ Informatii     F1 │
 │ Context  Shift+F1 │

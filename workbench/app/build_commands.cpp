@@ -139,6 +139,10 @@ void TEditorApp::Test2() {
 }
 
 void TEditorApp::Test3() {
+    if (debugSessionOpen()) {   // while a session is open, Ctrl+F9 runs to the next breakpoint
+        debugContinue();
+        return;
+    }
     // A translation chosen here starts over on the window that is current after it.
     while (TEditWindow* window = editorWindow(*this)) {
         const std::string name = window->getTitle();

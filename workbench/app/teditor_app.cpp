@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 
+#include "debug_controller.h"
 #include "editor/file_io.h"
 
 #include "edit_dialog.h"
@@ -144,6 +145,7 @@ TEditorApp::TEditorApp(const int& argc, char* argv[]) : TApplication{argc, argv}
 }
 
 TEditorApp::~TEditorApp() {
+    debugger.reset();
     EditorCore::clipboard = nullptr;
     clipWindow = nullptr;
     runningApp = nullptr;
@@ -210,6 +212,12 @@ const std::vector<TEditorApp::DispatchEntry>& TEditorApp::dispatchTable() {
         {cmTest1, &TEditorApp::Test1},
         {cmTest2, &TEditorApp::Test2},
         {cmTest3, &TEditorApp::Test3},
+        {cmDebugStepInto, &TEditorApp::debugStepInto},
+        {cmDebugStepOver, &TEditorApp::debugStepOver},
+        {cmDebugToCursor, &TEditorApp::debugToCursor},
+        {cmDebugStepOut, &TEditorApp::debugStepOut},
+        {cmDebugStop, &TEditorApp::debugStop},
+        {cmDebugBreakpoint, &TEditorApp::debugBreakpoint},
         {cmInfo1, &TEditorApp::Info1},
         {cmInfo2, &TEditorApp::Info2},
         {cmInfo3, &TEditorApp::Info3},
@@ -304,6 +312,7 @@ void TEditorApp::processExternalUserEvent() {
     if (getModalDialogCounter() == 0 && std::chrono::steady_clock::now() >= nextDiskCheck) refreshStaleWindows();
     publishBuffers();
     dropSavedCopies();
+    if (debugger) debugger->service();
     // A click while the Esc prefix waits moves the focus and ends the prefix;
     // unused, the prefix ends after its time.
     if (prefixPending && focus != desk) disarmPrefix();

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "commands.h"
 #include "platform.h"
 
+class DebugController;
 class TEditWindow;
 class TMenuBar;
 class TStatusLine;
@@ -120,6 +122,16 @@ public:
     void Info3(); // the information box
     // The screen the programs wrote on, until a key.
     void userScreen();
+    // The debugger (debug_commands.cpp).
+    void debugStepInto();
+    void debugStepOver();
+    void debugToCursor();
+    void debugStepOut();
+    void debugStop();
+    void debugBreakpoint();
+    // True while a debugging session is open: Ctrl+F9 then runs to the next breakpoint.
+    bool debugSessionOpen() const;
+    void debugContinue();
 
     // Esc followed by a key acts as Alt with that key. A lone Esc that would
     // reach an editor window or the bare desktop (which ignore it) starts the
@@ -191,6 +203,7 @@ private:
     // A recovered file saved under its name needs its copy no longer.
     void dropSavedCopies();
 
+    std::unique_ptr<DebugController> debugger{};
     // The folder the workbench was started in, where Compile looks for proiect.ini.
     std::string startFolder{};
     // Whether any program had the terminal yet, so that Alt+F5 has a screen to show.

@@ -41,6 +41,13 @@ constexpr int cmInfo2 = 110;   // help on the word under the cursor
 constexpr int cmInfo3 = 111;   // the information box
 // Shows the screen the programs wrote on until a key (Alt+F5; no menu item).
 constexpr int cmUserScreen = 120;
+// The debugger ("Depanare").
+constexpr int cmDebugStepInto = 130;     // F7
+constexpr int cmDebugStepOver = 131;     // F8
+constexpr int cmDebugToCursor = 132;     // F4
+constexpr int cmDebugStepOut = 133;
+constexpr int cmDebugStop = 134;         // Ctrl+F2
+constexpr int cmDebugBreakpoint = 135;   // Ctrl+F8
 
 constexpr unsigned hcNoContext = 0;
 

@@ -141,6 +141,10 @@ constexpr const char* badMemoryAccessText = "acces gresit la memorie";
 constexpr const char* programStoppedStart = "programul s-a oprit (";
 constexpr const char* programEndedText = "Programul s-a terminat.";
 constexpr const char* gdbFailedText = "Depanatorul gdb nu a raspuns: ";
+constexpr const char* gdbMissingText =
+    "Depanatorul gdb nu este instalat (pachetul Debian 'gdb'); programul nu poate fi depanat.";
+constexpr const char* debugNeedsSourceText = "Depanarea porneste dintr-o fereastra cu un fisier '.psc'.";
+constexpr const char* programOutputTitle = "Iesirea programului";
 
 // The command line: what --help prints.
 constexpr const char* usageText =

@@ -43,11 +43,11 @@ TEST(MenusTest, TildeBecomesHotLetterMark) {
     }
 }
 
-TEST(MenusTest, BarHasSixMenusInOrder) {
+TEST(MenusTest, BarHasSevenMenusInOrder) {
     std::vector<std::string> titles;
     for (const auto& menu : menuTree()) titles.push_back(menu.title);
     EXPECT_EQ(titles, (std::vector<std::string>{"~F~isiere", "~E~dit", "~C~autare", "~V~izualizare", "~P~rogram",
-                                                "~H~elp"}));
+                                                "~D~epanare", "~H~elp"}));
 }
 
 TEST(MenusTest, LinesCarryLabelsAtTheRightEdge) {
@@ -61,6 +61,10 @@ TEST(MenusTest, LinesCarryLabelsAtTheRightEdge) {
     EXPECT_EQ(menuLines(menuTitled("~P~rogram")),
               (std::vector<std::string>{"&Translateaza in C   Alt+F9", "&Compileaza sursa C      F9",
                                         "&Executa programul  Ctrl+F9"}));
+    EXPECT_EQ(menuLines(menuTitled("~D~epanare")),
+              (std::vector<std::string>{"&Pas cu pas              F7", "Pas p&este               F8",
+                                        "Pana la &cursor          F4", "&Iesire din subprogram",
+                                        "&Opreste programul  Ctrl+F2", "", "Punct de &oprire    Ctrl+F8"}));
     EXPECT_EQ(menuLines(menuTitled("~H~elp")),
               (std::vector<std::string>{"&Informatii     F1", "&Context  Shift+F1", "", "&Autor"}));
 }
@@ -89,10 +93,12 @@ TEST(MenusTest, EveryTerminalsCodeOfAKeyReachesItsCommand) {
         {FKey::F10, cmMenu},         {FKey::Shift_del_char, cmCut}, {FKey::Ctrl_insert, cmCopy},
         {FKey::Shift_insert, cmPaste}, {FKey::Ctrl_del_char, cmClear},
         {FKey::F53, cmUserScreen},   {FKey::Meta_f5, cmUserScreen},
+        {FKey::F7, cmDebugStepInto}, {FKey::F8, cmDebugStepOver}, {FKey::F4, cmDebugToCursor},
+        {FKey::F26, cmDebugStop},    {FKey::F32, cmDebugBreakpoint},
     };
     for (const auto& c : cases) EXPECT_EQ(commandForKey(c.key), c.command) << static_cast<unsigned>(c.key);
     EXPECT_EQ(commandForKey(FKey('a')), -1);
-    EXPECT_EQ(commandForKey(FKey::F4), -1);
+    EXPECT_EQ(commandForKey(FKey::F11), -1);
 }
 
 TEST(MenusTest, MenuAndStatusBindingsOfOneKeyAgree) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -45,6 +46,7 @@ void closeFd(int& fd)
                           const std::vector<std::pair<std::string, std::string>>& environment, int in, int out)
 {
     setsid();   // no controlling terminal: gdb leaves the workbench's terminal alone
+    prctl(PR_SET_PDEATHSIG, SIGKILL);   // gdb does not outlive a workbench that ends abruptly
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
     dup2(out, STDERR_FILENO);

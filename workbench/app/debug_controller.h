@@ -1,0 +1,57 @@
+// The debugger in the workbench: the commands of the "Depanare" menu on the
+// current pseudocode window, one session at a time, serviced from the event loop.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <set>
+#include <string>
+
+#include "debug_builder.h"
+#include "debug_engine.h"
+
+class TEditorApp;
+class TEditWindow;
+class TProgramOutput;
+
+class DebugController {
+public:
+    explicit DebugController(TEditorApp& app);
+    ~DebugController();
+    DebugController(const DebugController&) = delete;
+    DebugController& operator=(const DebugController&) = delete;
+
+    // With no session open, F7, F8 and F4 build the debug version when it is older than the
+    // source, start it and stop on the first line (F4: on the cursor's line).
+    void stepInto();
+    void stepOver();
+    void runToCursor();
+    void stepOut();
+    void stopProgram();
+    void toggleBreakpoint();
+    void continueRun();
+    bool sessionOpen() const { return engine_.active(); }
+
+    // Takes what gdb and the program sent, without waiting; called from the event loop.
+    void service();
+
+private:
+    // Builds when needed and starts a session on the current window; false when it cannot.
+    bool startSession(std::size_t firstLine);
+    TEditWindow* sourceWindow() const;   // the session's window, if it is still open
+    void showLine(std::size_t line);
+    void report(const std::string& text, unsigned flags);
+    TProgramOutput& output();
+    // The source window over the upper part of the desktop, the output window below it.
+    void placeWindows(TEditWindow& window);
+
+    TEditorApp& app_;
+    rundebug::DebugBuilder builder_;
+    rundebug::DebugEngine engine_;
+    TEditWindow* window_{nullptr};
+    std::string source_;
+    std::set<std::size_t> breakpoints_;   // asked for before a session opens
+    TProgramOutput* output_{nullptr};     // made at the first session, owned by the desktop
+    std::chrono::steady_clock::time_point runningSince_{};
+    bool outputFocused_{false};
+};
