@@ -283,6 +283,14 @@ void onEndingSignal(int signal) {
     errno = savedErrno;
 }
 
+// The workbench's own write to a pipe whose reader has gone (a gdb that just
+// ended) raises SIGPIPE as well: that write fails with EPIPE and is handled
+// where it was made. Only a SIGPIPE sent by another process ends the workbench.
+void onPipeSignal(int signal, siginfo_t* info, void*) {
+    if (info && info->si_code == SI_USER && info->si_pid == getpid()) return;
+    onEndingSignal(signal);
+}
+
 void onCrashSignal(int signal) { rescue::endNow(signal); }
 
 // Stopped from outside: the terminal goes back to its first state while the
@@ -310,14 +318,25 @@ void onStopSignal(int) {
 // error. A handler rather than SIG_IGN: programs started later get the default.
 void onFileSizeSignal(int) {}
 
-void install(int signal, void (*handler)(int), int flags) {
+struct sigaction actionWith(int flags) {
     struct sigaction action {};
-    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     // While one handler runs, the others wait: the copies are written once.
     for (int other : endingSignals) sigaddset(&action.sa_mask, other);
     for (int other : crashSignals) sigaddset(&action.sa_mask, other);
     action.sa_flags = flags;
+    return action;
+}
+
+void install(int signal, void (*handler)(int), int flags) {
+    struct sigaction action = actionWith(flags);
+    action.sa_handler = handler;
+    sigaction(signal, &action, nullptr);
+}
+
+void installWithInfo(int signal, void (*handler)(int, siginfo_t*, void*)) {
+    struct sigaction action = actionWith(SA_SIGINFO);
+    action.sa_sigaction = handler;
     sigaction(signal, &action, nullptr);
 }
 
@@ -426,6 +445,7 @@ void installHandlers() {
     stack.ss_size = s.signalStack.size();
     sigaltstack(&stack, nullptr);
     for (int signal : endingSignals) install(signal, onEndingSignal, 0);
+    installWithInfo(SIGPIPE, onPipeSignal);
     // A second crash inside the handler ends the process by the default action.
     for (int signal : crashSignals) install(signal, onCrashSignal, SA_ONSTACK | SA_RESETHAND);
     install(SIGTSTP, onStopSignal, SA_RESTART);

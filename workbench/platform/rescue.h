@@ -1,6 +1,7 @@
 // Copies of unsaved work for when the workbench cannot ask: told to end
 // (SIGHUP when the terminal goes away, SIGTERM, SIGINT and SIGQUIT from
-// outside, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGPWR) or crashing
+// outside, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE sent by another process,
+// SIGXCPU, SIGPWR) or crashing
 // (SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL). Each modified buffer goes next to
 // its file as NAME.save, never over the file itself; an untitled one goes to
 // the first free untitled-N.save of the current folder; where a folder takes

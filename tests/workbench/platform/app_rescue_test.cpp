@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -248,4 +249,18 @@ TEST_F(RescueTest, UntitledCopiesAreOfferedFromBothFolders) {
     rescue::keepForLater((folder / "untitled-12.save").string());
     EXPECT_EQ(rescue::untitledCopiesToOffer(),
               (std::vector<std::string>{expected[0], expected[2]}));
+}
+
+// A write of the workbench's own to a pipe nobody reads (a gdb that just ended)
+// fails with EPIPE; the SIGPIPE it raises does not end the workbench.
+TEST(RescueSignals, AnOwnWriteToAClosedPipeFailsAndEndsNothing) {
+    rescue::installHandlers();
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    errno = 0;
+    EXPECT_EQ(write(ends[1], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[1]);
+    EXPECT_EQ(rescue::endSignal(), 0);
 }

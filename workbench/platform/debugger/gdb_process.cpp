@@ -85,8 +85,10 @@ bool GdbProcess::start(const std::string& gdb, const std::string& program, const
                        const std::vector<std::pair<std::string, std::string>>& environment, std::string& error)
 {
     stop();
-    // A write to a gdb that has just ended must fail, not end the workbench.
-    signal(SIGPIPE, SIG_IGN);
+    // A write to a gdb that has just ended must fail, not end the workbench;
+    // a handler in place (the workbench's) already lets it fail.
+    struct sigaction pipeAction {};
+    if (sigaction(SIGPIPE, nullptr, &pipeAction) == 0 && pipeAction.sa_handler == SIG_DFL) signal(SIGPIPE, SIG_IGN);
     char name[128] = {};
     if (openpty(&ptyMaster_, &ptySlave_, name, nullptr, nullptr) != 0) {
         error = std::string("openpty: ") + std::strerror(errno);
