@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "debug_build.h"
+#include "shell_quote.h"
 #include "texts.h"
 #include "watch_expression.h"
 
@@ -66,6 +67,10 @@ bool DebugEngine::start(const Options& options, std::size_t firstLine, const std
     command("-gdb-set startup-with-shell off");   // the program needs no shell, and starts sooner without
     command("-gdb-set debuginfod enabled off");
     command("-inferior-tty-set " + gdb_.terminalName());
+    // The redirection is the shell's (gdb starts the program through it); MI's own quoting
+    // would hide it, and a line end would end the command.
+    if (!options.inputFile.empty() && options.inputFile.find('\n') == std::string::npos)
+        command("-exec-arguments < " + platform::shellQuote(options.inputFile));
     for (const std::size_t line : breakpoints)
         insertBreakpoint(line);
     command(firstLine != 0 ? "-break-insert -t " + location(firstLine) : "-break-insert -t main");

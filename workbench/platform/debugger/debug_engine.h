@@ -44,6 +44,7 @@ public:
         std::string program;      // the debug build
         std::string sourceFile;   // the pseudocode file's name as the line map writes it (PROG.psc)
         std::string folder;       // where the program runs
+        std::string inputFile;    // when not empty, the program reads this file instead of its terminal
     };
 
     // Starts gdb and the program, which stops on the first line of the main program, or on

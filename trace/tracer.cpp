@@ -1,0 +1,348 @@
+// The trace: the debug build stepped line by line, the variables read after each step.
+#include "tracer.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "build_kinds.h"
+#include "debug_build.h"
+#include "debug_builder.h"
+#include "debug_engine.h"
+#include "trace_texts.h"
+
+namespace trace {
+
+namespace {
+
+namespace fs = std::filesystem;
+using rundebug::DebugEngine;
+using rundebug::DebugEvent;
+
+// How long one step may take before the program counts as not answering; generous, since
+// the debug build runs with the sanitizers on machines that may be loaded.
+constexpr auto kStepPatience = std::chrono::seconds(20);
+constexpr std::size_t kStatementWidth = 32;
+
+std::string readAll(const fs::path& name)
+{
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool isWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The C text of each source line, from the #line directives of the debug C file.
+std::map<std::size_t, std::string> cTextByLine(const std::string& debugC)
+{
+    std::map<std::size_t, std::string> texts;
+    std::size_t owner = 0;
+    for (const std::string& line : linesOf(debugC)) {
+        if (line.rfind("#line ", 0) == 0) {
+            owner = std::strtoul(line.c_str() + 6, nullptr, 10);
+            continue;
+        }
+        if (owner != 0)
+            texts[owner] += line + "\n";
+    }
+    return texts;
+}
+
+// The name an expression's value belongs to: "v" for "v[0..4]", "a" for "a".
+std::string baseName(const std::string& expression)
+{
+    std::size_t end = 0;
+    while (end < expression.size() && isWordChar(expression[end]))
+        ++end;
+    return expression.substr(0, end);
+}
+
+bool isWholeVariable(const std::string& expression)
+{
+    return !expression.empty() && baseName(expression) == expression;
+}
+
+// gdb shows a char as 97 'a'; the table shows 'a'.
+std::string shownValue(const std::string& value)
+{
+    const std::size_t quote = value.find(" '");
+    if (quote != std::string::npos && value.back() == '\'' && quote > 0 &&
+        value.find_first_not_of("-0123456789") == quote)
+        return value.substr(quote + 1);
+    return value;
+}
+
+// A trace in progress: the engine, the table and what is known of each variable.
+class Trace {
+public:
+    Trace(const TraceRequest& request, std::vector<std::string> variables, std::map<std::size_t, std::string> cText,
+          std::vector<std::string> sourceLines)
+        : request_(request),
+          table_(variables),
+          variables_(std::move(variables)),
+          cText_(std::move(cText)),
+          sourceLines_(std::move(sourceLines)),
+          raw_(variables_.size()),
+          known_(variables_.size(), false)
+    {
+        for (std::size_t i = 0; i < variables_.size(); ++i)
+            known_[i] = !isWholeVariable(variables_[i]);   // an array's elements are shown as they are
+    }
+
+    TraceResult run(const DebugEngine::Options& options)
+    {
+        TraceResult result;
+        std::string error;
+        if (!engine_.start(options, 0, {}, error)) {
+            result.messages.push_back(error);
+            return finish(result, TraceResult::End::failed);
+        }
+        DebugEvent event = waitForStop();
+        while (event.kind == DebugEvent::Kind::stopped) {
+            if (table_.rowCount() == request_.maxSteps)
+                return finish(result, TraceResult::End::capReached);
+            const std::size_t line = event.line;
+            printed_.clear();
+            if (request_.stepOverRoutines)
+                engine_.stepOver();
+            else
+                engine_.stepInto();
+            event = waitForStop();
+            if (event.kind == DebugEvent::Kind::stopped)
+                readVariables();
+            if (event.kind != DebugEvent::Kind::failed)
+                addRow(line);
+        }
+        if (event.kind == DebugEvent::Kind::ended)
+            return finish(result, TraceResult::End::ended);
+        result.messages.push_back(event.text);
+        return finish(result, event.kind == DebugEvent::Kind::fault ? TraceResult::End::fault
+                                                                    : TraceResult::End::failed);
+    }
+
+private:
+    TraceResult& finish(TraceResult& result, TraceResult::End end)
+    {
+        engine_.end();
+        result.end = end;
+        result.table = table_;
+        return result;
+    }
+
+    // Services the engine until the program stops, ends or fails; its output is kept.
+    DebugEvent waitForStop()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + kStepPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (const DebugEvent& event : service()) {
+                if (event.kind == DebugEvent::Kind::stopped || event.kind == DebugEvent::Kind::ended ||
+                    event.kind == DebugEvent::Kind::fault || event.kind == DebugEvent::Kind::failed)
+                    return event;
+            }
+        }
+        DebugEvent silent;
+        silent.kind = DebugEvent::Kind::failed;
+        silent.text = trace_texts::programSilent;
+        return silent;
+    }
+
+    // The engine's events of one call, with the program's output taken off them.
+    std::vector<DebugEvent> service()
+    {
+        std::vector<DebugEvent> events = engine_.service(50);
+        std::vector<DebugEvent> kept;
+        for (DebugEvent& event : events) {
+            if (event.kind == DebugEvent::Kind::output)
+                printed_ += event.text;
+            else
+                kept.push_back(std::move(event));
+        }
+        return kept;
+    }
+
+    // Asks for every variable's value at once, then waits for the answers. A variable that
+    // cannot be read here (a local of another routine) keeps what it showed.
+    void readVariables()
+    {
+        std::map<long, std::size_t> pending;
+        for (std::size_t i = 0; i < variables_.size(); ++i)
+            pending[engine_.evaluate(variables_[i])] = i;
+        const auto deadline = std::chrono::steady_clock::now() + kStepPatience;
+        while (!pending.empty() && std::chrono::steady_clock::now() < deadline) {
+            for (const DebugEvent& event : service()) {
+                const auto answer = pending.find(event.id);
+                if (event.kind != DebugEvent::Kind::value || answer == pending.end())
+                    continue;
+                if (event.ok)
+                    update(answer->second, shownValue(event.text));
+                pending.erase(answer);
+            }
+        }
+    }
+
+    void update(std::size_t index, const std::string& value)
+    {
+        if (!raw_[index].empty() && raw_[index] != value)
+            known_[index] = true;
+        raw_[index] = value;
+    }
+
+    void addRow(std::size_t line)
+    {
+        TraceRow row;
+        row.line = line;
+        row.statement = line >= 1 && line <= sourceLines_.size() ? statementCell(sourceLines_[line - 1], kStatementWidth)
+                                                                : std::string();
+        const auto cText = cText_.find(line);
+        for (std::size_t i = 0; i < variables_.size(); ++i) {
+            if (cText != cText_.end() && lineAssigns(cText->second, baseName(variables_[i])))
+                known_[i] = true;
+            const std::string value = known_[i] && !raw_[i].empty() ? raw_[i] : trace_texts::unknownValue;
+            row.changed.push_back(value != shown_[variables_[i]] && value != trace_texts::unknownValue);
+            shown_[variables_[i]] = value;
+            row.values.push_back(value);
+        }
+        row.printed = printedCell(printed_);
+        table_.addRow(std::move(row));
+    }
+
+    const TraceRequest& request_;
+    DebugEngine engine_;
+    TraceTable table_;
+    std::vector<std::string> variables_;
+    std::map<std::size_t, std::string> cText_;
+    std::vector<std::string> sourceLines_;
+    std::vector<std::string> raw_;             // each variable's value as last read
+    std::vector<bool> known_;                  // the variable has been given a value
+    std::map<std::string, std::string> shown_;  // what the previous row showed
+    std::string printed_;                      // the program's output during the current step
+};
+
+// A private folder for the program's input, removed with it.
+class InputFolder {
+public:
+    explicit InputFolder(const std::string& input)
+    {
+        std::string pattern = (fs::temp_directory_path() / "urmarire-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            return;
+        folder_ = pattern;
+        std::ofstream(file(), std::ios::binary) << input;
+    }
+    ~InputFolder()
+    {
+        std::error_code error;
+        if (!folder_.empty())
+            fs::remove_all(folder_, error);
+    }
+    InputFolder(const InputFolder&) = delete;
+    InputFolder& operator=(const InputFolder&) = delete;
+
+    std::string file() const { return folder_.empty() ? std::string() : folder_ + "/intrare.txt"; }
+
+private:
+    std::string folder_;
+};
+
+}  // namespace
+
+std::vector<std::string> mainScalars(const std::string& variableListText)
+{
+    std::vector<std::string> names;
+    for (const std::string& line : linesOf(variableListText)) {
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string field; std::getline(in, field, '\t');)
+            fields.push_back(field);
+        fields.resize(5);
+        const bool ofMain = fields[0].empty() || fields[0] == "main";
+        if (ofMain && fields[1] != "parametru" && fields[4].empty() && !fields[2].empty())
+            names.push_back(fields[2]);
+    }
+    return names;
+}
+
+bool lineAssigns(const std::string& cText, const std::string& name)
+{
+    if (name.empty())
+        return false;
+    bool inString = false;
+    for (std::size_t i = 0; i < cText.size(); ++i) {
+        const char c = cText[i];
+        if (c == '"' && (i == 0 || cText[i - 1] != '\\'))
+            inString = !inString;
+        const bool startsWord = !inString && cText.compare(i, name.size(), name) == 0 &&
+                                (i == 0 || !isWordChar(cText[i - 1])) &&
+                                (i + name.size() == cText.size() || !isWordChar(cText[i + name.size()]));
+        if (!startsWord)
+            continue;
+        if (i > 0 && (cText[i - 1] == '&' || (i > 1 && (cText.compare(i - 2, 2, "++") == 0 ||
+                                                         cText.compare(i - 2, 2, "--") == 0))))
+            return true;
+        std::size_t after = i + name.size();
+        while (after < cText.size() && cText[after] == '[') {   // an element of an array
+            int depth = 0;
+            do {
+                depth += cText[after] == '[' ? 1 : cText[after] == ']' ? -1 : 0;
+                ++after;
+            } while (after < cText.size() && depth > 0);
+        }
+        while (after < cText.size() && cText[after] == ' ')
+            ++after;
+        const std::string rest = cText.substr(after, 2);
+        if ((rest.size() >= 1 && rest[0] == '=' && rest != "==") || rest == "++" || rest == "--" ||
+            (rest.size() == 2 && rest[1] == '=' && std::string("+-*/%").find(rest[0]) != std::string::npos))
+            return true;
+        i = after > i ? after - 1 : i;
+    }
+    return false;
+}
+
+TraceResult traceProgram(const TraceRequest& request)
+{
+    TraceResult result;
+    rundebug::DebugBuilder builder;
+    const rundebug::DebugBuilder::Result built = builder.build(request.translator, request.source);
+    if (!built.ok) {
+        result.end = TraceResult::End::buildFailed;
+        result.messages = built.messages;
+        return result;
+    }
+    const fs::path source = fs::absolute(request.source);
+    const fs::path folder = source.parent_path();
+    const std::string stem = build::stemOf(source.filename().string());
+    const std::vector<std::string> variables =
+        request.variables.empty() ? mainScalars(readAll(folder / (stem + ".var"))) : request.variables;
+    const InputFolder input(request.input);
+
+    DebugEngine::Options options;
+    options.gdb = request.gdb;
+    options.program = built.program;
+    options.sourceFile = source.filename().string();
+    options.folder = folder.string();
+    options.inputFile = input.file();
+    Trace trace(request, variables, cTextByLine(readAll(folder / rundebug::debugSourceOf(stem))),
+                linesOf(readAll(source)));
+    return trace.run(options);
+}
+
+}  // namespace trace
