@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 // Exit statuses.
 constexpr int kEnded = 0;          // the program ended (a search or a comparison answered)
-constexpr int kCapReached = 1;     // the row cap was reached; the programs differ
+constexpr int kCapReached = 1;     // the row cap was reached
+constexpr int kDiffer = 1;         // the two programs answer differently
 constexpr int kCannotRun = 2;      // a wrong command line, no gdb, a file that cannot be written
 constexpr int kBuildFailed = 3;    // the translation or the compilation failed
 constexpr int kRunTimeError = 4;   // the program stopped on a run-time error
@@ -135,7 +136,7 @@ int searchInputs(const trace::Options& options)
             ++matches;
         }
     }
-    std::cout << matches << trace_texts::matchesEnd << '\n';
+    std::cout << trace_texts::matchesStart << matches << ".\n";
     for (const std::string& label : endless)
         std::cout << label << trace_texts::noEndStart << options.timeLimitMs << trace_texts::noEndEnd << '\n';
     return kEnded;
@@ -168,7 +169,7 @@ int comparePrograms(const trace::Options& options)
             std::cout << trace_texts::differStart << input.label << ":\n"
                       << "  " << fs::path(options.program).filename().string() << ": " << outcomeText(a) << '\n'
                       << "  " << fs::path(options.otherProgram).filename().string() << ": " << outcomeText(b) << '\n';
-            return kCapReached;
+            return kDiffer;
         }
     }
     std::cout << trace_texts::equivalentStart << inputs.size() << trace_texts::equivalentEnd << '\n';

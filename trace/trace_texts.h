@@ -19,7 +19,7 @@ constexpr const char* capReachedEnd = " pasi; programul nu s-a terminat.";
 constexpr const char* programSilent = "Programul nu a raspuns in timp util; urmarirea s-a oprit.";
 
 // The search for inputs, and the comparison of two programs.
-constexpr const char* matchesEnd = " intrari dau iesirea ceruta.";
+constexpr const char* matchesStart = "Intrari care dau iesirea ceruta: ";
 constexpr const char* noEndStart = ": programul nu s-a oprit in ";
 constexpr const char* noEndEnd = " ms";
 constexpr const char* equivalentStart = "echivalente pe ";

@@ -91,6 +91,29 @@ std::string shownValue(const std::string& value)
     return value;
 }
 
+// The address in gdb's answer for $sp: "(void *) 0x7fffffffe3a0".
+unsigned long long stackAddress(const std::string& value)
+{
+    const std::size_t hex = value.find("0x");
+    return hex == std::string::npos ? 0 : std::strtoull(value.c_str() + hex, nullptr, 16);
+}
+
+// The program's output up to the first report of a run-time check: the report itself is
+// the trace's last line, in Romanian.
+std::string withoutCheckReports(const std::string& output)
+{
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find('\n', start);
+        end = end == std::string::npos ? output.size() : end + 1;
+        const std::string line = output.substr(start, end - start);
+        if (line.find("runtime error:") != std::string::npos || line.rfind("==", 0) == 0)
+            return output.substr(0, start);
+        start = end;
+    }
+    return output;
+}
+
 // A trace in progress: the engine, the table and what is known of each variable.
 class Trace {
 public:
@@ -117,6 +140,8 @@ public:
             return finish(result, TraceResult::End::failed);
         }
         DebugEvent event = waitForStop();
+        if (event.kind == DebugEvent::Kind::stopped)
+            readBaseline();
         while (event.kind == DebugEvent::Kind::stopped) {
             if (table_.rowCount() == request_.maxSteps)
                 return finish(result, TraceResult::End::capReached);
@@ -179,24 +204,46 @@ private:
         return kept;
     }
 
-    // Asks for every variable's value at once, then waits for the answers. A variable that
-    // cannot be read here (a local of another routine) keeps what it showed.
+    // Asks for every variable's value, and for the stack pointer, at once, then waits for the
+    // answers. A variable that cannot be read here (a local of another routine) keeps what it
+    // showed.
     void readVariables()
     {
         std::map<long, std::size_t> pending;
         for (std::size_t i = 0; i < variables_.size(); ++i)
             pending[engine_.evaluate(variables_[i])] = i;
+        const long stackQuestion = engine_.evaluate("$sp");
+        bool stackAnswered = false;
         const auto deadline = std::chrono::steady_clock::now() + kStepPatience;
-        while (!pending.empty() && std::chrono::steady_clock::now() < deadline) {
+        while ((!pending.empty() || !stackAnswered) && std::chrono::steady_clock::now() < deadline) {
             for (const DebugEvent& event : service()) {
+                if (event.kind != DebugEvent::Kind::value)
+                    continue;
+                if (event.id == stackQuestion) {
+                    previousStack_ = stack_;
+                    stack_ = event.ok ? stackAddress(event.text) : 0;
+                    stackAnswered = true;
+                }
                 const auto answer = pending.find(event.id);
-                if (event.kind != DebugEvent::Kind::value || answer == pending.end())
+                if (answer == pending.end())
                     continue;
                 if (event.ok)
                     update(answer->second, shownValue(event.text));
                 pending.erase(answer);
             }
         }
+    }
+
+    // The step went into a routine called from its line: the stack grew. The line's own
+    // assignments happen later, when the routine has returned to it.
+    bool enteredRoutine() const { return stack_ != 0 && previousStack_ != 0 && stack_ < previousStack_; }
+
+    // What the columns hold before the first step: arrays their elements, the rest "?".
+    void readBaseline()
+    {
+        readVariables();
+        for (std::size_t i = 0; i < variables_.size(); ++i)
+            shown_[variables_[i]] = known_[i] && !raw_[i].empty() ? raw_[i] : trace_texts::unknownValue;
     }
 
     void update(std::size_t index, const std::string& value)
@@ -213,15 +260,16 @@ private:
         row.statement = line >= 1 && line <= sourceLines_.size() ? statementCell(sourceLines_[line - 1], kStatementWidth)
                                                                 : std::string();
         const auto cText = cText_.find(line);
+        const bool lineFinished = !enteredRoutine();
         for (std::size_t i = 0; i < variables_.size(); ++i) {
-            if (cText != cText_.end() && lineAssigns(cText->second, baseName(variables_[i])))
+            if (lineFinished && cText != cText_.end() && lineAssigns(cText->second, baseName(variables_[i])))
                 known_[i] = true;
             const std::string value = known_[i] && !raw_[i].empty() ? raw_[i] : trace_texts::unknownValue;
             row.changed.push_back(value != shown_[variables_[i]] && value != trace_texts::unknownValue);
             shown_[variables_[i]] = value;
             row.values.push_back(value);
         }
-        row.printed = printedCell(printed_);
+        row.printed = printedCell(withoutCheckReports(printed_));
         table_.addRow(std::move(row));
     }
 
@@ -235,6 +283,8 @@ private:
     std::vector<bool> known_;                  // the variable has been given a value
     std::map<std::string, std::string> shown_;  // what the previous row showed
     std::string printed_;                      // the program's output during the current step
+    unsigned long long stack_ = 0;             // the stack pointer at this stop, and at the one before
+    unsigned long long previousStack_ = 0;
 };
 
 // A private folder for the program's input, removed with it.

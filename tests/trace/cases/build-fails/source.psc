@@ -1,0 +1,4 @@
+int a
+start
+	a = 
+stop

@@ -1,0 +1,6 @@
+int a, b
+start
+	citeste a, b
+	a = a / b
+	scrie a
+stop

@@ -1,0 +1,7 @@
+int k
+start
+	k = 0
+	cat timp k >= 0 executa
+		k = k + 1
+	@
+stop
