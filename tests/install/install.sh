@@ -28,7 +28,7 @@ datadir=${datadir:-$dataroot}
 mandir=$(cache_value CMAKE_INSTALL_MANDIR)
 mandir=${mandir:-$dataroot/man}
 bindir=$(cache_value CMAKE_INSTALL_BINDIR)
-for program in mirtal workbench; do
+for program in mirtal workbench urmarire; do
     [ -x "$prefix/$bindir/$program" ] || fail "$bindir/$program is not installed"
 done
 examples="$prefix/$datadir/mirtal/examples"
@@ -55,6 +55,12 @@ done <<'CASES'
 cmmdc|12 18|cmmdc=6
 heron|1 3 4 5|p=6.000000 aria=6.000000 inaltimea=4.000000
 CASES
+
+# The installed trace tool finds the installed translator beside itself.
+status=0
+"$prefix/$bindir/urmarire" cmmdc.psc --intrare "12 18" >"$tmp/urmarire.out" || status=$?
+[ "$status" -eq 0 ] || fail "urmarire cmmdc.psc exited with $status: $(cat "$tmp/urmarire.out")"
+grep -q '| cmmdc=6$' "$tmp/urmarire.out" || fail "the installed urmarire did not trace cmmdc: $(cat "$tmp/urmarire.out")"
 
 # The help file lies where the installed workbench looks after the current
 # folder and its own folder: the folder compiled into it, which is the data
@@ -83,7 +89,7 @@ tmux -L "$socket" send-keys M-x
 wait_for "WORKBENCH-ENDED"
 
 # The manual pages, by name from the installed manual folder and as files.
-for page in mirtal workbench; do
+for page in mirtal workbench urmarire; do
     file="$prefix/$mandir/man1/$page.1.gz"
     [ -f "$file" ] || fail "$mandir/man1/$page.1.gz is not installed"
     text=$(MANWIDTH=80 man -M "$prefix/$mandir" -P cat "$page" 2>"$tmp/man.err") || fail "man $page"

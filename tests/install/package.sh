@@ -54,11 +54,12 @@ bindir=$(cache_value CMAKE_INSTALL_BINDIR)
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$tmp/files"
 for file in "$bindir/mirtal" "$bindir/workbench" "$datadir/mirtal/MIRTAL.HLP" \
     "$datadir/mirtal/examples/proiect.ini" "$datadir/mirtal/examples/cmmdc.psc" \
-    "$datadir/mirtal/examples/hanoi.psc" "$mandir/man1/mirtal.1.gz" "$mandir/man1/workbench.1.gz"; do
+    "$datadir/mirtal/examples/hanoi.psc" "$mandir/man1/mirtal.1.gz" "$mandir/man1/workbench.1.gz" \
+    "$bindir/urmarire" "$mandir/man1/urmarire.1.gz"; do
     grep -qxF "$prefix/$file" "$tmp/files" || fail "the package lacks $prefix/$file"
 done
 programs=$(grep -c "^$prefix/$bindir/." "$tmp/files" || true)
-[ "$programs" -eq 2 ] || fail "the package holds $programs programs: $(grep "^$prefix/$bindir/." "$tmp/files")"
+[ "$programs" -eq 3 ] || fail "the package holds $programs programs: $(grep "^$prefix/$bindir/." "$tmp/files")"
 examples=$(grep -c "^$prefix/$datadir/mirtal/examples/.*\.psc$" "$tmp/files" || true)
 [ "$examples" -ge 15 ] || fail "the package holds only $examples examples"
 

@@ -64,13 +64,15 @@ bool DebugEngine::start(const Options& options, std::size_t firstLine, const std
         return false;
     state_ = State::running;
     command("-gdb-set confirm off");
-    command("-gdb-set startup-with-shell off");   // the program needs no shell, and starts sooner without
     command("-gdb-set debuginfod enabled off");
     command("-inferior-tty-set " + gdb_.terminalName());
-    // The redirection is the shell's (gdb starts the program through it); MI's own quoting
-    // would hide it, and a line end would end the command.
+    // A program that reads a file gets it through the shell's redirection (MI's own quoting
+    // would hide it, and a line end would end the command); without one it needs no shell,
+    // and starts sooner.
     if (!options.inputFile.empty() && options.inputFile.find('\n') == std::string::npos)
         command("-exec-arguments < " + platform::shellQuote(options.inputFile));
+    else
+        command("-gdb-set startup-with-shell off");
     for (const std::size_t line : breakpoints)
         insertBreakpoint(line);
     command(firstLine != 0 ? "-break-insert -t " + location(firstLine) : "-break-insert -t main");
