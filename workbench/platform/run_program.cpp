@@ -72,8 +72,8 @@ int waitHandingOn(pid_t child, const sigset_t& signals, int& keyboardSignal) {
         if (done == child) return status;
         if (done < 0 && errno != EINTR) return 0;
         const int signal = sigtimedwait(&signals, nullptr, &tick);
-        const bool kill2 = (signal == SIGINT && ++interrupts >= 2) || signal == SIGQUIT;
-        if (kill2 && !keyboardSignal) {
+        const bool forceStop = (signal == SIGINT && ++interrupts >= 2) || signal == SIGQUIT;
+        if (forceStop && !keyboardSignal) {
             keyboardSignal = signal;
             kill(-child, SIGKILL);
         } else if (signal == SIGINT && !keyboardSignal) {
