@@ -178,10 +178,4 @@ std::string findTranslator(const std::string& workbenchExecutable) {
     return translatorName;
 }
 
-std::string ownExecutable() {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string{} : path.string();
-}
-
 }  // namespace build

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "own_path.h"
 #include "texts.h"
 
 namespace build {
@@ -87,6 +88,6 @@ bool isProgramFile(const std::string& path);
 // build tree's translator folder next to it), else "mirtal" for PATH to find.
 std::string findTranslator(const std::string& workbenchExecutable);
 // The running program's own file, or empty when the system does not say.
-std::string ownExecutable();
+using platform::ownExecutable;
 
 }  // namespace build

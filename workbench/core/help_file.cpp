@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "own_path.h"
 #include "texts.h"
 
 namespace help {
@@ -172,9 +173,8 @@ private:
 };
 
 std::string executableFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string{} : exe.parent_path().string();
+    const std::string exe = platform::ownExecutable();
+    return exe.empty() ? std::string{} : std::filesystem::path{exe}.parent_path().string();
 }
 
 }  // namespace
