@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "key_table.h"
+#include "terminal_clipboard.h"
 #include "rescue.h"
 
 using finalcut::FTermcap;
@@ -123,6 +124,13 @@ bool terminalInputEnded() {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (poll(&input, 1, 0) <= 0) return false;
     return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+void copyToTerminalClipboard(const std::string& text) {
+    const std::string sequence = termclip::clipboardSequence(text);
+    if (sequence.empty()) return;
+    finalcut::FTerm::paddingPrint(sequence);
+    std::fflush(stdout);
 }
 
 void waitForKey() {

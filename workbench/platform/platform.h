@@ -1,6 +1,7 @@
 // Everything the workbench needs from the operating system and the terminal:
 // handing the terminal to other programs and taking it back, running command
-// lines, quoting names for the shell and a single key press.
+// lines, quoting names for the shell, the terminal's clipboard and a single
+// key press.
 #pragma once
 
 #include <final/final.h>
@@ -52,6 +53,10 @@ std::string fullScreenExitBytes();
 // True when the terminal's input has ended (hung up, closed or broken): no key
 // can come any more, only end of file at once, again and again.
 bool terminalInputEnded();
+
+// Offers the text to the terminal's clipboard (OSC 52); terminals that do not
+// know the sequence ignore it.
+void copyToTerminalClipboard(const std::string& text);
 
 // Waits for one key press on the terminal (with the terminal suspended);
 // Ctrl+C, Ctrl+Z and Ctrl+\ count as keys.

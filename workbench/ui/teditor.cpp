@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "palette.h"
 #include "key_table.h"
+#include "platform.h"
 #include "terminal_clipboard.h"
 
 using finalcut::FKey;
@@ -115,18 +116,12 @@ std::string utf8Of(char32_t code)
     return bytes;
 }
 
-// The terminal's clipboard gets a copy too (OSC 52); terminals that do not
-// know the sequence ignore it.
 // The clipboard's text offered to the terminal as well; a text too big for the
 // memory left is offered no further than the workbench's own clipboard.
 void copyToTerminal(const EditorCore& clipboard)
 {
     try {
-        const std::string sequence = termclip::clipboardSequence(clipboard.selectedText());
-        if (sequence.empty())
-            return;
-        finalcut::FTerm::paddingPrint(sequence);
-        std::fflush(stdout);
+        platform::copyToTerminalClipboard(clipboard.selectedText());
     } catch (const std::bad_alloc&) {
     }
 }
