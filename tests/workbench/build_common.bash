@@ -2,7 +2,7 @@
 # A fixed temporary root keeps the names in the boxes at a known length, so
 # that every question stands on one line of its box.
 export TMPDIR=/tmp
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 PAUSE_TEXT="Apasati o tasta pentru a continua..."
 

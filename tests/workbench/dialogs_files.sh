@@ -1,7 +1,7 @@
 # The editor's file questions in a real terminal: closing a modified window
 # with each answer, an untitled window leading to the save dialog, a read
 # error whose message is cut to 79 characters, a pipe and a device refused.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 printf 'start\r\nstop\r\n' >"$WORK_DIR/original"
 printf 'xstart\r\nstop\r\n' >"$WORK_DIR/changed"

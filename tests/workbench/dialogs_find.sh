@@ -1,6 +1,6 @@
 # Find and search again in a real editor window: the dialog as drawn, found and
 # not found, Esc keeping the last text, the history drop-down, case sensitivity.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 printf 'start\r\n  scrie "abc"\r\n  x = abc + ABC\r\nstop\r\n' >"$WORK_DIR/PROG.PSC"
 start_workbench xterm-256color PROG.PSC

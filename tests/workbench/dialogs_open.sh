@@ -1,7 +1,7 @@
 # The open dialog and the change-directory dialog in a real terminal: every
 # file listed (names without a dot too), folders entered, the name typed or
 # picked opened, the open history, and the current folder changed.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 mkdir "$WORK_DIR/sub"
 printf 'start\r\nstop\r\n' >"$WORK_DIR/PROG.PSC"

@@ -1,6 +1,6 @@
 # Replace in a real editor window: the dialog as drawn, the prompt with each
 # answer and placed off the cursor's line, replace all with and without it.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 {
     printf 'a a a a\r\n'

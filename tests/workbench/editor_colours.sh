@@ -1,11 +1,13 @@
 # Syntax colours as the terminal shows them: a pseudocode window and a C
 # window (also a C block comment opened far above the lines in view), under
 # both terminal descriptions tmux may announce.
-source "$(dirname "$0")/editor_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
+# The keys stay in one editor between waits: they may come quickly.
+KEY_PAUSE=0.03
 
 # colour_row N: screen row N with its colour codes.
 colour_row() {
-    tmux -L "$SOCKET" capture-pane -p -e | sed -n "${1}p"
+    colour_screen | sed -n "${1}p"
 }
 
 # read_row N: ROW_TEXT gets the text of screen row N, ROW_FG the foreground
@@ -66,7 +68,7 @@ expect_colours() {
 WHITE=97 YELLOW=93 GREEN=92 CYAN=96 MAGENTA=95 GREY=37
 
 for term in xterm-256color screen-256color; do
-    psc="$WORKDIR/colours-$term.psc"
+    psc="$WORK_DIR/colours-$term.psc"
     printf '%s\r\n' '*) comentariu' 'int n' 'start' \
         'daca n egal 1 si nu n atunci scrie "unu *)", '"'x'" \
         'pentru i = 1 pana la 3 executa n = radical(n) + 2.5' 'stop' >"$psc"
@@ -78,7 +80,7 @@ for term in xterm-256color screen-256color; do
         $WHITE atunci $WHITE scrie $CYAN '"unu *)"' $CYAN "'x'"
     expect_colours 7 $WHITE pentru $WHITE 'pana la' $MAGENTA 3 $WHITE executa $GREEN radical $MAGENTA 2.5
 
-    c="$WORKDIR/colours-$term.c"
+    c="$WORK_DIR/colours-$term.c"
     {
         printf '%s\n' '#include <stdio.h> /* c */' \
             'int main(void) { return printf("%d", '"'a'"' + 12); } // end' '/* open'
@@ -93,7 +95,7 @@ for term in xterm-256color screen-256color; do
     expect_colours 6 $GREY 'int inside1;'
 
     # Far below the comment's opening line, its lines stay comment-coloured.
-    keys C-End
+    key C-End
     wait_for_line 22 "int y;"
     expect_colours 20 $GREY 'int inside60;'
     expect_colours 21 $GREY 'still */' $WHITE int

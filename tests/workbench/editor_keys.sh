@@ -1,7 +1,9 @@
 # The editing keys, one case per row: a file's bytes, the keys pressed in the
 # editor window ("text:..." types literally), and the bytes F2 saves. Every case
 # runs under both terminal descriptions tmux may announce.
-source "$(dirname "$0")/editor_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
+# The keys stay in one editor between waits: they may come quickly.
+KEY_PAUSE=0.03
 
 numbered_lines() {
     local i
@@ -13,7 +15,7 @@ run_case() {
     local name=$1 initial=$2 expected=$3 term key
     shift 3
     for term in xterm-256color screen-256color; do
-        local file="$WORKDIR/$name-$term.txt"
+        local file="$WORK_DIR/$name-$term.txt"
         printf "$initial" >"$file"
         start_workbench "$term" "$file"
         wait_for "$name-$term.txt"
@@ -23,10 +25,10 @@ run_case() {
                 type_text "${key#text:}"
                 sleep 0.05
             else
-                keys "$key"
+                key "$key"
             fi
         done
-        keys F2
+        key F2
         wait_for_bytes "$file" "$expected" || fail "case $name under $term"
     done
 }

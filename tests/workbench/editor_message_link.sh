@@ -2,7 +2,9 @@
 # "Linia N" line of a .msg window brings up the window of the pseudocode
 # source with line N selected (the open one, else a new one); Enter on any
 # other line edits as usual.
-source "$(dirname "$0")/editor_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
+# The keys stay in one editor between waits: they may come quickly.
+KEY_PAUSE=0.03
 
 MIRTAL=$MIRTAL_BINARY_DIR/translator/mirtal
 PAUSE_TEXT="Apasati o tasta pentru a continua..."
@@ -17,7 +19,7 @@ write_program() {
 # wait_for_selected ROW TEXT: until screen row ROW shows TEXT in the selection's colours.
 wait_for_selected() {
     local deadline=$((SECONDS + TIMEOUT))
-    until tmux -L "$SOCKET" capture-pane -p -e | sed -n "${1}p" | grep -qF -- "$SELECTED$2"; do
+    until colour_screen | sed -n "${1}p" | grep -qF -- "$SELECTED$2"; do
         ((SECONDS < deadline)) || fail "row $1 never showed '$2' selected"
         sleep 0.05
     done
@@ -30,49 +32,49 @@ double_click() {
 }
 
 for term in xterm-256color screen-256color; do
-    source="$WORKDIR/prog-$term.psc"
-    messages="$WORKDIR/prog-$term.msg"
+    source="$WORK_DIR/prog-$term.psc"
+    messages="$WORK_DIR/prog-$term.msg"
     write_program "$source"
     start_workbench "$term" "$source"
     wait_for "prog-$term.psc ═"
-    keys C-End
+    key C-End
     wait_for_position 7:1
 
     # Translate, list the messages, open the message file but not the C file.
-    keys M-F9
+    key M-F9
     wait_for "$PAUSE_TEXT"
-    keys x
+    key x
     wait_for "Deschid fisierul '$messages' ?"
-    keys Enter
-    wait_for "Deschid fisierul '$WORKDIR/prog-$term.c' ?"
-    keys Tab Enter
+    key Enter
+    wait_for "Deschid fisierul '$WORK_DIR/prog-$term.c' ?"
+    key Tab Enter
     wait_for "prog-$term.msg ═"
     wait_for_line 3 "Linia 5: Eroare - expresie netiparibila"
 
     # Enter on the message: the source's window, line 5 selected.
-    keys Enter
+    key Enter
     wait_for "prog-$term.psc ═"
     wait_for_position 5:1
     wait_for_selected 7 "scrie a +"
 
     # The window already open is the one used: it keeps what was typed in it.
-    keys C-Home
+    key C-Home
     type_text "x"
     wait_for_line 3 "x*) a faulty program"
-    keys C-End F6
+    key C-End F6
     wait_for "prog-$term.msg ═"
-    keys Enter
+    key Enter
     wait_for "prog-$term.psc ═"
     wait_for_line 3 "x*) a faulty program"
     wait_for_position 5:1
     wait_for_selected 7 "scrie a +"
 
     # Enter on another line of the message file is an ordinary Enter.
-    keys C-End F6
+    key C-End F6
     wait_for "prog-$term.msg ═"
-    keys Down End
+    key Down End
     wait_for_position 2:1
-    keys Enter
+    key Enter
     wait_for_position 3:1
     wait_for "prog-$term.msg ═"
     wait_for "*"
@@ -85,13 +87,13 @@ for term in xterm-256color screen-256color; do
 
     # With no window on the source, it opens; the ending's case follows the
     # source file (the translator writes its messages beside it as .msg).
-    upper="$WORKDIR/UP-$term.PSC"
+    upper="$WORK_DIR/UP-$term.PSC"
     write_program "$upper"
-    (cd "$WORKDIR" && "$MIRTAL" "$upper" >/dev/null)
-    start_workbench "$term" "$WORKDIR/UP-$term.msg"
+    (cd "$WORK_DIR" && "$MIRTAL" "$upper" >/dev/null)
+    start_workbench "$term" "$WORK_DIR/UP-$term.msg"
     wait_for "UP-$term.msg ═"
     wait_for_line 3 "Linia 5: Eroare - expresie netiparibila"
-    keys Enter
+    key Enter
     wait_for "UP-$term.PSC ═"
     wait_for_position 5:1
     wait_for_selected 7 "scrie a +"

@@ -1,7 +1,9 @@
 # The mouse in the editor window (SGR mouse reports typed into the pane): a
 # click places the cursor, a drag and a Shift+click select, the wheel and the
 # scroll bar scroll.
-source "$(dirname "$0")/editor_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
+# The keys stay in one editor between waits: they may come quickly.
+KEY_PAUSE=0.03
 
 # mouse BUTTON COLUMN ROW PRESS|RELEASE: one SGR report (1-based screen cells).
 mouse() {
@@ -17,7 +19,7 @@ click() {
 }
 
 for term in xterm-256color screen-256color; do
-    file="$WORKDIR/mouse-$term.txt"
+    file="$WORK_DIR/mouse-$term.txt"
     for ((i = 1; i <= 100; ++i)); do printf 'rand %d\n' "$i"; done >"$file"
     start_workbench "$term" "$file"
     wait_for "mouse-$term.txt"
@@ -33,7 +35,7 @@ for term in xterm-256color screen-256color; do
     mouse 32 4 6 press
     mouse 0 4 6 release
     wait_for_position 4:3
-    keys C-IC C-Home S-IC
+    key C-IC C-Home S-IC
     wait_for_line 3 "rand 2"
     wait_for_line 4 "rand 3"
     wait_for_line 5 "rarand 1"
@@ -54,7 +56,7 @@ for term in xterm-256color screen-256color; do
     mouse 4 4 4 press
     mouse 4 4 4 release
     wait_for_position 9:3
-    keys C-DC
+    key C-DC
     wait_for_line 3 "nd 7"
 done
 echo PASS

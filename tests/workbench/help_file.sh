@@ -2,7 +2,7 @@
 # read anew at each request, beside the program otherwise, and the message
 # when there is none. The program runs from a copy in a folder of its own, so
 # that the help file beside the built program is not found by accident.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 installed=$(strings "$WORKBENCH" | grep -m1 '/mirtal$' || true)
 if [[ -n "$installed" && -e "$installed/MIRTAL.HLP" ]]; then

@@ -1,7 +1,7 @@
 # F1 and Shift+F1 in a real terminal: the topic for the window's kind, the
 # information box without a window, the topic of the word under the cursor,
 # the message for an unknown word, following a cross-reference and coming back.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 printf 'start\r\n  x = 5\r\n  repeta\r\n  pana cand x egal 0\r\nstop\r\n' > "$WORK_DIR/prog.psc"
 printf 'void main(void)\r\n{\r\n}\r\n' > "$WORK_DIR/prog.c"

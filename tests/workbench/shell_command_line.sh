@@ -1,7 +1,7 @@
 # Names on the command line open as files, also those that begin with "-";
 # only the screen library's exact options reach it; --help prints the
 # workbench's own usage in Romanian and starts nothing.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 usage=$("$WORKBENCH" --help </dev/null) || fail "--help did not end with status 0"
 [[ "$usage" == "Folosire: workbench [OPTIUNI] [FISIER...]"* ]] || fail "--help printed: $usage"

@@ -1,7 +1,7 @@
 # "Intrare DOS": the terminal goes back to its normal state for the command
 # interpreter and the workbench's screen comes back exactly as it was, also when
 # the child leaves colours set and the cursor hidden; keys work afterwards.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 shell_round_trip() {
     printf 'linia unu\n' >"$WORK_DIR/p.psc"

@@ -4,7 +4,7 @@
 # dialogs. The prefix is safe: the status line says while it waits, it waits
 # 1.5 seconds at most, and a key without an Alt meaning, or any key after the
 # wait, does what it does without the Esc.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 ARMED="Esc- ... apasati o litera sau o tasta F"
 

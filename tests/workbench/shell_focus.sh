@@ -2,7 +2,7 @@
 # search, each answer to the replace question, the help after "no help for this
 # word", and a save-as cancelled while leaving. The other window lies behind
 # the current one, where the framework used to hand the keys when a box closed.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 printf 'start\r\nscrie 1\r\nstop\r\n' >"$WORK_DIR/suma.psc"
 printf 'nimic\r\nscrie 2\r\n' >"$WORK_DIR/cmmdc.psc"

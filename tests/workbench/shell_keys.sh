@@ -2,7 +2,7 @@
 # terminal descriptions and under TERM=linux (whose F1-F5 and shifted keys
 # differ from what tmux sends), with the menus closed, with a menu pulled down and
 # with only the bar selected (the menu or the bar then closes and the command runs).
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 title_line() { line 2; }
 

@@ -1,6 +1,6 @@
 # The menu bar, every pull-down menu and the status line, exactly as drawn;
 # with no window open the editor entries are greyed and skipped by hot letter.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 start_workbench xterm-256color
 wait_line 1 " Fisiere  Edit  Cautare  Vizualizare  Program  Depanare  Help"

@@ -1,7 +1,7 @@
 # The mouse: a click on a status line item sends its command (nothing while it
 # is disabled), a click on a menu title pulls the menu down, one on an item runs it;
 # and a terminal that grows.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 start_workbench xterm-256color
 

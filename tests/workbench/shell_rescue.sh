@@ -4,7 +4,7 @@
 # file offers the copy (the next start the untitled ones): opened, it is removed
 # once the file is saved; it can be deleted, or kept for later and not offered
 # again until it changes. A folder that takes no copy sends it to the state folder.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 OLD=$'linia veche\r\n'
 # holds FILE TEXT: FILE's bytes are exactly TEXT.

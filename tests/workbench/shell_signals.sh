@@ -5,7 +5,7 @@
 # stuck. A stop from outside gives
 # the terminal back until the workbench is continued; a file too big for the
 # size limit is a write error, not the end.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 OLD=$'linia veche\r\n'
 holds() { [[ "$(cat "$1" 2>/dev/null; printf x)" == "${2}x" ]]; }

@@ -2,7 +2,7 @@
 # (one line high, down to 1x1) leaves the workbench idle, not spinning; it
 # still ends with its copies on a signal, and draws itself whole again when
 # the terminal grows back. The same holds when it starts that small.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 OLD=$'linia veche\r\n'
 holds() { [[ "$(cat "$1" 2>/dev/null; printf x)" == "${2}x" ]]; }

@@ -1,7 +1,7 @@
 # Alt+F5 (or Esc then F5) shows the screen the programs wrote on: the output
 # of the last program run by Execute or typed in the DOS shell stays there, and
 # any key brings the workbench back exactly as it was.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 PAUSE_TEXT="Apasati o tasta pentru a continua..."
 

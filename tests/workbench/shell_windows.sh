@@ -2,7 +2,7 @@
 # desktop, a file opened twice in two independent windows, tile, cascade, zoom,
 # next, close, the clipboard window shown and hidden, and Exit asking about a
 # modified file.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 count() { screen | grep -oF -- "$1" | wc -l; }
 

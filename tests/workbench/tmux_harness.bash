@@ -1,5 +1,10 @@
-# Helpers for the tests that drive the workbench in a real terminal (tmux).
-# Each test gets its own tmux server, an 80x25 window and a temporary folder.
+# The harness of every test that drives the workbench in a real terminal
+# (tmux). Each test gets its own tmux server, an 80x25 window and a temporary
+# folder, $WORK_DIR. The verbs: start_workbench, key, type_text, click; the
+# screen as screen, line and text_line; waits for text (wait_for, wait_gone,
+# wait_line, wait_for_line, wait_for_row, wait_for_position), for files
+# (wait_file, wait_for_bytes) and for the end (wait_ended); stop_server.
+# Every wait polls until its state appears or $TIMEOUT seconds fail the test.
 
 export LC_ALL=C.UTF-8
 WORKBENCH=${WORKBENCH:-$MIRTAL_BINARY_DIR/workbench/workbench}
@@ -88,12 +93,14 @@ fail() {
     exit 1
 }
 
-# key KEY...: sends each key on its own, letting the program read it alone.
+# key KEY...: sends each key (a tmux key name) on its own, letting the program
+# read it alone; $KEY_PAUSE seconds apart (a test that never moves the focus
+# between keys may choose a shorter pause).
 key() {
     local k
     for k in "$@"; do
         tmux -L "$SOCKET" send-keys "$k"
-        sleep 0.2
+        sleep "${KEY_PAUSE:-0.2}"
     done
 }
 
@@ -177,6 +184,55 @@ wait_file() {
         ((SECONDS < deadline)) || fail "no file '$1'"
         sleep 0.1
     done
+}
+
+# text_line N: the text of screen row N (1-based) inside a full-width window's
+# frame, trailing blanks removed.
+text_line() {
+    local row
+    row=$(screen | sed -n "${1}p")
+    row=${row:1:78}
+    printf '%s' "${row%"${row##*[![:space:]]}"}"
+}
+
+# wait_for_line N TEXT: until the text of screen row N is exactly TEXT.
+wait_for_line() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while [[ "$(text_line "$1")" != "$2" ]]; do
+        ((SECONDS < deadline)) || fail "row $1 never became '$2' (it shows '$(text_line "$1")')"
+        sleep 0.05
+    done
+}
+
+# wait_for_row N REGEX: until screen row N (1-based) matches the extended REGEX.
+wait_for_row() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while ! screen | sed -n "${1}p" | grep -qE -- "$2"; do
+        ((SECONDS < deadline)) || fail "row $1 never matched '$2'"
+        sleep 0.05
+    done
+}
+
+# wait_for_bytes FILE PRINTF-FORMAT: until FILE holds exactly those bytes.
+wait_for_bytes() {
+    local expected="$WORK_DIR/.expected"
+    printf "$2" >"$expected"
+    local deadline=$((SECONDS + TIMEOUT))
+    while ! cmp -s "$1" "$expected"; do
+        if ((SECONDS >= deadline)); then
+            echo "---- expected ----"
+            od -c "$expected"
+            echo "---- actual ----"
+            od -c "$1"
+            fail "$1 does not hold the expected bytes"
+        fi
+        sleep 0.05
+    done
+}
+
+# wait_for_position LINE:COLUMN: the editor window's indicator on its bottom border.
+wait_for_position() {
+    wait_for " $1 "
 }
 
 TERMS=(xterm-256color screen-256color)
