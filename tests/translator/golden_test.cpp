@@ -1,6 +1,8 @@
 // Golden cases of the translator: adding a case is adding a folder.
 //
-// Each folder tests/translator/cases/NNN-name/ holds
+// The cases stand in one folder per stage of the translator they exercise
+// (lexer, lines, expressions, declarations, output_input, conditions,
+// conditional, loops, routines, exam). Each folder tests/translator/cases/STAGE/NNN-name/ holds
 //   source.psc      the exact source bytes (CR LF line ends; .gitattributes keeps git off them),
 //                   or source.alg, a program in the exam notation (UTF-8);
 //   expected.c      the expected C file, its date line (the third line, "  * " and the ctime text)
@@ -15,6 +17,7 @@
 //
 // Numbers: 1NN-2NN the driver and the lexer, 3NN expressions, declarations, output and input,
 // 4NN conditions, conditional, loops and routines, 6NN the exam notation, 9NN fuzz findings.
+// The numbers stay unique over all stages, and name the case's test.
 // tests/translator/new_case.sh CASE-FOLDER writes the expected files of a new case from what mirtal
 // does now, for careful review before committing.
 #include <gtest/gtest.h>
@@ -44,13 +47,14 @@ std::string SourceName(const fs::path& caseDir)
     return "";
 }
 
+// Every case folder, as a path relative to the cases folder, however deep.
 std::vector<std::string> CaseNames()
 {
     std::vector<std::string> names;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(kCasesDir, error)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kCasesDir, error)) {
         if (entry.is_directory() && !SourceName(entry.path()).empty())
-            names.push_back(entry.path().filename().string());
+            names.push_back(entry.path().lexically_relative(kCasesDir).string());
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -147,7 +151,7 @@ TEST_P(GoldenCase, TranslatesAsExpected)
 
 std::string CaseTestName(const ::testing::TestParamInfo<std::string>& info)
 {
-    std::string name = info.param;
+    std::string name = fs::path(info.param).filename().string();
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return "case_" + name;
 }

@@ -44,9 +44,11 @@ std::vector<Text> CatalogueTexts()
 std::string EveryCaseOutput()
 {
     std::string all;
-    for (const fs::directory_entry& entry : fs::directory_iterator(kSourceDir / "tests" / "translator" / "cases")) {
-        for (const char* file : {"expected.msg", "expected.stdout"})
-            all += ReadBytes(entry.path() / file);
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(kSourceDir / "tests" / "translator" / "cases")) {
+        const std::string name = entry.path().filename().string();
+        if (name == "expected.msg" || name == "expected.stdout")
+            all += ReadBytes(entry.path());
     }
     return all;
 }

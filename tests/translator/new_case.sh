@@ -1,6 +1,6 @@
 #!/bin/bash
 # Writes the expected files of a golden case from what mirtal does now:
-#   bash tests/translator/new_case.sh tests/translator/cases/NNN-name
+#   bash tests/translator/new_case.sh tests/translator/cases/STAGE/NNN-name
 # runs mirtal on the folder's source.psc (or source.alg) in a temporary folder and writes expected.c (date line
 # normalised to "  * <date>"), expected.msg, and expected.status / expected.stdout when the exit
 # status is not 0 / something was printed. Review them before committing: they become the truth.
