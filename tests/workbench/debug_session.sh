@@ -2,7 +2,7 @@
 # output window takes the number a citeste waits for, F8 steps, a run-time error
 # stops on its line with the Romanian message; Ctrl+F8 and Ctrl+F9 reach a
 # breakpoint; the end of the program ends the session.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 # wait_typing_window: the terminal's cursor stands in the output window (the lower third).
 wait_typing_window() {

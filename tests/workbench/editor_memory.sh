@@ -2,7 +2,7 @@
 # pasting a large clipboard again and again ends in the box "Insuficienta
 # memorie ptr. aceasta operatie"; the text stays as it was before that paste,
 # and the workbench goes on to a normal end.
-source "$(dirname "$0")/shell_common.bash"
+source "$(dirname "$0")/tmux_harness.bash"
 
 if ldd "$WORKBENCH" | grep -q 'libasan\|libtsan'; then
     echo "SKIP: a sanitizer's allocator needs more address space than any memory limit leaves"
