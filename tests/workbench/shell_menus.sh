@@ -59,6 +59,7 @@ expect_box 2 25 <<'BOX'
 │ Urmatoarea               F6 │
 │ Anterioara         Shift-F6 │
 │ Inchide              Alt-F3 │
+│ Ferestre...           Alt-0 │
 └─────────────────────────────┘
 BOX
 key Escape

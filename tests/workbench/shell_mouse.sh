@@ -26,8 +26,17 @@ wait_for "Schimba directorul"
 key Escape
 wait_gone "Schimba directorul"
 
-# A larger terminal gets the desktop pattern over its new part.
+# A larger terminal: the window that filled the desktop fills it still, and
+# with the window closed the desktop shows its pattern over the new part.
 tmux -L "$SOCKET" resize-window -x 100 -y 30
+deadline=$((SECONDS + TIMEOUT))
+until [[ "$(line 29)" == ╚*╝ ]]; do
+    ((SECONDS < deadline)) || fail "the window does not fill the larger desktop"
+    sleep 0.1
+done
+[[ "$(line 2)" == ╔*Untitled*╗ ]] || fail "the window's top is not at the desktop's top"
+key M-F3
+wait_gone "Untitled"
 wait_line 29 "$(printf '░%.0s' $(seq 1 100))"
 wait_line 30 " F2 Salveaza  F3 Deschide  Alt-F3 Inchide  F5 Zoom  F6 Urmatoarea  F10 Menu"
 

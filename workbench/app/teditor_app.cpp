@@ -23,6 +23,7 @@
 #include "rescue.h"
 #include "tedit_window.h"
 #include "texts.h"
+#include "window_list.h"
 
 TEditWindow* clipWindow = nullptr;
 bool helpInUse = false;
@@ -209,6 +210,7 @@ const std::vector<TEditorApp::DispatchEntry>& TEditorApp::dispatchTable() {
         {cmChangeDrct, &TEditorApp::changeDir},
         {cmDosShell, &TEditorApp::dosShell},
         {cmShowClip, &TEditorApp::showClip},
+        {cmWindowList, &TEditorApp::windowList},
         {cmTest1, &TEditorApp::Test1},
         {cmTest2, &TEditorApp::Test2},
         {cmTest3, &TEditorApp::Test3},
@@ -310,6 +312,7 @@ void TEditorApp::processExternalUserEvent() {
     if (otherActive && getModalDialogCounter() == 0 && !getOpenMenu()) selectWindow(focusWindow);
     if (focusWindow) workWindow = focusWindow;
     if (getModalDialogCounter() == 0 && std::chrono::steady_clock::now() >= nextDiskCheck) refreshStaleWindows();
+    markSharedNames();
     publishBuffers();
     dropSavedCopies();
     if (debugger) debugger->service();
@@ -426,6 +429,7 @@ TEditWindow* TEditorApp::openEditor(const std::string& fileName, bool visible) {
     made->editor()->setSourceLineShower(
         [this](const std::string& messageName, std::size_t line) { showSourceLine(messageName, line); });
     TEditWindow* window = made.release();  // owned by the desktop from here on
+    if (visible) window->setNumber(freeWindowNumber());
     const auto area = desk->extent();
     window->setGeometry(area.getPos(), area.getSize());
     if (visible) {
@@ -488,6 +492,36 @@ void TEditorApp::showClip() {
     if (!clipWindow) return;
     clipWindow->show();
     selectWindow(clipWindow);
+}
+
+int TEditorApp::freeWindowNumber() const {
+    const auto list = windows();
+    int number = 1;
+    while (std::any_of(list.begin(), list.end(), [number](TEditWindow* w) { return w->number() == number; }))
+        ++number;
+    return number;
+}
+
+void TEditorApp::markSharedNames() {
+    const auto list = windows();
+    for (auto* window : list) {
+        const std::string title = window->getTitle();
+        const bool shared = std::count_if(list.begin(), list.end(),
+                                          [&title](TEditWindow* w) { return w->getTitle() == title; }) > 1;
+        window->showNumber(shared);
+    }
+}
+
+void TEditorApp::windowList() {
+    const auto list = windows();
+    if (list.empty()) return;
+    std::vector<WindowListEntry> entries;
+    for (auto* window : list) entries.push_back({window->number(), window->getTitle()});
+    // The line of the current window first under the cursor.
+    const auto current = std::find(list.begin(), list.end(), currentWindow());
+    DialogRecord record{{}, static_cast<unsigned short>(current == list.end() ? 0 : current - list.begin())};
+    if (execDialog(std::make_unique<TWindowListDialog>(entries), &record) == cmCancel) return;
+    if (record.options < list.size()) selectWindow(list[record.options]);
 }
 
 void TEditorApp::placeWindows(const std::vector<TEditWindow*>& list, const std::vector<finalcut::FRect>& rects) {

@@ -112,6 +112,8 @@ public:
     void changeDir();
     void dosShell();
     void showClip();
+    // The window list: the window picked comes to the front.
+    void windowList();
     void tile();
     void cascade();
     void Test1(); // translate
@@ -172,6 +174,10 @@ private:
     // The shown window on the source of a message file, raised, else a new one;
     // null when the source does not exist.
     TEditWindow* sourceWindowOf(const std::string& messageName);
+    // The lowest number no open window carries.
+    int freeWindowNumber() const;
+    // Windows on the same file show their numbers, to tell them apart.
+    void markSharedNames();
     void selectNeighbour(int step);
     void closeCurrent();
     void placeWindows(const std::vector<TEditWindow*>& list, const std::vector<finalcut::FRect>& rects);

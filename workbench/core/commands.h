@@ -41,6 +41,8 @@ constexpr int cmInfo2 = 110;   // help on the word under the cursor
 constexpr int cmInfo3 = 111;   // the information box
 // Shows the screen the programs wrote on until a key (Alt+F5; no menu item).
 constexpr int cmUserScreen = 120;
+// The list of the windows (Alt+0), to bring one to the front.
+constexpr int cmWindowList = 121;
 // The debugger ("Depanare").
 constexpr int cmDebugStepInto = 130;     // F7
 constexpr int cmDebugStepOver = 131;     // F8

@@ -61,6 +61,9 @@ constexpr const char* replaceFileStart = "Fisierul ";
 constexpr const char* replaceFileEnd = " exista. Il inlocuiesc?";
 constexpr const char* changedOnDiskText = " s-a schimbat pe disc. Il suprascriu?";
 
+// The window list.
+constexpr const char* windowListTitle = "Ferestre";
+
 // The application.
 constexpr const char* outOfMemoryText = "Insuficienta memorie ptr. aceasta operatie.";
 constexpr const char* shellPrompt = "Comanda ptr revenire ... exit\n";

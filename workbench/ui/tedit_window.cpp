@@ -70,7 +70,8 @@ TEditWindow::TEditWindow(finalcut::FWidget* parent, const std::string& fileName)
     shownTitle_ = getTitle();
     setText(shownTitle_);
 
-    setGeometry(zoomArea().getPos(), zoomArea().getSize(), false);
+    fittedArea_ = zoomArea();
+    setGeometry(fittedArea_.getPos(), fittedArea_.getSize(), false);
     layoutChildren();
     setWindowFocusWidget(editor_);
     editor_->setFocus();
@@ -238,7 +239,9 @@ void TEditWindow::fitIntoZoomArea()
 {
     const FRect area = zoomArea();
     FRect target = area;
-    if (!zoomed_) {
+    const bool filledArea = getGeometry() == fittedArea_;
+    fittedArea_ = area;
+    if (!zoomed_ && !filledArea) {
         const std::size_t width = std::min(getWidth(), area.getWidth());
         const std::size_t height = std::min(getHeight(), area.getHeight());
         const int x = std::max(area.getX1(), std::min(getX(), area.getX2() - int(width) + 1));
@@ -313,7 +316,29 @@ void TEditWindow::drawFrame()
     drawTitle();
     if (active)
         drawIcons();
+    drawNumber();
     drawIndicator();
+}
+
+void TEditWindow::showNumber(bool shown)
+{
+    if (shown == numberShown_)
+        return;
+    numberShown_ = shown;
+    if (isShown())
+        redraw();
+}
+
+void TEditWindow::drawNumber()
+{
+    const std::wstring text = std::to_wstring(number_);
+    const int x = static_cast<int>(getWidth()) - 5 - static_cast<int>(text.size());
+    // Left of the zoom icon, clear of the close icon and the title's least room.
+    if (!numberShown_ || number_ <= 0 || x < 8)
+        return;
+    const palette::ColorPair colors = isWindowActive() ? palette::windowFrameActive : palette::windowFramePassive;
+    setColor(colors.fg, colors.bg);
+    print() << FPoint{x, 1} << text;
 }
 
 void TEditWindow::drawTitle()

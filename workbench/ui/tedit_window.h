@@ -22,12 +22,17 @@ public:
     // "Clipboard" for the clipboard's window, "Untitled" without a name, else the full name.
     std::string getTitle() const;
     bool isZoomed() const { return zoomed_; }
+    // The window's number (1, 2, ...; 0 for none), shown in the frame while asked to.
+    int number() const { return number_; }
     bool isMoveResizing() const { return moveResizing_; }
 
     // Mutators
     // The rectangle a zoomed window covers, in the parent's coordinates
     // (by default the parent's client area).
     void setZoomArea(const finalcut::FRect& area);
+    void setNumber(int number) { number_ = number; }
+    // Shows the number in the top border (beside the zoom icon) or hides it.
+    void showNumber(bool shown);
 
     // Methods
     // Forwards editing and file commands to the editor; also cmZoom and cmResize.
@@ -65,6 +70,7 @@ private:
     void drawTitle();
     void drawIcons();
     void drawIndicator();
+    void drawNumber();
     finalcut::FRect zoomArea() const;
     bool isCloseIcon(const finalcut::FPoint& pos) const;
     bool isZoomIcon(const finalcut::FPoint& pos) const;
@@ -79,6 +85,11 @@ private:
     finalcut::FScrollbar* vbar_{nullptr};
     finalcut::FRect zoomArea_{};
     bool hasZoomArea_{false};
+    // The area the window was last fitted into: a window that covered it all
+    // covers the new one, also when the terminal grows again.
+    finalcut::FRect fittedArea_{};
+    int number_{0};
+    bool numberShown_{false};
     finalcut::FRect normalGeometry_{};
     finalcut::FRect moveResizeStart_{};
     bool zoomed_{false};
