@@ -1,7 +1,8 @@
 # The debugger in a real terminal: F7 starts a session on the first line, the
 # output window takes the number a citeste waits for, F8 steps, a run-time error
 # stops on its line with the Romanian message; Ctrl+F8 and Ctrl+F9 reach a
-# breakpoint; the end of the program ends the session.
+# breakpoint; the end of the program ends the session; a watch (Ctrl+F7) follows
+# its value step by step and Ctrl+F4 evaluates in the pseudocode's words.
 source "$(dirname "$0")/tmux_harness.bash"
 
 # wait_typing_window: the terminal's cursor stands in the output window (the lower third).
@@ -65,4 +66,29 @@ key F8
 wait_for "Programul s-a terminat."
 key Enter
 wait_gone "Programul s-a terminat."
+
+printf 'int i, s\r\nstart\r\n\ts = 0\r\n\tpentru i = 0 pana la 4 executa\r\n\t\ts = s + i\r\n\t@\r\n\tscrie s\r\nstop\r\n' >"$W/suma.psc"
+start_workbench xterm-256color suma.psc
+wait_for "$W/suma.psc"
+key F7
+wait_for "Iesirea programului"
+wait_for " 3:1 "
+key C-F7
+wait_for "Expresia"
+type_text "s"
+key Enter
+wait_for "Urmarire"
+wait_for "s = 0"
+for line in 4 5 4 5 4; do
+    key F8
+    wait_for " $line:1 "
+done
+wait_for "s = 1"
+key C-F4
+wait_for "Expresia"
+type_text "i egal 2 sau s diferit 1"
+key Enter
+wait_for "i egal 2 sau s diferit 1 = 0"
+key Enter
+wait_gone "i egal 2 sau s diferit 1 = 0"
 echo "debug_session: ok"

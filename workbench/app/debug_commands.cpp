@@ -17,5 +17,7 @@ void TEditorApp::debugToCursor() { controllerOf(*this, debugger).runToCursor(); 
 void TEditorApp::debugStepOut() { controllerOf(*this, debugger).stepOut(); }
 void TEditorApp::debugStop() { controllerOf(*this, debugger).stopProgram(); }
 void TEditorApp::debugBreakpoint() { controllerOf(*this, debugger).toggleBreakpoint(); }
+void TEditorApp::debugWatch() { controllerOf(*this, debugger).addWatch(); }
+void TEditorApp::debugEvaluate() { controllerOf(*this, debugger).evaluate(); }
 bool TEditorApp::debugSessionOpen() const { return debugger && debugger->sessionOpen(); }
 void TEditorApp::debugContinue() { controllerOf(*this, debugger).continueRun(); }

@@ -6,6 +6,7 @@
 
 #include "build_kinds.h"
 #include "debug_build.h"
+#include "dialogs.h"
 #include "message_box.h"
 #include "program_output.h"
 #include "tedit_window.h"
@@ -186,10 +187,15 @@ void DebugController::service() {
                 break;
             case rundebug::DebugEvent::Kind::stopped:
                 showLine(event.line);
+                refreshWatches();
                 break;
             case rundebug::DebugEvent::Kind::fault:
                 showLine(event.line);
+                refreshWatches();
                 report(event.text, mfError);
+                break;
+            case rundebug::DebugEvent::Kind::value:
+                takeValue(event);
                 break;
             case rundebug::DebugEvent::Kind::ended:
             case rundebug::DebugEvent::Kind::failed:
@@ -214,4 +220,64 @@ void DebugController::service() {
         outputFocused_ = true;
     }
     if (engine_.state() == rundebug::DebugEngine::State::stopped) outputFocused_ = false;
+}
+
+TWatchWindow& DebugController::watchWindow() {
+    if (!watch_) {
+        watch_ = new TWatchWindow{app_.deskTop()};
+        const auto area = app_.deskTop()->extent();
+        const std::size_t width = std::max<std::size_t>(area.getWidth() / 2, 10);
+        watch_->setGeometry(finalcut::FPoint{area.getX1() + int(area.getWidth() - width), area.getY1()},
+                            finalcut::FSize{width, 8});
+    }
+    return *watch_;
+}
+
+std::string DebugController::askExpression(const char* title) {
+    std::string expression;
+    if (execDialog(createExpressionDialog(title), expression) == cmCancel) expression.clear();
+    if (TEditWindow* window = sourceWindow()) {
+        window->activateDialog();
+        window->editor()->setFocus();
+    }
+    return expression;
+}
+
+void DebugController::addWatch() {
+    const std::string expression = askExpression(texts::watchTitle);
+    if (expression.empty()) return;
+    watches_.push_back({expression, std::string(), false});
+    watchWindow().setRows(watches_);
+    watchWindow().show();
+    finalcut::FWindow::raiseWindow(watch_);
+    refreshWatches();
+}
+
+void DebugController::evaluate() {
+    if (engine_.state() != rundebug::DebugEngine::State::stopped) return;
+    evaluated_ = askExpression(texts::evaluateTitle);
+    if (!evaluated_.empty()) evaluation_ = engine_.evaluate(evaluated_);
+}
+
+void DebugController::refreshWatches() {
+    if (engine_.state() != rundebug::DebugEngine::State::stopped) return;
+    watchRequests_.clear();
+    for (std::size_t row = 0; row < watches_.size(); ++row) watchRequests_[engine_.evaluate(watches_[row].expression)] = row;
+}
+
+void DebugController::takeValue(const rundebug::DebugEvent& event) {
+    if (event.id != 0 && event.id == evaluation_) {
+        evaluation_ = 0;
+        report(evaluated_ + " = " + (event.ok ? event.text : std::string(texts::unknownValueText)), mfInformation);
+        return;
+    }
+    const auto request = watchRequests_.find(event.id);
+    if (request == watchRequests_.end() || request->second >= watches_.size()) return;
+    WatchRow& row = watches_[request->second];
+    const std::string value = event.ok ? event.text : std::string(texts::unknownValueText);
+    row.changed = !row.value.empty() && row.value != value;
+    row.value = value;
+    watchRequests_.erase(request);
+    watchWindow().setRows(watches_);
+    if (watch_->isShown()) finalcut::FWindow::raiseWindow(watch_);
 }

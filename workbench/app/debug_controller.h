@@ -4,15 +4,19 @@
 
 #include <chrono>
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "debug_builder.h"
 #include "debug_engine.h"
+#include "watch_window.h"
 
 class TEditorApp;
 class TEditWindow;
 class TProgramOutput;
+class TWatchWindow;
 
 class DebugController {
 public:
@@ -30,6 +34,10 @@ public:
     void stopProgram();
     void toggleBreakpoint();
     void continueRun();
+    // Ctrl+F7: asks for an expression and adds it to the watch window.
+    void addWatch();
+    // Ctrl+F4: asks for an expression and shows its value in the stopped program.
+    void evaluate();
     bool sessionOpen() const { return engine_.active(); }
 
     // Takes what gdb and the program sent, without waiting; called from the event loop.
@@ -42,6 +50,12 @@ private:
     void showLine(std::size_t line);
     void report(const std::string& text, unsigned flags);
     TProgramOutput& output();
+    TWatchWindow& watchWindow();
+    // Asks gdb for every watched value; the answers come as value events.
+    void refreshWatches();
+    void takeValue(const rundebug::DebugEvent& event);
+    // The expression typed in the dialog titled title; empty when the student gave none.
+    std::string askExpression(const char* title);
     // The source window over the upper part of the desktop, the output window below it.
     void placeWindows(TEditWindow& window);
 
@@ -52,6 +66,11 @@ private:
     std::string source_;
     std::set<std::size_t> breakpoints_;   // asked for before a session opens
     TProgramOutput* output_{nullptr};     // made at the first session, owned by the desktop
+    TWatchWindow* watch_{nullptr};        // made at the first watch, owned by the desktop
+    std::vector<WatchRow> watches_{};
+    std::map<long, std::size_t> watchRequests_{};   // evaluation id -> watch row
+    long evaluation_{0};                  // the id of the Ctrl+F4 evaluation awaited, 0 for none
+    std::string evaluated_{};
     std::chrono::steady_clock::time_point runningSince_{};
     bool outputFocused_{false};
 };

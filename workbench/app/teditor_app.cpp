@@ -220,6 +220,8 @@ const std::vector<TEditorApp::DispatchEntry>& TEditorApp::dispatchTable() {
         {cmDebugStepOut, &TEditorApp::debugStepOut},
         {cmDebugStop, &TEditorApp::debugStop},
         {cmDebugBreakpoint, &TEditorApp::debugBreakpoint},
+        {cmDebugWatch, &TEditorApp::debugWatch},
+        {cmDebugEvaluate, &TEditorApp::debugEvaluate},
         {cmInfo1, &TEditorApp::Info1},
         {cmInfo2, &TEditorApp::Info2},
         {cmInfo3, &TEditorApp::Info3},

@@ -131,6 +131,8 @@ public:
     void debugStepOut();
     void debugStop();
     void debugBreakpoint();
+    void debugWatch();
+    void debugEvaluate();
     // True while a debugging session is open: Ctrl+F9 then runs to the next breakpoint.
     bool debugSessionOpen() const;
     void debugContinue();

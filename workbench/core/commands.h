@@ -50,6 +50,8 @@ constexpr int cmDebugToCursor = 132;     // F4
 constexpr int cmDebugStepOut = 133;
 constexpr int cmDebugStop = 134;         // Ctrl+F2
 constexpr int cmDebugBreakpoint = 135;   // Ctrl+F8
+constexpr int cmDebugWatch = 136;        // Ctrl+F7
+constexpr int cmDebugEvaluate = 137;     // Ctrl+F4
 
 constexpr unsigned hcNoContext = 0;
 

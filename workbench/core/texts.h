@@ -148,6 +148,10 @@ constexpr const char* gdbMissingText =
     "Depanatorul gdb nu este instalat (pachetul Debian 'gdb'); programul nu poate fi depanat.";
 constexpr const char* debugNeedsSourceText = "Depanarea porneste dintr-o fereastra cu un fisier '.psc'.";
 constexpr const char* programOutputTitle = "Iesirea programului";
+constexpr const char* watchTitle = "Urmarire";
+constexpr const char* evaluateTitle = "Evalueaza";
+constexpr const char* expressionLabel = "~E~xpresia";
+constexpr const char* unknownValueText = "?";
 
 // The command line: what --help prints.
 constexpr const char* usageText =

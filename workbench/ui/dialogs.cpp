@@ -388,3 +388,15 @@ std::unique_ptr<TDialog> createReplaceDialog() {
     new TButton{{28, 13, 38, 15}, texts::cancelTitle, cmCancel, bfNormal, dialog.get()};
     return dialog;
 }
+
+// --- The debugger's expression dialog -------------------------------------
+
+std::unique_ptr<TDialog> createExpressionDialog(const char* title) {
+    auto dialog = std::make_unique<TDialog>(TRect{0, 0, 44, 9}, title);
+    dialog->centre();
+    insertInput(dialog.get(), {3, 3, 38, 4}, {2, 2, 14, 3}, {38, 3, 41, 4}, texts::expressionLabel, maxFindStrLen,
+                hlExpression);
+    new TButton{{20, 6, 30, 8}, texts::okTitle, cmOK, bfDefault, dialog.get()};
+    new TButton{{31, 6, 41, 8}, texts::cancelTitle, cmCancel, bfNormal, dialog.get()};
+    return dialog;
+}

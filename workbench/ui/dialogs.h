@@ -169,9 +169,12 @@ unsigned execDialog(std::unique_ptr<TDialog> dialog, TReplaceDialogRec& record);
 // History lists of the find and replace texts.
 constexpr int hlFindText = 10;
 constexpr int hlReplaceText = 11;
+constexpr int hlExpression = 12;
 // What an input of a find or replace record holds: 79 characters.
 constexpr std::size_t maxFindStrLen = 80;
 constexpr std::size_t maxReplaceStrLen = 80;
 
 std::unique_ptr<TDialog> createFindDialog();
 std::unique_ptr<TDialog> createReplaceDialog();
+// One expression to watch or evaluate, under the title.
+std::unique_ptr<TDialog> createExpressionDialog(const char* title);

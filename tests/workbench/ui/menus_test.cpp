@@ -64,7 +64,8 @@ TEST(MenusTest, LinesCarryLabelsAtTheRightEdge) {
     EXPECT_EQ(menuLines(menuTitled("~D~epanare")),
               (std::vector<std::string>{"&Pas cu pas              F7", "Pas p&este               F8",
                                         "Pana la &cursor          F4", "&Iesire din subprogram",
-                                        "&Opreste programul  Ctrl+F2", "", "Punct de &oprire    Ctrl+F8"}));
+                                        "&Opreste programul  Ctrl+F2", "", "Punct de &oprire    Ctrl+F8",
+                                        "&Urmarire...        Ctrl+F7", "E&valueaza...       Ctrl+F4"}));
     EXPECT_EQ(menuLines(menuTitled("~H~elp")),
               (std::vector<std::string>{"&Informatii     F1", "&Context  Shift+F1", "", "&Autor"}));
 }
@@ -94,7 +95,8 @@ TEST(MenusTest, EveryTerminalsCodeOfAKeyReachesItsCommand) {
         {FKey::Shift_insert, cmPaste}, {FKey::Ctrl_del_char, cmClear},
         {FKey::F53, cmUserScreen},   {FKey::Meta_f5, cmUserScreen},
         {FKey::F7, cmDebugStepInto}, {FKey::F8, cmDebugStepOver}, {FKey::F4, cmDebugToCursor},
-        {FKey::F26, cmDebugStop},    {FKey::F32, cmDebugBreakpoint},
+        {FKey::F26, cmDebugStop},    {FKey::F32, cmDebugBreakpoint}, {FKey::F31, cmDebugWatch},
+        {FKey::F28, cmDebugEvaluate},
     };
     for (const auto& c : cases) EXPECT_EQ(commandForKey(c.key), c.command) << static_cast<unsigned>(c.key);
     EXPECT_EQ(commandForKey(FKey('a')), -1);
