@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "c_names.h"
+
 #include "messages.h"
 
 namespace {
@@ -63,8 +65,8 @@ bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wD
         ReportError(msg::kAlreadyDeclared);
         return false;
     }
-    outLst << name;
-    ID* record = listID.AddID(name, wDomain);
+    ID* record = Declare(name, wDomain, listID);
+    outLst << record->CName();
     record->wType |= wBase;
     Word dims = 0;
     std::string firstSize;
@@ -80,7 +82,7 @@ bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wD
         pos += 3;
     }
     outLst << dimsText;
-    varList.AddVariable(name, TypeName(wBase), dimsText);
+    varList.AddVariable(record->CName(), TypeName(wBase), dimsText);
     record->wType |= static_cast<Word>(dims << 8);
     if (dims == 1)
         record->wSize = std::strtoull(firstSize.c_str(), nullptr, 10);   // saturates on overflow
@@ -139,4 +141,29 @@ int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)
     outLst << ";\n";
     SkipLine(wFirstToken, eol);
     return wTarget;
+}
+
+ID* Translator::Declare(const std::string& name, unsigned bDom, IDList& listID)
+{
+    ID* record = listID.AddID(name, bDom);
+    if (IsCWord(name))
+        record->cName = CSpelling(name);
+    return record;
+}
+
+std::string Translator::CSpelling(const std::string& name)
+{
+    if (!bProgramNamesKnown) {
+        for (TokenIndex i = 0; i < wNrOfTokens; ++i) {
+            if (TypeAt(i) == TK_WORD)
+                wProgramNames.insert(TokenView(i));
+        }
+        bProgramNamesKnown = true;
+    }
+    std::string spelling = name + '_';
+    // A reserved form stays reserved whatever follows it; what matters is that no keyword,
+    // header or builtin (__LINE__, __func__) takes the spelling.
+    while (IsTakenCWord(spelling) || wProgramNames.count(spelling) != 0)
+        spelling += '_';
+    return spelling;
 }

@@ -181,7 +181,7 @@ Word Translator::CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList&
         ReportWarning(msg::kUninitialisedBefore + std::string(name) + msg::kUninitialisedAfter);
     else
         record->bUtil |= UTIL_USED;
-    strRet += name;
+    strRet += record->CName();
     if (record->bRoutine)
         return CompileCall(*record, pos, strRet, listID, bFinal);
     if ((record->wType >> 8) != 0)

@@ -22,11 +22,15 @@ constexpr std::uint8_t UTIL_USED = 0x02;   // the name's value has been read
 class ID {
 public:
     std::string bName;
+    std::string cName;            // the spelling in the C file when it differs from bName (a C word)
     std::uint8_t bUtil = 0;
     Word wType = 0;
     bool bRoutine = false;        // a functie or procedura, also one without parameters
     std::vector<Word> pInfo;      // a routine's parameter words, in declaration order
     std::uint64_t wSize = 0;      // a one-dimensional array's declared size; 0 when unknown (a parameter)
+
+    // The name as the C file writes it.
+    const std::string& CName() const { return cName.empty() ? bName : cName; }
 };
 
 // Two lists of records, each searched and walked from the most recently added.

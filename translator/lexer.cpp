@@ -286,6 +286,8 @@ void Translator::ResetAll()
     wSourceLines.clear();
     wMatches.clear();   // bracket matches belong to the tokens they were found in
     wGroupEnds.clear();
+    wProgramNames.clear();   // views into the text
+    bProgramNamesKnown = false;
 }
 
 int Translator::ReadFile(const char* pFileName)

@@ -47,13 +47,11 @@ Word Translator::CompileParameter(TokenIndex& wPos, IDList& listID)
         ReportError(msg::kDuplicateParameter);
         return 0;
     }
-    ID* pIDPar = listID.AddID(name, 1);
-    if (pIDPar == nullptr)
-        return 0;
+    ID* pIDPar = Declare(name, 1, listID);
     pIDPar->wType = descriptor;
     pIDPar->bUtil |= UTIL_INIT;
     Word wPDim = 0;
-    outLst << name;
+    outLst << pIDPar->CName();
     std::string dimsText;
     while (TypeAt(wPos + 1) == OP_LBRACKET && TypeAt(wPos + 2) == CT_INT && TypeAt(wPos + 3) == OP_RBRACKET) {
         ++wPDim;
@@ -66,7 +64,7 @@ Word Translator::CompileParameter(TokenIndex& wPos, IDList& listID)
         wPos += 2;
     }
     outLst << dimsText;
-    varList.AddParameter(name, std::string(typeText, std::strlen(typeText) - 1), dimsText);
+    varList.AddParameter(pIDPar->CName(), std::string(typeText, std::strlen(typeText) - 1), dimsText);
     if (TypeAt(wPos) == OP_LBRACKET) {
         ReportError(msg::kParameterDimensions);
         return 0;
@@ -100,10 +98,8 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
         ReportError(std::string(msg::kNameTaken) + name);
         return -1;
     }
-    ID* pID = listID.AddID(name, 0);
-    if (pID == nullptr)
-        return -1;
-    varList.EnterRoutine(name);
+    ID* pID = Declare(name, 0, listID);
+    varList.EnterRoutine(pID->CName());
     pID->bUtil = UTIL_INIT | UTIL_USED;
     pID->bRoutine = true;
     std::streampos lPosOfType = -1;
@@ -114,7 +110,7 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
     } else {
         outLst << "void ";
     }
-    outLst << name << " ( ";
+    outLst << pID->CName() << " ( ";
     ++pos;
     if (TypeAt(pos) != OP_LPAREN) {
         ReportError(msg::kMissingParameterList);

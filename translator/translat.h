@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "c_file.h"
@@ -107,6 +108,11 @@ private:
     bool NestingRefused() const;
     // One level of bracket nesting deeper: false, after the one report of the line, when it is refused.
     bool EnterNesting();
+    // A new record for a declared name, with the spelling the C file gives it.
+    ID* Declare(const std::string& name, unsigned bDom, IDList& listID);
+    // The C spelling of a name that is a C word: the name and underscores, as few as make a
+    // spelling that C and its headers do not take and that the program does not use itself (y1 -> y1_).
+    std::string CSpelling(const std::string& name);
     // The record of a name, local first, then global; null when undeclared.
     ID* LookUp(std::string_view name, IDList& listID);
 
@@ -230,6 +236,8 @@ private:
     mutable std::vector<std::uint32_t> wGroupEnds;
     mutable std::vector<std::uint32_t> wGroupOpen;
     std::uint32_t wTooDeepLine = 0; // the line whose nesting was refused, so it is reported once; 0 for none
+    std::unordered_set<std::string_view> wProgramNames;   // every identifier of the text, once asked for
+    bool bProgramNamesKnown = false;
     TokenIndex wCallName = -1;     // the name and the ")" of the last call translated in full, so that
     TokenIndex wCallEnd = -1;      // a call statement that failed without a message is still refused
 };

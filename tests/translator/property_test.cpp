@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "mirtal_runner.h"
@@ -99,7 +100,16 @@ private:
         return lf ? "\n" : "\r\n";
     }
 
-    std::string NewName(const char* prefix) { return prefix + std::to_string(++names_); }
+    // A fresh name; now and then one that C or its headers take, which the C file must respell.
+    std::string NewName(const char* prefix)
+    {
+        static const std::vector<std::string> kCWords = {"y0",   "y1",   "j0",   "exp",  "log",    "round", "case",
+                                                         "main", "printf", "linux", "EOF", "double", "__x"};
+        ++names_;
+        if (Chance(10) && takenCWords_.insert(kCWords[static_cast<std::size_t>(names_) % kCWords.size()]).second)
+            return kCWords[static_cast<std::size_t>(names_) % kCWords.size()];
+        return prefix + std::to_string(names_);
+    }
 
     // Declarations: every scope gets an int scalar (for pentru counters), an
     // int and a float array, and a few more names of random kinds.
@@ -590,6 +600,7 @@ private:
     std::vector<Routine> routines_;
     const Routine* inRoutine_ = nullptr;
     int names_ = 0;
+    std::set<std::string> takenCWords_;
 };
 
 unsigned EnvNumber(const char* name, unsigned fallback)
