@@ -148,29 +148,4 @@ inline Translation TranslateSource(const std::string& source, const std::string&
     return result;
 }
 
-// Runs argv (searched on PATH) in dir with standard input and output taken from and given to files;
-// returns the exit status, or -1 when the program did not exit normally.
-inline int RunProgram(const fs::path& dir, const std::vector<std::string>& args, const fs::path& input,
-                      const fs::path& output)
-{
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const int in = open(input.c_str(), O_RDONLY);
-        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 ||
-            chdir(dir.c_str()) != 0)
-            _exit(127);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int wstatus = 0;
-    if (child > 0 && waitpid(child, &wstatus, 0) == child && WIFEXITED(wstatus))
-        return WEXITSTATUS(wstatus);
-    return -1;
-}
-
 }  // namespace mirtal_test
