@@ -26,6 +26,16 @@ void Translator::SkipLine(TokenIndex& wFirstToken, TokenIndex wLast)
     wFirstToken = std::min(wLast + 1, wNrOfTokens);
 }
 
+bool Translator::SkipClosingLine(TokenIndex& wFirstToken)
+{
+    if (!AtLineEnd(wFirstToken + 1)) {
+        ReportError(msg::kTooManyStatements);
+        return false;
+    }
+    SkipLine(wFirstToken, wFirstToken + 1);
+    return true;
+}
+
 int Translator::CompileSameLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
 {
     const std::uint32_t tab = wTab;
@@ -41,6 +51,10 @@ int Translator::CompileBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, ID
 {
     int error = 0;
     while (TypeAt(wFirstToken) != wEnd1 && TypeAt(wFirstToken) != wEnd2) {
+        if (wFirstToken >= wNrOfTokens) {
+            ReportOpenBlock();
+            return -1;
+        }
         error = CompileLine(wFirstToken, wDomain, listID);
         if (error == -1)
             return -1;
@@ -53,9 +67,11 @@ int Translator::CompileBracedBlock(TokenIndex& wFirstToken, std::uint32_t& wDoma
 {
     outLst << "{\n";
     ++wTab;
+    OpenBlock(msg::kBlockNotClosed);
     const int error = CompileBlock(wFirstToken, wDomain, listID, wEnd1, wEnd2);
     if (error == -1)
         return -1;
+    CloseBlock();
     --wTab;
     ++wLine;   // the closing line does not pass through CompileLine
     WriteTabs();
@@ -74,6 +90,10 @@ int Translator::CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDLi
     outLst << str << " ) ";
     if (wT == 0) {
         ReportFailure(msg::kBadLogicalExpression);
+        return -1;
+    }
+    if (TypeAt(stop) != TK_WORD + KW_ATUNCI) {
+        ReportError(msg::kMissingAtunci);
         return -1;
     }
     const TokenIndex next = stop + 1;
@@ -103,13 +123,11 @@ int Translator::CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDLi
         ++wFirstToken;
         outLst << "else ";
         error = CompileBracedBlock(wFirstToken, wDomain, listID, OP_BLOCK_END, OP_BLOCK_END);
-        if (error == -1)
+        if (error == -1 || !SkipClosingLine(wFirstToken))
             return -1;
-        SkipLine(wFirstToken, wFirstToken + 1);
         return error;
     case OP_BLOCK_END:
-        SkipLine(wFirstToken, wFirstToken + 1);
-        return error;
+        return SkipClosingLine(wFirstToken) ? error : -1;
     default:   // no else part: the token begins the next statement
         return error;
     }

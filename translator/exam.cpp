@@ -30,9 +30,9 @@ void Translator::MarkExamWords()
     }
 }
 
-std::uint32_t Translator::SourceLine() const
+std::uint32_t Translator::SourceLine(std::uint32_t line) const
 {
-    if (wSourceLines.empty() || wLine == 0)
-        return wLine;
-    return wSourceLines[std::min<std::size_t>(wLine, wSourceLines.size()) - 1];
+    if (wSourceLines.empty() || line == 0)
+        return line;
+    return wSourceLines[std::min<std::size_t>(line, wSourceLines.size()) - 1];
 }

@@ -211,6 +211,7 @@ bool MayStartTwoWords(std::string_view word)
 constexpr int kUnterminatedString = -1;
 constexpr int kBadCharConstant = -2;
 constexpr int kUnknownOperator = -3;
+constexpr int kNameTooLong = -4;
 
 // The output names' stem: the name without an extension found among the last
 // four characters of its file part (a dot in a directory part is no extension).
@@ -287,6 +288,7 @@ void Translator::ResetAll()
     wMatches.clear();   // bracket matches belong to the tokens they were found in
     wGroupEnds.clear();
     wProgramNames.clear();   // views into the text
+    wLexFault = 0;
     bProgramNamesKnown = false;
 }
 
@@ -386,7 +388,7 @@ int Translator::GetAlpha(std::uint32_t k, Token& token) const
     token.wLen = end - k;
     token.wType = TK_WORD;
     if (token.wLen > kMaxWordLength)
-        return 0;
+        return kNameTooLong;
     const std::string_view word(pCod.get() + k, token.wLen);
     token.wType = WordType(word);
     if (token.wType == TK_WORD && MayStartTwoWords(word))
@@ -477,7 +479,7 @@ int Translator::GetOperator(std::uint32_t k, Token& token) const
         return 1;
     case OperatorKind::kDoubled:
         if (next != c)
-            return 0;
+            return kUnknownOperator;   // a single & or |
         token.wLen = 2;
         token.wType = op.alone;
         return 1;
@@ -520,19 +522,33 @@ int Translator::CreateTokens(const char* pFileName)
     }
     if (bExamNotation)
         MarkExamWords();
-    if (MarkKeywords())
-        return 0;
-    try {
-        pTokens.InsertFront(0, TK_WORD + KW_START, OP_EOL);
-    } catch (const std::bad_alloc&) {
-        outMsg << msg::kNoMemoryForTokens;
-        return -1;
+    if (!MarkKeywords()) {
+        try {
+            pTokens.InsertFront(0, TK_WORD + KW_START, OP_EOL);
+        } catch (const std::bad_alloc&) {
+            outMsg << msg::kNoMemoryForTokens;
+            return -1;
+        }
+        bImplicitStart = true;
+        wNrOfTokens = static_cast<TokenIndex>(pTokens.size());
+        if (noOfStop != 0)
+            lastStop += 2;
     }
-    bImplicitStart = true;
-    wNrOfTokens = static_cast<TokenIndex>(pTokens.size());
-    if (noOfStop != 0)
-        lastStop += 2;
+    ReportLongName();
     return 0;
+}
+
+void Translator::ReportLongName()
+{
+    if (wLexFault != kNameTooLong)
+        return;
+    std::uint32_t line = bImplicitStart ? 2 : 1;   // the implicit start line counts as line 1
+    for (std::uint32_t k = 0; k < wLexFaultOffset; ++k) {
+        const unsigned char c = CharAt(k);
+        if (c == '\n' || (c == '\r' && CharAt(k + 1) != '\n'))
+            ++line;
+    }
+    ReportErrorOnLine(line, msg::kNameTooLong);
 }
 
 void Translator::ScanTokens()
@@ -556,6 +572,10 @@ void Translator::ScanTokens()
         k = token.wFirst + token.wLen;
     }
     ReportLexicalFault(found);
+    if (found == kNameTooLong) {
+        wLexFault = found;
+        wLexFaultOffset = k;
+    }
     // A last line without a line break, when nothing stopped the scan early, still ends its line.
     const bool reachedEnd = CharAt(SkipBlanks(k)) == 0;
     if (reachedEnd && pTokens.size() != 0 && pTokens.Type(pTokens.size() - 1) != OP_EOL)

@@ -86,16 +86,15 @@ int Translator::CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDL
     }
 }
 
-// An empty or comment-only line is skipped; a stray @ is an error; any other
-// token at the start of a line ends the translation silently.
+// An empty or comment-only line is skipped; a stray @, and any other token
+// that cannot begin a statement, is an error.
 int Translator::CompileOtherLine(TokenIndex& wFirstToken, Word type)
 {
     if (type == OP_EOL) {
         ++wFirstToken;
         return 0;
     }
-    if (type == OP_BLOCK_END)
-        ReportError(msg::kBlockEndClosesNothing);
+    ReportError(type == OP_BLOCK_END ? msg::kBlockEndClosesNothing : msg::kUnknownStatement);
     return -1;
 }
 
@@ -104,6 +103,10 @@ int Translator::CompileStart(TokenIndex& wFirstToken, std::uint32_t& wDomain)
 {
     if (wDomain != 0) {
         ReportError(msg::kStartInsideFunction);
+        return -1;
+    }
+    if (!AtLineEnd(wFirstToken + 1)) {
+        ReportError(msg::kTooManyStatements);
         return -1;
     }
     outLst << "void main(void)\t\t /* Start program */\n{\n";
@@ -122,8 +125,12 @@ int Translator::CompileStop(TokenIndex& wFirstToken, IDList& listID)
     if (wFirstToken != lastStop && noOfStop > 1) {
         WriteTabs();
         outLst << "return;\n";
-        wFirstToken += 2;
+        SkipLine(wFirstToken, FindStop(wFirstToken + 1, OP_EOL));   // like the last stop, it ignores what follows
         return 0;
+    }
+    if (!wOpenBlocks.empty()) {   // the program cannot end inside a body
+        ReportOpenBlock();
+        return -1;
     }
     outLst << "\n}\t/* End program */\n";
     ReportUnused(listID, 1);

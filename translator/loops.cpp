@@ -32,9 +32,8 @@ int Translator::CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, 
     }
     wFirstToken = next + 1;
     const int error = CompileBracedBlock(wFirstToken, wDomain, listID, OP_BLOCK_END, OP_BLOCK_END);
-    if (error == -1)
+    if (error == -1 || !SkipClosingLine(wFirstToken))
         return -1;
-    SkipLine(wFirstToken, wFirstToken + 1);
     return error;
 }
 
@@ -123,6 +122,10 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
         ReportFailure(msg::kBadStep);
         return -1;
     }
+    if (TypeAt(stop) != TK_WORD + KW_EXECUTA) {
+        ReportError(msg::kMissingExecuta);
+        return -1;
+    }
     return CompileLoopBody(stop, wFirstToken, wDomain, listID);
 }
 
@@ -150,16 +153,16 @@ int Translator::CompileRepeta(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     outLst << "do {\n";
     ++wTab;
     ++wFirstToken;
-    if (wFirstToken >= wNrOfTokens)
-        return -1;   // the text ends before the body: nothing closes the loop
-    if (TypeAt(wFirstToken) != OP_EOL) {
+    if (!AtLineEnd(wFirstToken)) {
         ReportError(msg::kTooManyStatements);
         return -1;
     }
     ++wFirstToken;
+    OpenBlock(msg::kRepetaNotClosed);
     const int error = CompileBlock(wFirstToken, wDomain, listID, TK_WORD + KW_PANA_CAND, TK_WORD + KW_CAT_TIMP_END);
     if (error == -1)
         return -1;
+    CloseBlock();
     const bool pana_cand = TypeAt(wFirstToken) == TK_WORD + KW_PANA_CAND;
     const TokenIndex eol = FindStop(wFirstToken + 1, OP_EOL);
     ++wLine;   // the closing line, counted before its condition so that every message names it

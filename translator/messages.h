@@ -32,6 +32,8 @@ constexpr const char* kCatTimpClosesNothing =
 constexpr const char* kBlockEndClosesNothing = "acest @ nu inchide nici un bloc de instructiuni";
 constexpr const char* kStartInsideFunction = "'Start' nu poate apare in interiorul unei functii";
 constexpr const char* kTooComplicated = "expresie prea complicata";
+constexpr const char* kUnknownStatement = "instructiune necunoscuta";
+constexpr const char* kNameTooLong = "identificator prea lung (peste 14 caractere)";
 
 // Arithmetic expressions.
 constexpr const char* kUnknownIdentifier = "identificator necunoscut";
@@ -72,6 +74,10 @@ constexpr const char* kBadFinalValue = "valoarea finala incorecta";
 constexpr const char* kBadStep = "valoarea pasului incorecta";
 constexpr const char* kBadCondition = "conditie eronata";
 constexpr const char* kTooManyStatements = "prea multe instructiuni pe aceeasi linie";
+constexpr const char* kMissingAtunci = "lipseste ATUNCI";
+constexpr const char* kMissingExecuta = "lipseste EXECUTA";
+constexpr const char* kBlockNotClosed = "acest bloc de instructiuni nu este inchis cu @";
+constexpr const char* kRepetaNotClosed = "acest REPETA nu este inchis cu PANA CAND sau CAT TIMP";
 
 // Functions and procedures.
 constexpr const char* kNestedDefinition = "nu se poate defini o functie in interiorul altei functii";
@@ -82,6 +88,10 @@ constexpr const char* kParameterDimensions =
     "ptr parametri dimensiunile trebuie sa fie constante intregi";
 constexpr const char* kLastDimensionIgnored = "valoarea ultimei dimensiuni este ignorata";   // warning
 constexpr const char* kFunctionResultType = "functiile pot fi doar intregi sau reale";
+constexpr const char* kMissingRoutineName = "lipseste numele functiei sau procedurii";
+constexpr const char* kBadParameterType = "tipul parametrului trebuie sa fie int, char sau float";
+constexpr const char* kMissingParameterName = "lipseste numele parametrului";
+constexpr const char* kDefinitionNotClosed = "aceasta functie sau procedura nu este inchisa cu SFARSIT";
 
 
 // The exam notation (.alg files).

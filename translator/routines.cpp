@@ -37,11 +37,17 @@ std::string Translator::TokenTextAt(TokenIndex i) const
 Word Translator::CompileParameter(TokenIndex& wPos, IDList& listID)
 {
     const char* typeText = ParameterTypeText(TypeAt(wPos));
-    if (typeText == nullptr)
+    if (typeText == nullptr) {
+        ReportError(msg::kBadParameterType);
         return 0;
+    }
     Word descriptor = TypeAt(wPos) - TK_WORD;
     outLst << typeText;
     const TokenIndex nameIndex = ++wPos;
+    if ((TypeAt(nameIndex) & TK_WORD) == 0) {
+        ReportError(msg::kMissingParameterName);
+        return 0;
+    }
     const std::string name = TokenTextAt(nameIndex);
     if (listID.GetID(name, 1) != nullptr) {
         ReportError(msg::kDuplicateParameter);
@@ -93,6 +99,10 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
     }
     const bool isFunction = TypeAt(wFirstToken) == TK_WORD + KW_FUNCTIE;
     TokenIndex pos = wFirstToken + 1;
+    if ((TypeAt(pos) & TK_WORD) == 0) {
+        ReportError(msg::kMissingRoutineName);
+        return -1;
+    }
     const std::string name = TokenTextAt(pos);
     if (listID.GetID(name, 0) != nullptr) {
         ReportError(std::string(msg::kNameTaken) + name);
@@ -126,20 +136,35 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
         if (TypeAt(pos) == OP_COMMA) {
             ++pos;
             outLst << ", ";
-            if ((TypeAt(pos) & TK_WORD) == 0)
+            if (TypeAt(pos) == OP_RPAREN) {
+                ReportError(msg::kMisplacedComma);
                 return -1;
+            }
+        } else if (AtLineEnd(pos)) {
+            ReportError(msg::kCannotCloseParen);
+            return -1;
+        } else if (TypeAt(pos) != OP_RPAREN) {
+            ReportError(msg::kMissingComma);
+            return -1;
         }
         wPar.push_back(descriptor);
     }
     outLst << ")\n{\n";
-    if (TypeAt(pos + 1) != OP_EOL)
+    if (!AtLineEnd(pos + 1)) {
+        ReportError(msg::kTooManyStatements);
         return -1;
+    }
+    OpenBlock(msg::kDefinitionNotClosed);
     ++wTab;
     pID->wType += static_cast<Word>(wPar.size() * kCountUnit);
     pID->pInfo = std::move(wPar);
     wFirstToken = pos + 2;
 
     while (TypeAt(wFirstToken) != TK_WORD + KW_SFARSIT) {
+        if (wFirstToken >= wNrOfTokens) {
+            ReportOpenBlock();
+            return -1;
+        }
         if (TypeAt(wFirstToken) != TK_WORD + KW_INTOARCE) {
             if (CompileLine(wFirstToken, wDomain, listID) == -1)
                 return -1;
@@ -160,10 +185,13 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
         outLst.seekp(lt);
         pID->wType += TY_FLOAT - TY_INT;
     }
-    if (TypeAt(wFirstToken + 1) != OP_EOL)
+    CloseBlock();
+    ++wLine;   // the sfarsit line does not pass through CompileLine
+    if (!AtLineEnd(wFirstToken + 1)) {
+        ReportError(msg::kTooManyStatements);
         return -1;
-    wFirstToken += 2;
-    ++wLine;
+    }
+    SkipLine(wFirstToken, wFirstToken + 1);
     outLst << "}\n";
     --wDomain;
     --wTab;

@@ -71,6 +71,7 @@ void Translator::CompileLines()
     wDec = 0;
     wTab = 0;
     wBlockDepth = 0;
+    wOpenBlocks.clear();
     wExprDepth = 0;
     while (CompileLine(wFirstToken, wDomain, listID) != -1) {
     }
@@ -99,8 +100,29 @@ void Translator::WriteDebugFiles(const std::string& sourceName)
 
 void Translator::ReportError(const std::string& text)
 {
-    outMsg << "Linia " << SourceLine() << ": Eroare - " << text << '\n';
+    ReportErrorOnLine(wLine, text);
+}
+
+void Translator::ReportErrorOnLine(std::uint32_t line, const std::string& text)
+{
+    outMsg << "Linia " << SourceLine(line) << ": Eroare - " << text << '\n';
     ++errGen;
+}
+
+void Translator::OpenBlock(const char* unclosedText)
+{
+    wOpenBlocks.push_back({wLine, unclosedText});
+}
+
+void Translator::CloseBlock()
+{
+    wOpenBlocks.pop_back();
+}
+
+void Translator::ReportOpenBlock()
+{
+    if (!wOpenBlocks.empty() && errGen == 0)
+        ReportErrorOnLine(wOpenBlocks.back().line, wOpenBlocks.back().unclosedText);
 }
 
 void Translator::ReportUnlessRefused(const std::string& text)

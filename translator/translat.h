@@ -46,7 +46,7 @@ public:
 private:
     // lexer.cpp
     // The scanners only look: each returns non-zero for a token (GetNum: 1 an integer, 2 a real),
-    // 0 where the token stream ends silently, or a negative fault that ScanTokens reports.
+    // 0 at the end of the text, or a negative fault that ScanTokens reports.
     int CreateTokens(const char* pFileName);
     static constexpr int kNotationFault = 3;   // CreateTokens: a .alg text's fault is in the message file
     int ReadFile(const char* pFileName);
@@ -69,6 +69,8 @@ private:
     void ScanTokens();
     // Writes the message of a scanner's fault and counts the error.
     void ReportLexicalFault(int fault);
+    // A name longer than 14 characters cut the text short: the error names its line.
+    void ReportLongName();
     // The post-pass: stop bookkeeping and closing `cat timp`; true when a start line exists.
     bool MarkKeywords();
     // The number of characters token i covers, found by scanning it again.
@@ -185,7 +187,9 @@ private:
     // The word of the integer part becomes the math function it stands for.
     void MarkExamWords();
     // The line that messages name: the notation's line of a .alg file, else wLine.
-    std::uint32_t SourceLine() const;
+    std::uint32_t SourceLine() const { return SourceLine(wLine); }
+    // The same for the translated line `line`.
+    std::uint32_t SourceLine(std::uint32_t line) const;
 
     // translat.cpp: the run's lines, and helpers every stage uses
     // Translates line after line until a compiler returns -1.
@@ -194,6 +198,16 @@ private:
     void WriteDebugFiles(const std::string& sourceName);
     // Writes "Linia N: Eroare - " + text to the message file and counts the error.
     void ReportError(const std::string& text);
+    // The same for another line than the one being translated.
+    void ReportErrorOnLine(std::uint32_t line, const std::string& text);
+    // A block body begins on the current line; unclosedText is the error when nothing closes it.
+    void OpenBlock(const char* unclosedText);
+    void CloseBlock();
+    // The text ended, or the program's last stop came, inside a block body: the error names
+    // the line of the innermost open block, unless an error of the reader cut the text short.
+    void ReportOpenBlock();
+    // Steps over a closing line that holds only @; false, after the error, when more follows on it.
+    bool SkipClosingLine(TokenIndex& wFirstToken);
     // A statement's own error after its expression failed, unless the failure was a refused
     // nesting, which has its message already.
     void ReportUnlessRefused(const std::string& text);
@@ -235,6 +249,13 @@ private:
     mutable TokenIndex wGroupFirst = 0;
     mutable std::vector<std::uint32_t> wGroupEnds;
     mutable std::vector<std::uint32_t> wGroupOpen;
+    struct OpenBody {
+        std::uint32_t line;        // the line of the statement whose body this is
+        const char* unclosedText;  // the error when nothing closes it
+    };
+    std::vector<OpenBody> wOpenBlocks;   // the block bodies being translated, innermost last
+    int wLexFault = 0;                   // the reader's fault that cut the text short, 0 for none
+    std::uint32_t wLexFaultOffset = 0;   // where that fault is in the text
     std::uint32_t wTooDeepLine = 0; // the line whose nesting was refused, so it is reported once; 0 for none
     std::unordered_set<std::string_view> wProgramNames;   // every identifier of the text, once asked for
     bool bProgramNamesKnown = false;

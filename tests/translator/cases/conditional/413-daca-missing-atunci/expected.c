@@ -11,7 +11,4 @@ int	a, x;
 void main(void)		 /* Start program */
 {
 	a = 1;
-	if ( a>0 ) x = 1;
-	printf("%i", x);
-
-}	/* End program */
+	if ( a>0 ) 

@@ -11,7 +11,4 @@ int	i, x;
 void main(void)		 /* Start program */
 {
 	x = 0;
-	for ( i=1; i<=3; i++) x = x+i;
-	printf("%i", x);
-
-}	/* End program */
+	for ( i=1; i<=3; i++) 

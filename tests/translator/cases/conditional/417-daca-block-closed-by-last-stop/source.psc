@@ -1,0 +1,6 @@
+int x
+start
+	x = 1
+	daca x > 0 atunci
+		scrie x
+stop

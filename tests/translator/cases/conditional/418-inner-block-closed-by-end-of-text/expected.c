@@ -1,0 +1,19 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	i, x;
+
+void main(void)		 /* Start program */
+{
+	x = 1;
+	if ( x>0 ) {
+		for ( i=1; i<=3; i++) {
+			printf("%i", i);
+		}
+		while ( x<3 ) {
+			x = x+1;

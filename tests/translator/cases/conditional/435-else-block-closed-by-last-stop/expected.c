@@ -1,0 +1,16 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	x;
+
+void main(void)		 /* Start program */
+{
+	x = 1;
+	if ( x>0 ) x = 2;
+	else {
+		x = 3;

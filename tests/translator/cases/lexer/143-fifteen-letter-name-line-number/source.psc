@@ -1,0 +1,4 @@
+int x
+
+x = abcdefghijklmnopq
+stop

@@ -1,0 +1,3 @@
+int x
+start x = 1
+stop

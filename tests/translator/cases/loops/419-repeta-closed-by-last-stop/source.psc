@@ -1,0 +1,6 @@
+int x
+start
+	x = 1
+	repeta
+		x = x + 1
+stop

@@ -1,0 +1,5 @@
+procedura (int a)
+	scrie a
+sfarsit
+start
+stop

@@ -1,0 +1,5 @@
+procedura p(int a char b)
+	scrie a
+sfarsit
+start
+stop

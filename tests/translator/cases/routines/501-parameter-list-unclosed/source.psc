@@ -1,0 +1,5 @@
+procedura p(int a
+	scrie a
+sfarsit
+start
+stop
