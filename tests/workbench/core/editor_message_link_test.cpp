@@ -41,6 +41,45 @@ TEST(MessageLink, LineNumberOfMessageLines)
         EXPECT_EQ(msglink::messageLineNumber(c.line), c.number) << "line: " << c.line;
 }
 
+// Every numbered message that the golden cases show the translator writing leads to the line it
+// names, the messages of unclosed blocks and unreadable headers among them.
+TEST(MessageLink, EveryNumberedTranslatorMessageLeadsToItsLine)
+{
+    const std::vector<std::string> mustLead{
+        "acest bloc de instructiuni nu este inchis cu @",
+        "acest REPETA nu este inchis cu PANA CAND sau CAT TIMP",
+        "aceasta functie sau procedura nu este inchisa cu SFARSIT",
+        "lipseste EXECUTA",
+        "lipseste ATUNCI",
+        "lipseste numele parametrului",
+        "lipseste numele functiei sau procedurii",
+        "tipul parametrului trebuie sa fie int, char sau float",
+        "instructiune necunoscuta",
+        "identificator prea lung (peste 14 caractere)",
+    };
+    std::vector<bool> led(mustLead.size(), false);
+    std::size_t numbered = 0;
+    const fs::path cases = fs::path(MIRTAL_SOURCE_DIR) / "tests" / "translator" / "cases";
+    for (const fs::directory_entry& entry : fs::directory_iterator(cases)) {
+        std::ifstream messages(entry.path() / "expected.msg");
+        std::string line;
+        while (std::getline(messages, line)) {
+            if (line.rfind("Linia ", 0) != 0)
+                continue;
+            ++numbered;
+            const std::size_t named = std::stoul(line.substr(6));
+            EXPECT_EQ(msglink::messageLineNumber(line), named) << entry.path().filename() << ": " << line;
+            for (std::size_t i = 0; i < mustLead.size(); ++i) {
+                if (named != 0 && line.find(": Eroare - " + mustLead[i]) != std::string::npos)
+                    led[i] = true;
+            }
+        }
+    }
+    EXPECT_GT(numbered, 100u);
+    for (std::size_t i = 0; i < mustLead.size(); ++i)
+        EXPECT_TRUE(led[i]) << "no golden case shows a numbered \"" << mustLead[i] << "\"";
+}
+
 TEST(MessageLink, SourceOfAMessageFileByItsStem)
 {
     struct Case {
