@@ -24,6 +24,7 @@ public:
         close();
         file_.reset(std::fopen(name.c_str(), "w+b"));
         written_ = 0;
+        failed_ = false;
         end_ = 0;
         owners_.clear();
         atLineStart_ = true;
@@ -38,8 +39,11 @@ public:
     void close()
     {
         Flush();
-        file_.reset();
+        if (file_ && std::fclose(file_.release()) != 0)
+            failed_ = true;
     }
+    // True once a write, or the closing of the file, failed (a full disk, a quota).
+    bool failed() const { return failed_; }
 
     std::streampos tellp() const { return std::streampos(written_ + Buffered()); }
     // Later text goes at pos; fseek refuses a position that was never taken (-1).
@@ -112,8 +116,12 @@ private:
     }
     void Write(const char* text, std::size_t size)
     {
-        if (file_)
-            written_ += static_cast<std::streamoff>(std::fwrite(text, 1, size, file_.get()));
+        if (!file_)
+            return;
+        const std::size_t done = std::fwrite(text, 1, size, file_.get());
+        written_ += static_cast<std::streamoff>(done);
+        if (done != size)
+            failed_ = true;
     }
     void Flush()
     {
@@ -126,6 +134,7 @@ private:
     std::size_t used_ = 0;         // bytes of the buffer in use
     std::streamoff written_ = 0;   // the file position at which the buffer's text goes
     std::streamoff end_ = 0;       // the end of the text written so far
+    bool failed_ = false;          // a write or the close failed
     const std::uint32_t* sourceLine_ = nullptr;   // the source line being translated, when tracked
     std::vector<std::uint32_t> owners_;           // per C line, its source line
     bool atLineStart_ = true;      // the next character appended begins a C line

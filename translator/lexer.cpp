@@ -11,7 +11,9 @@
 #include <string_view>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "exam.h"
 #include "messages.h"
@@ -231,6 +233,17 @@ bool SameFile(const std::string& a, const std::string& b)
     return a == b || std::filesystem::equivalent(a, b, error);
 }
 
+// True when the file can be opened for writing, creating it if need be; an existing
+// file keeps its contents.
+bool CanWrite(const std::string& name)
+{
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
 // The text with every "*/" broken up, so that a file name cannot end the header's comment.
 std::string CommentSafe(const std::string& text)
 {
@@ -326,14 +339,19 @@ int Translator::OpenOutputFiles(const std::string& sourceName)
     outLst.close();
     outMsg.close();
     outMsg.rdbuf()->pubsetbuf(msgBuffer.data(), static_cast<std::streamsize>(msgBuffer.size()));
-    if (!SameFile(lstName, sourceName))
-        outLst.open(lstName);
-    if (!outLst.is_open()) {
+    // Both files must be writable before either is emptied: a message file that cannot be
+    // written must not cost the C file of the last translation.
+    for (const std::string& name : {lstName, msgName}) {
+        if (SameFile(name, sourceName) || !CanWrite(name)) {
+            std::cout << msg::kCannotCreateOutput << name << '\n';
+            return 3;
+        }
+    }
+    if (!outLst.open(lstName)) {
         std::cout << msg::kCannotCreateOutput << lstName << '\n';
         return 3;
     }
-    if (!SameFile(msgName, sourceName))
-        outMsg.open(msgName, std::ios::out | std::ios::trunc | std::ios::binary);
+    outMsg.open(msgName, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!outMsg.is_open()) {
         std::cout << msg::kCannotCreateOutput << msgName << '\n';
         return 3;

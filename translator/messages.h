@@ -11,6 +11,7 @@ constexpr const char* kCannotOpenSourceBefore = "Nu pot deschide fisierul '";
 constexpr const char* kCannotOpenSourceAfter = "' ptr. citire\n";
 constexpr const char* kNoMemoryForSource = "Nu pot aloca memorie ptr. citire fisier\n";
 constexpr const char* kCannotCreateOutput = "Nu pot deschide ptr scriere fisierul ";
+constexpr const char* kCannotWriteOutput = "Eroare la scrierea fisierului ";
 
 // Message file, without a line number.
 constexpr const char* kMissingStart = "Eroare : lipseste instructiunea START\n";

@@ -59,7 +59,18 @@ int Translator::CompileFile(const char* pFileName)
         WriteDebugFiles(pFileName);
     if (!started)
         return kExitInitFailed;
+    if (!OutputWritten())
+        return kExitWriteFailed;
     return errGen != 0 || missingKeyword ? kExitErrors : kExitOk;
+}
+
+bool Translator::OutputWritten() const
+{
+    if (outLst.failed())
+        std::cout << msg::kCannotWriteOutput << strBaseName << ".c\n";
+    if (outMsg.fail())
+        std::cout << msg::kCannotWriteOutput << strBaseName << ".msg\n";
+    return !outLst.failed() && !outMsg.fail();
 }
 
 void Translator::CompileLines()

@@ -31,6 +31,7 @@ bool IsClassicWord(std::string_view word);
 constexpr int kExitOk = 0;            // translated, warnings allowed
 constexpr int kExitArguments = 1;     // wrong argument count
 constexpr int kExitInitFailed = 2;    // the run could not start
+constexpr int kExitWriteFailed = 2;   // the C file or the message file could not be written in full
 constexpr int kExitErrors = 3;        // the message file received an error
 
 class Translator {
@@ -194,6 +195,9 @@ private:
     // translat.cpp: the run's lines, and helpers every stage uses
     // Translates line after line until a compiler returns -1.
     void CompileLines();
+    // After both output files were closed: false, with a message on standard output for each,
+    // when one of them could not be written in full.
+    bool OutputWritten() const;
     // STEM.dbg.c and STEM.var beside the C file, for the debugger.
     void WriteDebugFiles(const std::string& sourceName);
     // Writes "Linia N: Eroare - " + text to the message file and counts the error.

@@ -83,6 +83,42 @@ TEST(Cli, UnwritableMessageFileIsReported)
     EXPECT_EQ("Nu pot deschide ptr scriere fisierul prog.msg\n" + kInitFailed, run.output);
 }
 
+TEST(Cli, MessageFileThatCannotBeCreatedLeavesTheOldCFile)
+{
+    TempDir dir;
+    WriteBytes(dir.path() / "prog.psc", kStartStop);
+    WriteBytes(dir.path() / "prog.c", "the last translation\n");
+    fs::create_directory(dir.path() / "prog.msg");
+    const RunResult run = RunMirtal(dir.path(), {"prog.psc"});
+    EXPECT_EQ(2, run.status);
+    EXPECT_EQ("Nu pot deschide ptr scriere fisierul prog.msg\n" + kInitFailed, run.output);
+    EXPECT_EQ("the last translation\n", ReadBytes(dir.path() / "prog.c"));
+}
+
+// /dev/full takes the open and refuses every write, as a full disk does.
+TEST(Cli, WriteErrorsOnTheOutputFilesAreReported)
+{
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    struct Row {
+        const char* full;        // the output file that lands on the full device
+        std::string source;
+        const char* output;      // what mirtal prints
+    };
+    const Row rows[] = {
+        {"prog.c", kStartStop, "Eroare la scrierea fisierului prog.c\n"},
+        {"prog.msg", "int x\r\nstart\r\nstop\r\n", "Eroare la scrierea fisierului prog.msg\n"},
+    };
+    for (const Row& row : rows) {
+        TempDir dir;
+        WriteBytes(dir.path() / "prog.psc", row.source);
+        fs::create_symlink("/dev/full", dir.path() / row.full);
+        const RunResult run = RunMirtal(dir.path(), {"prog.psc"});
+        EXPECT_EQ(2, run.status) << row.full;
+        EXPECT_EQ(row.output, run.output) << row.full;
+    }
+}
+
 TEST(Cli, OutputNamesDropTheExtensionAmongTheLastFourCharacters)
 {
     struct Row {

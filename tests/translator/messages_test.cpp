@@ -16,10 +16,12 @@ const fs::path kSourceDir(MIRTAL_SOURCE_DIR);
 // Texts that no golden case can produce. A case runs mirtal on a readable source.psc
 // in a writable folder with one argument, so the start-up failures are left to the
 // command-line test; the memory messages, and the missing-START message that only
-// follows a failed allocation of the tokens, need an allocation to fail.
+// follows a failed allocation of the tokens, need an allocation to fail; a write error
+// needs a full disk (the command-line test writes to /dev/full).
 const std::set<std::string> kNotFromCases = {
-    "kWrongArgCount",     "kInitFailed",        "kCannotOpenSourceBefore", "kCannotOpenSourceAfter",
+    "kWrongArgCount",     "kInitFailed",         "kCannotOpenSourceBefore", "kCannotOpenSourceAfter",
     "kNoMemoryForSource", "kCannotCreateOutput", "kNoMemoryForTokens",      "kMissingStart",
+    "kCannotWriteOutput",
 };
 
 struct Text {
