@@ -15,6 +15,8 @@ constexpr Word kLogicMask = 0xFFF0;
 
 bool IsRelational(Word type) { return (type & kRelMask) == OPG_REL; }
 bool IsLogical(Word type) { return (type & kLogicMask) == OPG_LOGIC; }
+// si and sau join two parts; nu only stands before one.
+bool JoinsParts(Word type) { return IsLogical(type) && type != OP_NOT; }
 
 // C text of a comparison operator, selected by its member bit.
 const char* RelationalText(Word type)
@@ -85,7 +87,7 @@ TokenIndex Translator::FindOperator(TokenIndex pTokF, TokenIndex pTokL, bool log
 {
     for (TokenIndex i = pTokF; i < pTokL; ++i) {
         const Word type = TypeAt(i);
-        if (logical ? IsLogical(type) : IsRelational(type))
+        if (logical ? JoinsParts(type) : IsRelational(type))
             return i;
     }
     return -1;
@@ -130,7 +132,7 @@ Word Translator::CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string&
             const TokenIndex close = FindGroupEnd(pos, pTokL);
             if (close < 0)
                 return 0;
-            if (close == pTokL || IsLogical(TypeAt(close + 1))) {
+            if (close == pTokL || JoinsParts(TypeAt(close + 1))) {
                 result = std::min(result, CompileGroup(pos, close, strRet, listID, true));
                 partEnd = close;
             }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "c_names.h"
+#include "c_text.h"
 
 #include "messages.h"
 
@@ -75,7 +76,11 @@ bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wD
     while (dims < kMaxDimensions && TypeAt(pos) == OP_LBRACKET && TypeAt(pos + 1) == CT_INT &&
            TypeAt(pos + 2) == OP_RBRACKET) {
         ++dims;
-        const std::string size = TokenText(pos + 1);
+        const std::string size(DecimalDigits(TokenView(pos + 1)));
+        if (size == "0") {
+            ReportError(msg::kEmptyDimension);
+            return false;
+        }
         if (dims == 1)
             firstSize = size;
         dimsText += '[' + size + ']';

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "exam.h"
+#include "c_text.h"
 #include "messages.h"
 
 namespace {
@@ -70,10 +71,15 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
     const std::size_t chainStart = wChainTypes.size();   // this chain's operand types follow here
     Word wResult = 0;
     TokenIndex pos = pTokF;
+    char previousOp = 0;       // the operator before the operand being translated
+    bool termReal = false;     // an operand of the current run of * / % is real
+    bool realModulo = false;   // C takes no real operand of %
+    bool signedArray = false;  // nor a sign before an array
     while (pos <= pTokL) {
         const std::size_t levelStart = strRet.size();
         const Word sign = TypeAt(pos);
-        if (sign == OP_ADD || sign == OP_SUB) {
+        const bool hasSign = sign == OP_ADD || sign == OP_SUB;
+        if (hasSign) {
             // "a - -b" must not become a--b, which C reads as a decrement.
             if (!strRet.empty() && strRet.back() == ArithmeticText(sign))
                 strRet += ' ';
@@ -83,7 +89,12 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
             ++pos;
         }
         bool bFinal = false;
+        const bool isString = TypeAt(pos) == TK_STRING;   // its sign is dropped
         const Word wOperand = CompileOperand(pos, pTokL, levelStart, strRet, listID, bFinal);
+        signedArray = signedArray || (hasSign && !isString && (wOperand & TY_ARRAY) != 0);
+        const bool real = (wOperand & TY_ARRAY) == 0 && (wOperand & kBaseMask) == TY_FLOAT;
+        realModulo = realModulo || (previousOp == '%' && real);
+        termReal = previousOp == '*' || previousOp == '/' || previousOp == '%' ? termReal || real : real;
         const TokenIndex next = pos + 1;
         if (bFinal || next > pTokL) {
             wResult = wOperand;
@@ -92,11 +103,18 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
         const char op = ArithmeticText(TypeAt(next));
         if (next == pTokL || op == 0)
             break;
+        realModulo = realModulo || (op == '%' && termReal);
+        previousOp = op;
         strRet += op;
         wChainTypes.push_back(wOperand);
         pos = next + 1;
     }
-    return CombineChain(chainStart, wResult);
+    const Word wType = CombineChain(chainStart, wResult);
+    if ((realModulo || signedArray) && wType != 0) {
+        ReportError(realModulo ? msg::kRealModulo : msg::kPointerArithmetic);
+        return 0;
+    }
+    return wType;
 }
 
 Word Translator::CombineChain(std::size_t chainStart, Word wRest)
@@ -128,9 +146,23 @@ Word Translator::CompileOperand(TokenIndex& pos, TokenIndex pTokL, std::size_t l
     case TK_STRING:
         strRet.resize(levelStart);   // a sign before a string is dropped
         strRet += TokenView(pos);
+        if (!CReadsString(TokenView(pos))) {
+            ReportError(msg::kStringNotForC);
+            bFinal = true;
+            return 0;
+        }
         return TY_CHAR | TY_ARRAY;
     case CT_CHAR:
+        strRet += TokenView(pos);
+        if (!CReadsChar(TokenView(pos))) {
+            ReportError(msg::kCharNotForC);
+            bFinal = true;
+            return 0;
+        }
+        return type & kBaseMask;
     case CT_INT:
+        strRet += DecimalDigits(TokenView(pos));
+        return type & kBaseMask;
     case CT_FLOAT:
         strRet += TokenView(pos);
         return type & kBaseMask;
@@ -273,15 +305,17 @@ Word Translator::CompileIndices(const ID& record, TokenIndex& pos, std::string& 
         }
         std::string index;
         const Word wIndex = CompileNested(open + 1, close - 1, index, listID);
-        strRet += '[';
+        // C takes no real index: a real one is converted to int, as the warning says.
+        const bool real = wIndex != 0 && (wIndex & TY_FLOAT) != 0;
+        strRet += real ? "[(int)(" : "[";
         strRet += index;
-        strRet += ']';
+        strRet += real ? ")]" : "]";
         pos = close;
         if (wIndex == 0) {
             bFinal = true;
             return 0;
         }
-        if ((wIndex & TY_FLOAT) != 0)
+        if (real)
             ReportWarning(msg::kRealIndex);
     }
     return record.wType & kBaseMask;

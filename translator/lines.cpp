@@ -17,6 +17,22 @@ private:
     std::uint32_t& depth_;
 };
 
+// Outside the main program and the definitions stand declarations, definitions and start.
+bool StandsAtGlobalLevel(Word keyword)
+{
+    switch (keyword) {
+    case KW_CHAR:
+    case KW_INT:
+    case KW_FLOAT:
+    case KW_PROCEDURA:
+    case KW_FUNCTIE:
+    case KW_START:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 // line -> declaration | definition header | statement | start | stop | empty line | @
@@ -34,6 +50,10 @@ int Translator::CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDL
     const Word type = TypeAt(wFirstToken);
     if ((type & TK_WORD) == 0)
         return CompileOtherLine(wFirstToken, type);
+    if (wDomain == 0 && !StandsAtGlobalLevel(type - TK_WORD)) {
+        ReportError(msg::kStatementOutsideBody);
+        return -1;
+    }
     switch (type - TK_WORD) {
     case KW_CHAR:
     case KW_INT:

@@ -34,6 +34,7 @@ constexpr const char* kBlockEndClosesNothing = "acest @ nu inchide nici un bloc 
 constexpr const char* kStartInsideFunction = "'Start' nu poate apare in interiorul unei functii";
 constexpr const char* kTooComplicated = "expresie prea complicata";
 constexpr const char* kUnknownStatement = "instructiune necunoscuta";
+constexpr const char* kStatementOutsideBody = "instructiunile stau intre START si STOP sau in corpul unei functii";
 constexpr const char* kNameTooLong = "identificator prea lung (peste 14 caractere)";
 
 // Arithmetic expressions.
@@ -42,6 +43,7 @@ constexpr const char* kUninitialisedBefore = "variabila '";     // warning
 constexpr const char* kUninitialisedAfter = "' neinitializata";
 constexpr const char* kWrongDimensions = "nr de dimensiuni eronat";
 constexpr const char* kRealIndex = "index real";                 // warning
+constexpr const char* kRealModulo = "restul impartirii (%) se calculeaza doar cu operanzi intregi";
 constexpr const char* kTooFewArguments = "prea putini parametri in apelul functiei";
 constexpr const char* kParameterBefore = "parametrul ";
 constexpr const char* kParameterWrongType = " este de alt tip decat cel declarat in functie";
@@ -50,11 +52,14 @@ constexpr const char* kWrongArgumentCount = "nr. eronat de parametri in apelul f
 constexpr const char* kPointerArithmetic = "operare gresita cu pointeri";
 constexpr const char* kCannotCloseParen = "nu se poate inchide paranteza rotunda";
 constexpr const char* kCannotCloseBracket = "nu se poate inchide paranteza patrata";
+constexpr const char* kStringNotForC = "sir de caractere pe care C nu il poate citi";
+constexpr const char* kCharNotForC = "constanta caracter pe care C nu o poate citi";
 
 // Declarations and assignment.
 constexpr const char* kAlreadyDeclared = "identificator deja declarat";
 constexpr const char* kMissingComma = "lipseste o virgula";
 constexpr const char* kBadDeclaration = "declaratie de variabile incorecta";
+constexpr const char* kEmptyDimension = "o dimensiune a tabelei nu poate fi 0";
 constexpr const char* kMeaninglessExpression = "expresie fara sens";
 constexpr const char* kArrayAssignment = "nu se pot face atribuiri cu tabele";
 constexpr const char* kLossyAssignment = "atribuirea se face cu posibile pierderi de date";   // warning
@@ -65,6 +70,7 @@ constexpr const char* kMisplacedComma = "virgula utilizata incorect";
 constexpr const char* kNotPrintable = "expresie netiparibila";
 constexpr const char* kCannotRead = "nu se poate citi asa ceva";
 constexpr const char* kNotReadable = "expresia nu poate fi citita";
+constexpr const char* kInputMayOverflow = "textul citit poate depasi marimea tabelei";   // warning
 
 // Conditional statement and loops.
 constexpr const char* kBadLogicalExpression = "Expresie logica eronata";

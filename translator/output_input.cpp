@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "c_text.h"
 #include "messages.h"
 
 namespace {
@@ -53,6 +54,10 @@ int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
     while (!AtLineEnd(pos)) {
         std::string item;
         if (TypeAt(pos) == TK_STRING) {
+            if (!CReadsString(TokenView(pos))) {
+                ReportError(msg::kStringNotForC);
+                return -1;
+            }
             strF += "%s";
             item = TokenText(pos);
             ++pos;
@@ -115,7 +120,14 @@ int Translator::CompileCiteste(TokenIndex& wFirstToken, IDList& listID)
             ReportUnlessRefused(msg::kNotReadable);
             return -1;
         }
-        strF += wType == (TY_CHAR | TY_ARRAY) ? StringConversion(*record) : conversion;
+        if (wType == (TY_CHAR | TY_ARRAY)) {
+            const std::string bounded = StringConversion(*record);
+            if (bounded == conversion)   // no room known for the word: char s[1], a parameter, a row
+                ReportWarning(msg::kInputMayOverflow);
+            strF += bounded;
+        } else {
+            strF += conversion;
+        }
         pos = end;
         if (wType != (TY_CHAR | TY_ARRAY))
             strA += '&';

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "c_text.h"
 #include "messages.h"
 
 namespace {
@@ -61,7 +62,12 @@ Word Translator::CompileParameter(TokenIndex& wPos, IDList& listID)
     std::string dimsText;
     while (TypeAt(wPos + 1) == OP_LBRACKET && TypeAt(wPos + 2) == CT_INT && TypeAt(wPos + 3) == OP_RBRACKET) {
         ++wPDim;
-        dimsText += '[' + TokenText(wPos + 2) + ']';
+        const std::string size(DecimalDigits(TokenView(wPos + 2)));
+        if (size == "0") {
+            ReportError(msg::kEmptyDimension);
+            return 0;
+        }
+        dimsText += '[' + size + ']';
         wPos += 3;
     }
     ++wPos;

@@ -617,7 +617,7 @@ struct GccResult {
 // Runs gcc on the C files in dir, without a shell; its messages are kept.
 GccResult CheckSyntax(const fs::path& dir, const std::vector<std::string>& files)
 {
-    std::vector<std::string> args = {"gcc", "-x", "c", "-fsyntax-only", "-w"};
+    std::vector<std::string> args = {"gcc", "-x", "c", "-fsyntax-only", "-Wno-main", "-w"};
     args.insert(args.end(), files.begin(), files.end());
     std::vector<char*> argv;
     for (std::string& arg : args)
@@ -640,6 +640,57 @@ GccResult CheckSyntax(const fs::path& dir, const std::vector<std::string>& files
     return result;
 }
 
+// A generated program with one to three random faults: a line dropped, doubled or swapped with
+// another, a character dropped, or a piece that students get wrong put in anywhere.
+std::string Mutate(std::string text, unsigned seed)
+{
+    static const std::vector<std::string> kPieces = {
+        " % 1.5", "[1.5]", " % 2", "010", "@\r\n", "\"a\\\"", "'\\'", "'''", "[0]", " 2.5", "(", ")",
+        "stop\r\n", "repeta\r\n", "daca 1 atunci\r\n", " executa", ",", "-", "%", "\"\\x\"", " atunci",
+        "altfel\r\n", "sfarsit\r\n", "[1]", " * 1.5", " = ", "0", "\n",
+    };
+    std::mt19937 random(seed ^ 0x5bd1e995u);
+    const auto below = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    const int faults = 1 + static_cast<int>(below(3));
+    for (int f = 0; f < faults && !text.empty(); ++f) {
+        std::vector<std::size_t> starts = {0};   // the offsets where lines begin
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] == '\n')
+                starts.push_back(i + 1);
+        }
+        const auto lineAt = [&](std::size_t line) {
+            const std::size_t from = starts[line];
+            const std::size_t to = line + 1 < starts.size() ? starts[line + 1] : text.size();
+            return std::make_pair(from, to - from);
+        };
+        const auto [from, length] = lineAt(below(starts.size()));
+        switch (below(5)) {
+        case 0:
+            text.erase(from, length);
+            break;
+        case 1:
+            text.insert(from, text.substr(from, length));
+            break;
+        case 2: {
+            const auto [other, otherLength] = lineAt(below(starts.size()));
+            if (other > from) {
+                const std::string second = text.substr(other, otherLength);
+                const std::string first = text.substr(from, length);
+                text.replace(other, otherLength, first);
+                text.replace(from, length, second);
+            }
+            break;
+        }
+        case 3:
+            text.erase(below(text.size()), 1);
+            break;
+        default:
+            text.insert(below(text.size() + 1), kPieces[below(kPieces.size())]);
+        }
+    }
+    return text;
+}
+
 std::string ProgramName(unsigned seed) { return "p" + std::to_string(seed); }
 
 // Translates the programs of one batch; returns the names of their C files.
@@ -657,6 +708,40 @@ std::vector<std::string> TranslateBatch(const fs::path& dir, unsigned firstSeed,
         cFiles.push_back(name + ".c");
     }
     return cFiles;
+}
+
+// Exit 0 means the C compiles: of the mutated programs, each one that the translator accepts
+// must pass gcc, whatever fault it has.
+TEST(RandomPrograms, MutatedProgramsThatTranslateCompile)
+{
+    const unsigned firstSeed = EnvNumber("MIRTAL_PROPERTY_SEED", kDefaultSeed);
+    const unsigned total = EnvNumber("MIRTAL_PROPERTY_COUNT", kDefaultCount);
+    unsigned accepted = 0;
+    for (unsigned done = 0; done < total && !HasFailure(); done += kBatchSize) {
+        TempDir work;
+        ASSERT_FALSE(work.path().empty());
+        std::vector<std::string> cFiles;
+        std::vector<unsigned> seeds;
+        for (unsigned seed = firstSeed + done; seed < firstSeed + done + std::min(kBatchSize, total - done); ++seed) {
+            const std::string name = ProgramName(seed);
+            WriteBytes(work.path() / (name + ".psc"), Mutate(ProgramGenerator(seed).Generate(), seed));
+            if (RunMirtal(work.path(), {name + ".psc"}).status != 0)
+                continue;
+            cFiles.push_back(name + ".c");
+            seeds.push_back(seed);
+        }
+        accepted += static_cast<unsigned>(cFiles.size());
+        if (cFiles.empty() || CheckSyntax(work.path(), cFiles).status == 0)
+            continue;
+        for (std::size_t i = 0; i < cFiles.size(); ++i) {
+            const GccResult one = CheckSyntax(work.path(), {cFiles[i]});
+            EXPECT_EQ(0, one.status) << "seed " << seeds[i] << "\n"
+                                     << ReadBytes(work.path() / (ProgramName(seeds[i]) + ".psc")) << "\n"
+                                     << ReadBytes(work.path() / cFiles[i]) << "\n"
+                                     << one.messages;
+        }
+    }
+    EXPECT_GT(accepted, total / 10) << "the mutations should leave many programs the translator accepts";
 }
 
 TEST(RandomPrograms, TranslateWithoutErrorsAndCompile)

@@ -11,6 +11,6 @@ int	a, v[10];
 void main(void)		 /* Start program */
 {
 	v[1] = 3;
-	a = v[2.5]+v[1];
+	a = v[(int)(2.5)]+v[1];
 
 }	/* End program */

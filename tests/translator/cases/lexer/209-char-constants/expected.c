@@ -11,7 +11,4 @@ void main(void)		 /* Start program */
 {
 	char	c;
 	c = ' ';
-	c = ''';
-	printf("%c", c);
-
-}	/* End program */
+	c = '''

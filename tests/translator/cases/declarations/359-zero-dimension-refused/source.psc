@@ -1,0 +1,3 @@
+char s[0]
+start
+stop

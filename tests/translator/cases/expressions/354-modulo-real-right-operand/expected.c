@@ -1,0 +1,13 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	x;
+
+void main(void)		 /* Start program */
+{
+	x = 7%(2.5+1)

@@ -1,0 +1,6 @@
+procedura p(char t[])
+	scrie t
+sfarsit
+start
+	p("\x")
+stop

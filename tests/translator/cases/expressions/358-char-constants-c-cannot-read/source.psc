@@ -1,0 +1,6 @@
+char c
+start
+	c = 'a'
+	c = '\'
+	scrie c
+stop

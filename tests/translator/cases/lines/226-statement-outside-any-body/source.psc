@@ -1,0 +1,4 @@
+int x
+scrie x
+start
+stop
