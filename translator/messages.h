@@ -4,6 +4,11 @@
 
 namespace msg {
 
+// The frames of a numbered message: kLine + line + kError (or kWarning) + text.
+constexpr const char* kLine = "Linia ";
+constexpr const char* kError = ": Eroare - ";
+constexpr const char* kWarning = ": Avertisment - ";
+
 // Standard output: the command line and the start of a run.
 constexpr const char* kWrongArgCount = "Nr. gresit de parametri\n";
 constexpr const char* kInitFailed = "Eroare la initializare\n";

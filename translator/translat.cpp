@@ -116,7 +116,7 @@ void Translator::ReportError(const std::string& text)
 
 void Translator::ReportErrorOnLine(std::uint32_t line, const std::string& text)
 {
-    outMsg << "Linia " << SourceLine(line) << ": Eroare - " << text << '\n';
+    outMsg << msg::kLine << SourceLine(line) << msg::kError << text << '\n';
     ++errGen;
 }
 
@@ -144,7 +144,7 @@ void Translator::ReportUnlessRefused(const std::string& text)
 
 void Translator::ReportWarning(const std::string& text)
 {
-    outMsg << "Linia " << SourceLine() << ": Avertisment - " << text << '\n';
+    outMsg << msg::kLine << SourceLine() << msg::kWarning << text << '\n';
 }
 
 std::string Translator::TokenText(TokenIndex i) const
