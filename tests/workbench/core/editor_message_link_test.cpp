@@ -60,15 +60,17 @@ TEST(MessageLink, EveryNumberedTranslatorMessageLeadsToItsLine)
     std::vector<bool> led(mustLead.size(), false);
     std::size_t numbered = 0;
     const fs::path cases = fs::path(MIRTAL_SOURCE_DIR) / "tests" / "translator" / "cases";
-    for (const fs::directory_entry& entry : fs::directory_iterator(cases)) {
-        std::ifstream messages(entry.path() / "expected.msg");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(cases)) {
+        if (entry.path().filename() != "expected.msg")
+            continue;
+        std::ifstream messages(entry.path());
         std::string line;
         while (std::getline(messages, line)) {
             if (line.rfind("Linia ", 0) != 0)
                 continue;
             ++numbered;
             const std::size_t named = std::stoul(line.substr(6));
-            EXPECT_EQ(msglink::messageLineNumber(line), named) << entry.path().filename() << ": " << line;
+            EXPECT_EQ(msglink::messageLineNumber(line), named) << entry.path().parent_path().filename() << ": " << line;
             for (std::size_t i = 0; i < mustLead.size(); ++i) {
                 if (named != 0 && line.find(": Eroare - " + mustLead[i]) != std::string::npos)
                     led[i] = true;
