@@ -15,6 +15,12 @@ esc() {
     key "$@"
 }
 
+# not_armed WHAT: once the screen settles, the status line is the usual one.
+not_armed() {
+    settle
+    [[ "$(line 25)" == "$STATUS" ]] || fail "$1 started the prefix"
+}
+
 STATUS=" F2 Salveaza  F3 Deschide  Alt-F3 Inchide  F5 Zoom  F6 Urmatoarea  F10 Menu"
 
 check_escape() {
@@ -28,12 +34,14 @@ check_escape() {
     wait_for "Schimba directorul"
     key Escape
     wait_gone "Schimba directorul"
+    not_armed "the Esc that closed the menu"
     type_text "y"
     wait_for "║ybbb"
     key F3
     wait_for "Deschide fisier"
     key Escape
     wait_gone "Deschide fisier"
+    not_armed "the Esc that closed the dialog"
     type_text "z"
     wait_for "yzbbb"
 
