@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "exam.h"
+#include "exam_forms.h"
 #include "exam_notation.h"
 #include "messages.h"
 #include "translat.h"
@@ -17,23 +18,20 @@ constexpr std::uint32_t kMaxNameLength = 14;
 constexpr std::uint32_t kTabWidth = 8;
 constexpr char32_t kInvalid = 0xFFFFFFFF;   // a byte that begins no UTF-8 character
 
-// Characters that are blanks: every Unicode space, and the invisible marks a copy brings.
-constexpr char32_t kBlanks[] = {
-    U' ',    U'\t',   0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
-    0x2007,  0x2008,  0x2009, 0x200A, 0x200B, 0x202F, 0x205F, 0x3000, 0xFEFF,
-};
-
-constexpr char32_t kOpenMark = U'┌';
-constexpr char32_t kBar = U'│';
-constexpr char32_t kCloseMark = U'└';
-constexpr char32_t kBoxEnd = U'■';
+using exam_forms::kBar;
+using exam_forms::kBlanks;
+using exam_forms::kBoxEnd;
+using exam_forms::kCloseMark;
+using exam_forms::kDiacritics;
+using exam_forms::kOpenMark;
 
 // The quotes of character constants and of strings.
 constexpr char32_t kCharQuotes[] = {U'\'', U'‘', U'’'};
 constexpr char32_t kStringOpenQuotes[] = {U'"', U'“', U'”', U'„'};
 constexpr char32_t kStringCloseQuotes[] = {U'"', U'”', U'“'};
 
-// Signs of one character that are not ASCII, and their units.
+// The notation's signs of one character that are not ASCII, and their units; the pasted
+// forms of ASCII signs (exam_forms.h) are read as those signs.
 struct SignForm {
     char32_t sign;
     UnitKind kind;
@@ -42,9 +40,7 @@ struct SignForm {
 constexpr SignForm kSigns[] = {
     {U'←', UnitKind::kAssign, "="},      {U'↔', UnitKind::kSwap, ""},
     {U'≠', UnitKind::kOperator, "!="},   {U'≤', UnitKind::kOperator, "<="},
-    {U'≥', UnitKind::kOperator, ">="},   {U'–', UnitKind::kOperator, "-"},
-    {U'−', UnitKind::kOperator, "-"},    {U'×', UnitKind::kOperator, "*"},
-    {U'·', UnitKind::kOperator, "*"},    {U'÷', UnitKind::kDivide, "/"},
+    {U'≥', UnitKind::kOperator, ">="},
 };
 
 // ASCII signs, the longer ones first.
@@ -66,16 +62,6 @@ constexpr AsciiSign kAsciiSigns[] = {
     {"]", UnitKind::kCloseBracket, "]"},    {",", UnitKind::kComma, ","},
 };
 
-// The letters with diacritics, each with its plain letter; the cedilla forms are twins
-// of the comma-below forms.
-struct Diacritic {
-    char32_t letter;
-    char plain;
-};
-constexpr Diacritic kDiacritics[] = {
-    {U'ă', 'a'}, {U'â', 'a'}, {U'î', 'i'}, {U'ș', 's'}, {U'ş', 's'}, {U'ț', 't'}, {U'ţ', 't'},
-    {U'Ă', 'A'}, {U'Â', 'A'}, {U'Î', 'I'}, {U'Ș', 'S'}, {U'Ş', 'S'}, {U'Ț', 'T'}, {U'Ţ', 'T'},
-};
 constexpr std::pair<char32_t, char32_t> kTwins[] = {{U'ș', U'ş'}, {U'ț', U'ţ'}};
 
 // The keywords as the exam prints them; a word matches when each letter is the printed
@@ -114,7 +100,7 @@ char PlainLetter(char32_t c)
 {
     if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'))
         return static_cast<char>(c);
-    for (const Diacritic& d : kDiacritics) {
+    for (const exam_forms::Diacritic& d : kDiacritics) {
         if (d.letter == c)
             return d.plain;
     }
@@ -489,9 +475,20 @@ private:
                 return;
             }
         }
+        std::string_view text = text_.substr(pos_);
+        std::size_t size = 0;   // the bytes the sign covers when it is a pasted form
+        char plain = 0;
+        for (const exam_forms::PastedForm& form : exam_forms::kPastedForms) {
+            if (form.form == c.code)
+                plain = form.plain;
+        }
+        if (plain != 0) {
+            text = std::string_view(&plain, 1);
+            size = c.size;
+        }
         for (const AsciiSign& sign : kAsciiSigns) {
-            if (text_.compare(pos_, sign.sign.size(), sign.sign) == 0) {
-                pos_ += sign.sign.size();
+            if (text.compare(0, sign.sign.size(), sign.sign) == 0) {
+                pos_ += size != 0 ? size : sign.sign.size();
                 Add(sign.kind, sign.text);
                 statement_.back().ascii = sign.sign == "<-";
                 return;

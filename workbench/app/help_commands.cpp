@@ -74,4 +74,9 @@ void TEditorApp::Info2() {
     openHelp(choice.known ? choice.context : help::hcIndex);
 }
 
+void TEditorApp::toggleExamSigns() {
+    TEditor::examSigns = !TEditor::examSigns;
+    messageBox(TEditor::examSigns ? texts::examSignsOnText : texts::examSignsOffText, mfInformation | mfOKButton);
+}
+
 void TEditorApp::Info3() { messageBox(texts::aboutText, mfInformation | mfOKButton); }

@@ -36,8 +36,8 @@ TEditorApp* runningApp = nullptr;
 }  // namespace
 
 const std::vector<int>& editorCommands() {
-    static const std::vector<int> commands{cmSave, cmSaveAs, cmCut,  cmCopy,    cmPaste,
-                                           cmClear, cmUndo,  cmFind, cmReplace, cmSearchAgain};
+    static const std::vector<int> commands{cmSave,  cmSaveAs, cmCut,  cmCopy,    cmPaste,       cmClear,
+                                           cmUndo,  cmFind,   cmReplace, cmSearchAgain, cmExamBlock, cmCleanPaste};
     return commands;
 }
 
@@ -211,6 +211,7 @@ const std::vector<TEditorApp::DispatchEntry>& TEditorApp::dispatchTable() {
         {cmDosShell, &TEditorApp::dosShell},
         {cmShowClip, &TEditorApp::showClip},
         {cmWindowList, &TEditorApp::windowList},
+        {cmExamSigns, &TEditorApp::toggleExamSigns},
         {cmTest1, &TEditorApp::Test1},
         {cmTest2, &TEditorApp::Test2},
         {cmTest3, &TEditorApp::Test3},

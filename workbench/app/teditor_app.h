@@ -114,6 +114,8 @@ public:
     void showClip();
     // The window list: the window picked comes to the front.
     void windowList();
+    // Switches the signs typed in exam notation windows on or off and says which.
+    void toggleExamSigns();
     void tile();
     void cascade();
     void Test1(); // translate

@@ -26,8 +26,9 @@ struct Ending {
     FileKind kind;
 };
 
-constexpr std::array<Ending, 3> endings{{
+constexpr std::array<Ending, 4> endings{{
     {".psc", FileKind::pseudocode},
+    {".alg", FileKind::pseudocode},   // the exam notation, which the translator reads too
     {".c", FileKind::cSource},
     {".msg", FileKind::messages},
 }};

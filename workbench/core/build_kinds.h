@@ -15,10 +15,11 @@ namespace build {
 
 enum class FileKind { other, pseudocode, cSource, messages };
 
-// The endings compared without regard to case: ".psc", ".c", ".msg".
+// The endings compared without regard to case: ".psc" and ".alg" (the exam
+// notation) for pseudocode, ".c", ".msg".
 FileKind kindOf(const std::string& name);
 
-// The name without its ending ".psc", ".c" or ".msg" (any case); other names unchanged.
+// The name without its ending ".psc", ".alg", ".c" or ".msg" (any case); other names unchanged.
 std::string stemOf(const std::string& name);
 
 // The files the translator writes beside its source.

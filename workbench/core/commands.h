@@ -43,6 +43,11 @@ constexpr int cmInfo3 = 111;   // the information box
 constexpr int cmUserScreen = 120;
 // The list of the windows (Alt+0), to bring one to the front.
 constexpr int cmWindowList = 121;
+// The exam notation (.alg windows): typing <- != <= >= gives the signs (a switch),
+// ┌ │ └■ drawn around the selected lines, the pasted forms made plain.
+constexpr int cmExamSigns = 124;
+constexpr int cmExamBlock = 122;
+constexpr int cmCleanPaste = 123;
 // The debugger ("Depanare").
 constexpr int cmDebugStepInto = 130;     // F7
 constexpr int cmDebugStepOver = 131;     // F8

@@ -26,6 +26,7 @@ const EndingContext windowKinds[] = {
     {".MSG", hcMessages},
     {".C", hcCSource},
     {".PSC", hcPseudocode},
+    {".ALG", hcExamNotation},
 };
 
 ContextChoice unknown() { return ContextChoice{false, hcIndex}; }

@@ -14,6 +14,7 @@ constexpr unsigned hcIndex = 0;        // general; also after an unknown word
 constexpr unsigned hcPseudocode = 1;   // a ".PSC" window
 constexpr unsigned hcCSource = 2;      // a ".C" window
 constexpr unsigned hcMessages = 3;     // a ".MSG" window
+constexpr unsigned hcExamNotation = 4; // a ".ALG" window: the exam notation
 
 // The longest run of letters that can still be a keyword.
 constexpr std::size_t maxWordLength = 63;
@@ -46,7 +47,7 @@ const ContextTable& activeTable();
 // Every context a request can end at with this table, in increasing order.
 std::vector<unsigned> contextsOf(const ContextTable& table);
 
-// The context for a window's name: ".MSG" 3, ".C" 2, ".PSC" 1, else 0. The
+// The context for a window's name: ".MSG" 3, ".C" 2, ".PSC" 1, ".ALG" 4, else 0. The
 // endings are compared without regard to case, as the build commands do.
 unsigned contextForWindowName(std::string_view name);
 

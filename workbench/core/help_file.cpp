@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view topicDirective = ".topic";
 constexpr std::string_view pseudocodeDirective = ".psc";
+constexpr std::string_view examDirective = ".alg";
 constexpr std::string_view cDirective = ".c";
 constexpr std::string_view endDirective = ".end";
 
@@ -109,12 +110,12 @@ private:
         const auto word = line.substr(0, space);
         if (word == topicDirective) {
             startTopic(space == std::string_view::npos ? std::string_view{} : trimmed(line.substr(space)));
-        } else if (word == pseudocodeDirective || word == cDirective) {
+        } else if (word == pseudocodeDirective || word == examDirective || word == cDirective) {
             if (topics_.empty()) {
                 report("block before the first topic");
                 return;
             }
-            block_ = word == cDirective ? LineKind::c : LineKind::pseudocode;
+            block_ = word == cDirective ? LineKind::c : word == examDirective ? LineKind::exam : LineKind::pseudocode;
             blocks_.push_back(HelpBlock{topics_.back().context, *block_, {}});
         } else {
             report("unknown directive " + std::string{word});

@@ -5,7 +5,8 @@
 // The format (also told at the top of the file itself):
 //   ; text          a comment line, anywhere
 //   .topic N TITLE  starts the topic with context number N
-//   .psc / .c       start a pseudocode example or a C listing, shown as written
+//   .psc / .alg / .c  start a pseudocode example, one in the exam notation (UTF-8)
+//                   or a C listing, shown as written
 //   .end            ends such a block
 //   {text:N}        in ordinary lines, a cross-reference to topic N showing text
 #pragma once
@@ -20,7 +21,7 @@ namespace help {
 
 constexpr const char* helpFileName = "MIRTAL.HLP";
 
-enum class LineKind { text, pseudocode, c };
+enum class LineKind { text, pseudocode, exam, c };
 
 // A cross-reference: where it stands in its topic and where it leads.
 struct HelpLink {

@@ -13,7 +13,8 @@ namespace msglink {
 namespace {
 
 constexpr std::string_view linePrefix = texts::lineStart;
-constexpr std::string_view sourceEnding = ".psc";
+// The pseudocode endings a message file's source may have, the classic one first.
+constexpr std::string_view sourceEndings[] = {".psc", ".alg"};
 
 bool isRegularFile(const std::filesystem::path& path)
 {
@@ -32,7 +33,7 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
 }
 
 // A file of the stem's folder named like the stem's last part with the ending in any case.
-std::string sourceInFolder(const std::string& stem)
+std::string sourceInFolder(const std::string& stem, std::string_view sourceEnding)
 {
     const std::filesystem::path stemPath{stem};
     const std::string base = stemPath.filename().string();
@@ -77,10 +78,15 @@ std::string sourceFileOf(const std::string& messageName)
     if (build::kindOf(messageName) != build::FileKind::messages)
         return {};
     const std::string stem = build::stemOf(messageName);
-    for (const char* ending : {".psc", ".PSC"})
+    for (const char* ending : {".psc", ".PSC", ".alg", ".ALG"})
         if (isRegularFile(stem + ending))
             return stem + ending;
-    return sourceInFolder(stem);
+    for (const std::string_view ending : sourceEndings) {
+        const std::string found = sourceInFolder(stem, ending);
+        if (!found.empty())
+            return found;
+    }
+    return {};
 }
 
 }  // namespace msglink

@@ -18,7 +18,8 @@ std::size_t messageLineNumber(std::string_view line);
 bool isSourceOf(const std::string& sourceName, const std::string& messageName);
 
 // The pseudocode file on disk that messageName belongs to: the stem with
-// ".psc", ".PSC" or the ending in another case; empty when there is none.
+// ".psc", ".PSC" or that ending in another case, else the same with ".alg";
+// empty when there is none.
 std::string sourceFileOf(const std::string& messageName);
 
 }  // namespace msglink

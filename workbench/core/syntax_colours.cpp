@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "../../translator/exam_forms.h"
 #include "build_kinds.h"
+#include "exam_text.h"
 
 namespace syntax {
 
@@ -282,10 +284,88 @@ std::vector<Span> colourC(std::string_view line, LineState& state, std::size_t k
     return spans.take();
 }
 
+// ---- The exam notation
+
+bool isExamWordChar(char32_t c)
+{
+    return exam_text::plainLetter(c) != 0 || c == U'_' || (c >= U'0' && c <= U'9');
+}
+
+template <std::size_t N>
+bool isOneOfWords(std::string_view word, const char* const (&words)[N])
+{
+    return std::find_if(std::begin(words), std::end(words),
+                        [&](const char* w) { return exam_text::isPrintedWord(word, w); }) != std::end(words);
+}
+
+// A word of letters (with diacritics), digits and underscores; returns where it ends.
+std::size_t colourExamWord(std::string_view line, std::size_t start, Spans& spans)
+{
+    std::size_t pos = start;
+    while (pos < line.size()) {
+        const exam_text::Character c = exam_text::characterAt(line, pos);
+        if (!isExamWordChar(c.code))
+            break;
+        pos += c.size;
+    }
+    const std::string_view word = line.substr(start, pos - start);
+    if (isOneOfWords(word, exam_forms::kKeywords))
+        spans.add(start, pos, Role::keyword);
+    else if (isOneOfWords(word, exam_forms::kWordOperators))
+        spans.add(start, pos, Role::wordOperator);
+    return pos;
+}
+
+constexpr char32_t examStringOpens[] = {U'"', U'“', U'”', U'„'};
+constexpr char32_t examStringCloses[] = {U'"', U'”', U'“'};
+constexpr char32_t examCharQuotes[] = {U'\'', U'‘', U'’'};
+
+template <std::size_t N>
+bool isOneOfChars(char32_t c, const char32_t (&chars)[N])
+{
+    return std::find(std::begin(chars), std::end(chars), c) != std::end(chars);
+}
+
+std::vector<Span> colourExam(std::string_view line, std::size_t keepFrom)
+{
+    Spans spans{keepFrom};
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const exam_text::Character c = exam_text::characterAt(line, pos);
+        if (exam_text::plainLetter(c.code) != 0 || c.code == U'_') {
+            pos = colourExamWord(line, pos, spans);
+        } else if (isDigit(line[pos])) {
+            const std::size_t end = pseudocodeNumberEnd(line, pos);
+            spans.add(pos, end, Role::number);
+            pos = end;
+        } else if (isOneOfChars(c.code, examStringOpens)) {
+            std::size_t end = pos + c.size;
+            while (end < line.size() && !isOneOfChars(exam_text::characterAt(line, end).code, examStringCloses))
+                end += exam_text::characterAt(line, end).size;
+            end = end < line.size() ? end + exam_text::characterAt(line, end).size : line.size();
+            spans.add(pos, end, Role::string);
+            pos = end;
+        } else if (isOneOfChars(c.code, examCharQuotes) && pos + c.size < line.size()) {
+            const std::size_t inner = pos + c.size;
+            const std::size_t close = inner + exam_text::characterAt(line, inner).size;
+            const bool closed = close < line.size() && isOneOfChars(exam_text::characterAt(line, close).code, examCharQuotes);
+            const std::size_t end = closed ? close + exam_text::characterAt(line, close).size : pos + c.size;
+            if (closed)
+                spans.add(pos, end, Role::character);
+            pos = end;
+        } else {
+            pos += c.size;
+        }
+    }
+    return spans.take();
+}
+
 }  // namespace
 
 Language languageOf(const std::string& fileName)
 {
+    if (exam_text::isExamName(fileName))
+        return Language::exam;
     switch (build::kindOf(fileName)) {
     case build::FileKind::pseudocode:
         return Language::pseudocode;
@@ -303,6 +383,8 @@ std::vector<Span> colourLine(Language language, std::string_view line, LineState
     std::vector<Span> spans;
     if (language == Language::pseudocode)
         spans = colourPseudocode(line, keepFrom);
+    else if (language == Language::exam)
+        spans = colourExam(line, keepFrom);
     else if (language == Language::c)
         spans = colourC(line, state, keepFrom);
     if (end)

@@ -11,7 +11,7 @@
 
 namespace syntax {
 
-enum class Language { none, pseudocode, c };
+enum class Language { none, pseudocode, exam, c };
 
 enum class Role {
     text,
@@ -37,7 +37,7 @@ struct Span {
     }
 };
 
-// Pseudocode for names ending in ".psc", C for ".c" (any case); else none.
+// Pseudocode for names ending in ".psc", the exam notation for ".alg", C for ".c" (any case); else none.
 Language languageOf(const std::string& fileName);
 
 // What a line hands to the next one: whether a C block comment is still open.

@@ -49,6 +49,11 @@ constexpr const char* replaceAllOption = "~I~nlocuieste peste tot";
 constexpr const char* searchFailedText = "Sirul cautat nu a fost gasit.";
 constexpr const char* replacePromptText = "Inlocuiesc?";
 
+// The exam notation's switch of the signs typed in .alg windows.
+constexpr const char* examSignsOnText =
+    "In ferestrele .ALG semnele se scriu la tastare:\n<- devine \u2190, != devine \u2260, <= devine \u2264, >= devine \u2265.";
+constexpr const char* examSignsOffText = "In ferestrele .ALG semnele raman asa cum sunt tastate.";
+
 // The editor's questions and reports; a file's name follows the error texts.
 constexpr const char* editorOutOfMemoryText = "Insuficienta memorie ptr. aceasta operatie";
 constexpr const char* readErrorText = "Eroare la citirea fisierului ";

@@ -40,11 +40,16 @@ int toInt(std::size_t value) { return static_cast<int>(std::min<std::size_t>(val
 
 std::wstring widen(const std::string& text) { return finalcut::FString{text}.toWString(); }
 
-// A text cut or padded with blanks to exactly width cells (help text is ASCII).
+// A text cut or padded with blanks to exactly width cells (a UTF-8 character is one cell).
 std::string fitted(const std::string& text, std::size_t width) {
-    std::string result = text.substr(0, std::min(text.size(), width));
-    result.resize(width, ' ');
-    return result;
+    std::size_t cells = 0;
+    std::size_t end = 0;
+    while (end < text.size() && cells < width) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        ++cells;
+    }
+    return text.substr(0, end) + std::string(width - cells, ' ');
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "exam_text.h"
 #include "palette.h"
 #include "key_table.h"
 #include "platform.h"
@@ -195,6 +196,8 @@ void colourCells(std::vector<Cell>& cells, const std::vector<syntax::Span>& span
 
 }  // namespace
 
+bool TEditor::examSigns = true;
+
 TEditor::TEditor(finalcut::FWidget* parent) : finalcut::FWidget(parent)
 {
     setFocusable();
@@ -252,6 +255,12 @@ bool TEditor::handleCommand(int command)
     case cmSearchAgain:
         runSearch(command);
         return true;
+    case cmExamBlock:
+        drawExamBlock();
+        break;
+    case cmCleanPaste:
+        cleanPastedText();
+        break;
     default:
         return false;
     }
@@ -731,8 +740,46 @@ bool TEditor::typePrintable(FKey key)
         !(code >= 0x80 && code < 0xA0);
     if (!printable)
         return false;
-    typeChar(utf8Of(code));
+    typeExamChar(utf8Of(code));
     return true;
+}
+
+void TEditor::typeExamChar(const std::string& ch)
+{
+    if (examSigns && syntaxLanguage() == syntax::Language::exam && !hasSelection() && !overwrite) {
+        const std::string before = lineText(cursorLine()).substr(0, cursor() - lineStart(cursorLine()));
+        if (const auto sign = exam_text::typedSign(before, ch)) {
+            typeChar(ch);
+            setSelection(cursor() - sign->removed - ch.size(), cursor());
+            insertText(sign->sign);
+            return;
+        }
+    }
+    typeChar(ch);
+}
+
+void TEditor::drawExamBlock()
+{
+    const std::size_t first = lineOf(selStart());
+    std::size_t last = lineOf(selEnd());
+    // A selection that ends at the start of a line leaves that line out.
+    if (last > first && selEnd() == lineStart(last))
+        --last;
+    const std::size_t from = lineStart(first);
+    const std::size_t to = last + 1 < lineCount() ? lineStart(last + 1) : size();
+    const std::string lines = buffer().text().substr(from, to - from);
+    setSelection(from, to);
+    insertText(exam_text::drawBlock(lines, lineEnd()), true);
+}
+
+void TEditor::cleanPastedText()
+{
+    if (!hasSelection())
+        selectAll();
+    const std::string selected = selectedText();
+    const std::string clean = exam_text::cleanPasted(selected);
+    if (clean != selected)
+        insertText(clean, true);
 }
 
 bool TEditor::handlePasteKey(FKey key)

@@ -30,9 +30,13 @@ public:
     void toggleInsertMode();
     bool setFocus(bool enable = true) override;
 
+    // Typing <- != <= >= in an exam notation window gives ← ≠ ≤ ≥ (shared by every editor).
+    static bool examSigns;
+
     // Methods
     // Runs an editing command (cmCut, cmCopy, cmPaste, cmUndo, cmClear, cmFind,
-    // cmReplace, cmSearchAgain); true when the command is one of the editor's.
+    // cmReplace, cmSearchAgain, and in the exam notation cmExamBlock and
+    // cmCleanPaste); true when the command is one of the editor's.
     virtual bool handleCommand(int command);
     // Brings the cursor into view, updates the scroll bars and repaints; every
     // change to the text or the cursor ends here, and emits "changed".
@@ -68,6 +72,13 @@ private:
     void handleKey(finalcut::FKeyEvent* event);
 
     struct Cell;
+
+    // The selected lines (or the cursor's line) inside ┌ │ └■.
+    void drawExamBlock();
+    // The selection (or the whole text) with the pasted forms made plain.
+    void cleanPastedText();
+    // The typed character, or the sign it makes with the characters before it.
+    void typeExamChar(const std::string& ch);
 
     void draw() override;
     // Draws one row; state is the colouring state its line begins in, and

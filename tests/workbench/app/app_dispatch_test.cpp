@@ -67,9 +67,9 @@ TEST(AppDispatchTest, UnknownCommandsHaveNoHandler) {
     }
 }
 
-TEST(AppDispatchTest, EditorCommandsAreTheTenThatNeedAnEditor) {
+TEST(AppDispatchTest, EditorCommandsAreTheTwelveThatNeedAnEditor) {
     EXPECT_EQ(editorCommands(), (std::vector<int>{cmSave, cmSaveAs, cmCut, cmCopy, cmPaste, cmClear, cmUndo, cmFind,
-                                                  cmReplace, cmSearchAgain}));
+                                                  cmReplace, cmSearchAgain, cmExamBlock, cmCleanPaste}));
 }
 
 TEST(AppWindowsTest, TileCoversTheAreaWithoutOverlap) {

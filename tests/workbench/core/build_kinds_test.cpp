@@ -77,6 +77,7 @@ TEST(BuildKinds, KindByEndingWithoutRegardToCase) {
         {"/w.psc/prog", FileKind::other},      {"Untitled", FileKind::other},
         {"Clipboard", FileKind::other},        {"", FileKind::other},
         {".c", FileKind::cSource},             {"/w/a b;c.PSC", FileKind::pseudocode},
+        {"/w/subiect.alg", FileKind::pseudocode}, {"/w/SUBIECT.ALG", FileKind::pseudocode},
     };
     for (const auto& c : cases) EXPECT_EQ(build::kindOf(c.name), c.kind) << "name: " << c.name;
 }
@@ -91,7 +92,7 @@ TEST(BuildKinds, StemDropsTheKnownEnding) {
         {"/lucru/prog.C", "/lucru/prog"},   {"/lucru/prog.c", "/lucru/prog"},
         {"/lucru/prog.msg", "/lucru/prog"}, {"/lucru/prog.tar.psc", "/lucru/prog.tar"},
         {"/a b/x;y.psc", "/a b/x;y"},       {"Untitled", "Untitled"},
-        {"/lucru/prog.cpp", "/lucru/prog.cpp"},
+        {"/lucru/prog.cpp", "/lucru/prog.cpp"}, {"/lucru/subiect.alg", "/lucru/subiect"},
     };
     for (const auto& c : cases) EXPECT_EQ(build::stemOf(c.name), c.stem) << "name: " << c.name;
 }

@@ -43,6 +43,8 @@ TEST(SyntaxColours, LanguageByEndingInAnyCase)
     EXPECT_EQ(syntax::languageOf("/w/prog.c"), Language::c);
     EXPECT_EQ(syntax::languageOf("/w/PROG.C"), Language::c);
     EXPECT_EQ(syntax::languageOf("/w/prog.msg"), Language::none);
+    EXPECT_EQ(syntax::languageOf("/w/subiect.alg"), Language::exam);
+    EXPECT_EQ(syntax::languageOf("/w/SUBIECT.ALG"), Language::exam);
     EXPECT_EQ(syntax::languageOf(""), Language::none);
     EXPECT_EQ(syntax::colourLine(Language::none, "int x"), std::vector<Span>{});
 }

@@ -134,15 +134,15 @@ TEST(HelpContext, WindowKinds) {
         {"/home/ana/PROG.PSC", 1}, {"/home/ana/prog.psc", 1}, {"/home/ana/PROG.C", 2}, {"prog.c", 2},
         {"/home/ana/PROG.MSG", 3}, {"prog.msg", 3}, {"Untitled", 0}, {"Clipboard", 0},
         {"/home/ana/prog.cpp", 0}, {"/home/ana/prog.psc.bak", 0}, {"C", 0}, {".c", 2},
-        {"/home/ana/PROG.PSC.C", 2},
+        {"/home/ana/PROG.PSC.C", 2}, {"/home/ana/SUBIECT.ALG", 4}, {"subiect.alg", 4},
     };
     for (const auto& c : cases) EXPECT_EQ(help::contextForWindowName(c.name), c.expected) << c.name;
 }
 
 TEST(HelpContext, ContextsOfEachTable) {
-    const std::vector<unsigned> full{0,   1,   2,   3,   101, 102, 103, 106, 107, 108, 109, 110, 111, 112, 113, 114,
+    const std::vector<unsigned> full{0,   1,   2,   3,   4,   101, 102, 103, 106, 107, 108, 109, 110, 111, 112, 113, 114,
                                      115, 116, 117, 118, 119, 120, 121, 122, 126, 127, 128, 129, 130, 131, 132, 133, 134};
     EXPECT_EQ(help::contextsOf(help::fullTable()), full);
-    const std::vector<unsigned> reduced{0, 1, 2, 3, 101, 102, 103, 104, 105};
+    const std::vector<unsigned> reduced{0, 1, 2, 3, 4, 101, 102, 103, 104, 105};
     EXPECT_EQ(help::contextsOf(help::reducedTable()), reduced);
 }

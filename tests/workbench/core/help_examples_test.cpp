@@ -55,14 +55,15 @@ struct Example {
     unsigned context;
     std::vector<std::string> source;
     std::vector<std::string> c;  // the C shown after it, if any
+    bool exam = false;           // in the exam notation (.alg), not the classic one
 };
 
 std::vector<Example> examples() {
     const auto file = help::HelpFile::parse(readFile(fs::path{MIRTAL_SOURCE_DIR} / "workbench" / help::helpFileName));
     std::vector<Example> result;
     for (const auto& block : file.blocks()) {
-        if (block.kind == help::LineKind::pseudocode)
-            result.push_back(Example{block.context, block.lines, {}});
+        if (block.kind == help::LineKind::pseudocode || block.kind == help::LineKind::exam)
+            result.push_back(Example{block.context, block.lines, {}, block.kind == help::LineKind::exam});
         else if (!result.empty() && result.back().context == block.context && result.back().c.empty())
             result.back().c = block.lines;
     }
@@ -98,8 +99,9 @@ TEST(HelpExamples, EachTranslatesCompilesAndShowsItsC) {
         TempDir dir;
         std::string source;
         for (const auto& line : example.source) source += line + "\r\n";  // the translator reads CR LF lines
-        std::ofstream{dir.path() / "ex.psc", std::ios::binary} << source;
-        ASSERT_EQ(std::system((quoted(mirtal) + " " + quoted(dir.path() / "ex.psc") + " > /dev/null").c_str()), 0);
+        const fs::path sourceFile = dir.path() / (example.exam ? "ex.alg" : "ex.psc");
+        std::ofstream{sourceFile, std::ios::binary} << source;
+        ASSERT_EQ(std::system((quoted(mirtal) + " " + quoted(sourceFile) + " > /dev/null").c_str()), 0);
 
         const std::string messages = readFile(dir.path() / "ex.msg");
         EXPECT_EQ(messages.find("Eroare"), std::string::npos) << messages;

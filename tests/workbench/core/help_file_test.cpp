@@ -292,13 +292,39 @@ TEST(ShippedHelpFile, EveryKeywordTopicHasAnExampleAndItsC) {
     }
 }
 
-TEST(ShippedHelpFile, PlainAsciiThatFitsTheWindow) {
+// The cells a UTF-8 text takes: one per character.
+std::size_t cells(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// True for a valid UTF-8 text without control characters but the line breaks.
+bool printableUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t size = c < 0x80 ? 1 : c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
+        if (size == 0 || i + size > text.size() || (size == 1 && c < 0x20 && c != '\n' && c != '\r') || c == 0x7f)
+            return false;
+        for (std::size_t k = 1; k < size; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += size;
+    }
+    return true;
+}
+
+// Romanian without diacritics, but for the examples in the exam notation, which
+// show the notation as the exam prints it; the signs of the notation may stand anywhere.
+TEST(ShippedHelpFile, TextWithoutDiacriticsThatFitsTheWindow) {
     const std::string text = shippedText();
-    for (unsigned char c : text) EXPECT_TRUE(c == '\n' || c == '\r' || (c >= 0x20 && c < 0x7f)) << int(c);
+    EXPECT_TRUE(printableUtf8(text));
     const auto file = shipped();
     for (const auto& topic : file.topics()) {
-        EXPECT_LE(topic.title.size(), shownWidth) << topic.context;
-        for (const auto& line : topic.lines)
-            EXPECT_LE(line.text.size(), shownWidth) << topic.context << ": " << line.text;
+        EXPECT_LE(cells(topic.title), shownWidth) << topic.context;
+        for (const auto& line : topic.lines) {
+            EXPECT_LE(cells(line.text), shownWidth) << topic.context << ": " << line.text;
+            if (line.kind == help::LineKind::exam) continue;
+            for (const char* letter : {"ă", "â", "î", "ș", "ş", "ț", "ţ", "Ă", "Â", "Î", "Ș", "Ş", "Ț", "Ţ"})
+                EXPECT_EQ(line.text.find(letter), std::string::npos) << topic.context << ": " << line.text;
+        }
     }
 }

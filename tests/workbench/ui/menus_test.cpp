@@ -57,7 +57,9 @@ TEST(MenusTest, LinesCarryLabelsAtTheRightEdge) {
     EXPECT_EQ(menuLines(menuTitled("~E~dit")),
               (std::vector<std::string>{"&Anuleaza ultima modificare", "", "&Taie             Shift-Del",
                                         "&Copie             Ctrl-Ins", "&Pune             Shift-Ins",
-                                        "&Arata din clipboard", "", "&Sterge            Ctrl-Del"}));
+                                        "&Arata din clipboard", "", "&Sterge            Ctrl-Del", "",
+                                        "&Examen: semne la tastare", "&Blocuri in jurul liniilor",
+                                        "Curata textul &lipit"}));
     EXPECT_EQ(menuLines(menuTitled("~P~rogram")),
               (std::vector<std::string>{"&Translateaza in C   Alt+F9", "&Compileaza sursa C      F9",
                                         "&Executa programul  Ctrl+F9"}));
