@@ -33,6 +33,10 @@ expect_box 2 10 <<'BOX'
 │ Arata din clipboard        │
 ├────────────────────────────┤
 │ Sterge            Ctrl-Del │
+├────────────────────────────┤
+│ Examen: semne la tastare   │
+│ Blocuri in jurul liniilor  │
+│ Curata textul lipit        │
 └────────────────────────────┘
 BOX
 key Escape
