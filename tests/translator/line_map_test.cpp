@@ -119,7 +119,7 @@ TEST(LineMap, EveryCaseGivesTheSameCTextAndMessagesWithTheMapAsWithout)
 }
 
 // The pseudocode lines in the compiled program's line table (gcc -g, objdump's decoded lines).
-std::set<int> CompiledLines(const fs::path& dir, const std::string& stem)
+std::set<int> CompiledLines(const fs::path& dir, const std::string& stem, const std::string& extension = ".psc")
 {
     const fs::path binary = dir / stem;
     const std::string compile = "gcc -x c -g -O0 -Wno-main -w -o '" + binary.string() + "' '" +
@@ -131,7 +131,7 @@ std::set<int> CompiledLines(const fs::path& dir, const std::string& stem)
     if (pipe == nullptr)
         return lines;
     char buffer[512];
-    const std::string file = stem + ".psc";
+    const std::string file = stem + extension;
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
         std::istringstream row(buffer);
         std::string name;
@@ -236,6 +236,28 @@ TEST(LineMap, CompiledLineTablesNameThePseudocodeLines)
         }
         EXPECT_EQ(row.codeLines, CompiledLines(dir.path(), "prog"));
     }
+}
+
+// A program in the exam notation: the line table names the .alg file's lines, also the
+// lines of ; and of a swap that became several classic lines.
+TEST(LineMap, ExamNotationLinesNameTheAlgFile)
+{
+    TempDir dir;
+    WriteBytes(dir.path() / "prog.alg",
+               "citește n (număr natural)\n"
+               "s←0\n"
+               "┌cât timp n≠0 execută\n"
+               "│ s←s+n%10; n←[n/10]\n"
+               "└■\n"
+               "\n"
+               "a←s; a↔s\n"
+               "scrie s, a\n");
+    {
+        const LineMapRequested request;
+        ASSERT_EQ(0, RunMirtal(dir.path(), {"prog.alg"}).status) << ReadBytes(dir.path() / "prog.msg");
+    }
+    EXPECT_NE(std::string::npos, ReadBytes(dir.path() / "prog.dbg.c").find("#line 4 \"prog.alg\""));
+    EXPECT_EQ((std::set<int>{1, 2, 3, 4, 7, 8}), CompiledLines(dir.path(), "prog", ".alg"));
 }
 
 TEST(LineMap, VariableListNamesEachVariableWithItsRoutineTypeAndDimensions)
