@@ -45,9 +45,9 @@ constexpr int cmUserScreen = 120;
 constexpr int cmWindowList = 121;
 // The exam notation (.alg windows): typing <- != <= >= gives the signs (a switch),
 // ┌ │ └■ drawn around the selected lines, the pasted forms made plain.
-constexpr int cmExamSigns = 124;
-constexpr int cmExamBlock = 122;
-constexpr int cmCleanPaste = 123;
+constexpr int cmExamSigns = 122;
+constexpr int cmExamBlock = 123;
+constexpr int cmCleanPaste = 124;
 // The debugger ("Depanare").
 constexpr int cmDebugStepInto = 130;     // F7
 constexpr int cmDebugStepOver = 131;     // F8
