@@ -64,6 +64,8 @@ int traceTable(const trace::Options& options)
     request.variables = options.variables;
     request.maxSteps = options.maxSteps;
     request.stepOverRoutines = options.stepOverRoutines;
+    if (options.progress)
+        request.onRow = [](std::size_t rows) { std::cerr << rows << std::endl; };
 
     const trace::TraceResult result = trace::traceProgram(request);
     if (result.end == trace::TraceResult::End::buildFailed)

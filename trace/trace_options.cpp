@@ -129,6 +129,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& options, std::s
         long number = 0;
         if (arg == "--peste-subprograme") {
             options.stepOverRoutines = true;
+        } else if (arg == "--progres") {
+            options.progress = true;
         } else if (arg == "--intrare") {
             if (!takeValue(args, i, value, error))
                 return false;

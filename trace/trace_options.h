@@ -23,6 +23,7 @@ struct Options {
     std::vector<std::string> variables;        // --variabile; empty: every scalar of the main program
     std::size_t maxSteps = 500;                // --pasi
     bool stepOverRoutines = false;             // --peste-subprograme
+    bool progress = false;                     // --progres: the count of rows on standard error
     std::vector<InputRange> ranges;            // --cauta-intrari, or --intrari given as ranges
     std::optional<std::string> expectedOutput; // --iesire
     std::string otherProgram;                  // --echivalent

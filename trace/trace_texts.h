@@ -31,7 +31,7 @@ constexpr const char* noEnd = "(nu s-a oprit)";
 // Faults of the command line and of the machine.
 constexpr const char* usage =
     "Folosire: urmarire PROG.psc [--intrare TEXT] [--variabile a,b,v[0..4]] [--pasi N]\n"
-    "                   [--peste-subprograme]\n"
+    "                   [--peste-subprograme] [--progres]\n"
     "          urmarire PROG.psc --cauta-intrari 'n=1..50' --iesire TEXT [--limita MS]\n"
     "          urmarire A.psc --echivalent B.psc --intrari FISIER-sau-intervale [--limita MS]\n";
 constexpr const char* unknownOption = "Optiune necunoscuta: ";

@@ -271,6 +271,8 @@ private:
         }
         row.printed = printedCell(withoutCheckReports(printed_));
         table_.addRow(std::move(row));
+        if (request_.onRow)
+            request_.onRow(table_.rowCount());
     }
 
     const TraceRequest& request_;

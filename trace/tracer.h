@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct TraceRequest {
     std::vector<std::string> variables;  // empty: every scalar of the main program
     std::size_t maxSteps = 500;
     bool stepOverRoutines = false;
+    std::function<void(std::size_t)> onRow;   // told the count of rows after each row, when set
 };
 
 struct TraceResult {

@@ -223,6 +223,7 @@ const std::vector<TEditorApp::DispatchEntry>& TEditorApp::dispatchTable() {
         {cmDebugBreakpoint, &TEditorApp::debugBreakpoint},
         {cmDebugWatch, &TEditorApp::debugWatch},
         {cmDebugEvaluate, &TEditorApp::debugEvaluate},
+        {cmTraceTable, &TEditorApp::traceTable},
         {cmInfo1, &TEditorApp::Info1},
         {cmInfo2, &TEditorApp::Info2},
         {cmInfo3, &TEditorApp::Info3},

@@ -14,6 +14,7 @@
 #include "command_target.h"
 #include "commands.h"
 #include "platform.h"
+#include "trace_dialogs.h"
 
 class DebugController;
 class TEditWindow;
@@ -138,6 +139,8 @@ public:
     // True while a debugging session is open: Ctrl+F9 then runs to the next breakpoint.
     bool debugSessionOpen() const;
     void debugContinue();
+    // The trace table of the current pseudocode window, in a window of its own (trace_commands.cpp).
+    void traceTable();
 
     // Esc followed by a key acts as Alt with that key. A lone Esc that would
     // reach an editor window or the bare desktop (which ignore it) starts the
@@ -214,6 +217,8 @@ private:
     void dropSavedCopies();
 
     std::unique_ptr<DebugController> debugger{};
+    // What the trace dialog was last given.
+    TraceSettings traceSettings{};
     // The folder the workbench was started in, where Compile looks for proiect.ini.
     std::string startFolder{};
     // Whether any program had the terminal yet, so that Alt+F5 has a screen to show.

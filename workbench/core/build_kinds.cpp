@@ -170,13 +170,22 @@ std::string compilerSettingProblem(const CompilerSetting& setting) {
 
 bool isProgramFile(const std::string& path) { return isRegularFile(path) && access(path.c_str(), X_OK) == 0; }
 
-std::string findTranslator(const std::string& workbenchExecutable) {
+// A program installed beside the workbench, or built in its own folder of the build tree.
+std::string findCompanion(const std::string& workbenchExecutable, const char* name, const char* buildFolder) {
     if (!workbenchExecutable.empty()) {
         const auto folder = std::filesystem::path(workbenchExecutable).parent_path();
-        for (const auto& candidate : {folder / translatorName, folder.parent_path() / "translator" / translatorName})
+        for (const auto& candidate : {folder / name, folder.parent_path() / buildFolder / name})
             if (isProgramFile(candidate.string())) return candidate.string();
     }
-    return translatorName;
+    return name;
+}
+
+std::string findTranslator(const std::string& workbenchExecutable) {
+    return findCompanion(workbenchExecutable, translatorName, "translator");
+}
+
+std::string findTraceProgram(const std::string& workbenchExecutable) {
+    return findCompanion(workbenchExecutable, "urmarire", "trace");
 }
 
 }  // namespace build

@@ -88,6 +88,8 @@ bool isProgramFile(const std::string& path);
 // The translator beside the workbench executable (in its folder, or in the
 // build tree's translator folder next to it), else "mirtal" for PATH to find.
 std::string findTranslator(const std::string& workbenchExecutable);
+// The trace-table program urmarire, found the same way.
+std::string findTraceProgram(const std::string& workbenchExecutable);
 // The running program's own file, or empty when the system does not say.
 using platform::ownExecutable;
 

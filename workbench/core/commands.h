@@ -57,6 +57,8 @@ constexpr int cmDebugStop = 134;         // Ctrl+F2
 constexpr int cmDebugBreakpoint = 135;   // Ctrl+F8
 constexpr int cmDebugWatch = 136;        // Ctrl+F7
 constexpr int cmDebugEvaluate = 137;     // Ctrl+F4
+// The trace table of the current pseudocode window (urmarire).
+constexpr int cmTraceTable = 140;
 
 constexpr unsigned hcNoContext = 0;
 

@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view linePrefix = texts::lineStart;
 // The pseudocode endings a message file's source may have, the classic one first.
 constexpr std::string_view sourceEndings[] = {".psc", ".alg"};
+constexpr std::string_view traceTableEnding = ".urm";
 
 bool isRegularFile(const std::filesystem::path& path)
 {
@@ -50,7 +51,45 @@ std::string sourceInFolder(const std::string& stem, std::string_view sourceEndin
     return {};
 }
 
+// The stem of a message file or a trace table.
+std::string listingStem(const std::string& name)
+{
+    return isTraceTable(name) ? name.substr(0, name.size() - traceTableEnding.size()) : build::stemOf(name);
+}
+
+bool namesSourceLines(const std::string& name)
+{
+    return build::kindOf(name) == build::FileKind::messages || isTraceTable(name);
+}
+
+std::size_t digitsAt(std::string_view line, std::size_t& pos)
+{
+    while (pos < line.size() && line[pos] == ' ')
+        ++pos;
+    const std::size_t start = pos;
+    std::size_t number = 0;
+    while (pos < line.size() && std::isdigit(static_cast<unsigned char>(line[pos])) && pos - start < 9)
+        number = number * 10 + static_cast<std::size_t>(line[pos++] - '0');
+    return pos > start ? number : 0;
+}
+
 }  // namespace
+
+std::size_t traceRowLineNumber(std::string_view line)
+{
+    std::size_t pos = 0;
+    if (digitsAt(line, pos) == 0 || line.compare(pos, 3, " | ") != 0)
+        return 0;
+    pos += 3;
+    const std::size_t number = digitsAt(line, pos);
+    return line.compare(pos, 3, " | ") == 0 ? number : 0;
+}
+
+bool isTraceTable(const std::string& name)
+{
+    return name.size() > traceTableEnding.size() &&
+           equalIgnoringCase(std::string_view{name}.substr(name.size() - traceTableEnding.size()), traceTableEnding);
+}
 
 std::size_t messageLineNumber(std::string_view line)
 {
@@ -68,16 +107,15 @@ std::size_t messageLineNumber(std::string_view line)
 
 bool isSourceOf(const std::string& sourceName, const std::string& messageName)
 {
-    return build::kindOf(sourceName) == build::FileKind::pseudocode &&
-           build::kindOf(messageName) == build::FileKind::messages &&
-           build::stemOf(sourceName) == build::stemOf(messageName);
+    return build::kindOf(sourceName) == build::FileKind::pseudocode && namesSourceLines(messageName) &&
+           build::stemOf(sourceName) == listingStem(messageName);
 }
 
 std::string sourceFileOf(const std::string& messageName)
 {
-    if (build::kindOf(messageName) != build::FileKind::messages)
+    if (!namesSourceLines(messageName))
         return {};
-    const std::string stem = build::stemOf(messageName);
+    const std::string stem = listingStem(messageName);
     for (const char* ending : {".psc", ".PSC", ".alg", ".ALG"})
         if (isRegularFile(stem + ending))
             return stem + ending;

@@ -14,11 +14,18 @@ namespace msglink {
 // A number too large for the counter gives its largest value.
 std::size_t messageLineNumber(std::string_view line);
 
-// True when sourceName is a pseudocode file of the same stem as messageName.
+// For a row of a trace table ("  12 |    10 | ..."), the source line in its second column, else 0.
+std::size_t traceRowLineNumber(std::string_view line);
+
+// True for the trace table urmarire writes beside a program (PROG.urm, the ending in any case).
+bool isTraceTable(const std::string& name);
+
+// True when sourceName is a pseudocode file of the same stem as messageName
+// (a message file, or a trace table).
 bool isSourceOf(const std::string& sourceName, const std::string& messageName);
 
-// The pseudocode file on disk that messageName belongs to: the stem with
-// ".psc", ".PSC" or that ending in another case, else the same with ".alg";
+// The pseudocode file on disk that messageName (a message file or a trace table) belongs to:
+// the stem with ".psc", ".PSC" or that ending in another case, else the same with ".alg";
 // empty when there is none.
 std::string sourceFileOf(const std::string& messageName);
 

@@ -185,6 +185,18 @@ constexpr const char* usageText =
     "  --newfont                   fontul grafic (consola Linux)\n"
     "  --dark-theme                culori inchise\n";
 
+// The trace table (the urmarire program, run beside the workbench).
+constexpr const char* traceDialogTitle = "Tabel de urmarire";
+constexpr const char* traceInputLabel = "~I~ntrarea (ce citeste programul)";
+constexpr const char* traceVariablesLabel = "~V~ariabilele (implicit toate)";
+constexpr const char* traceStepsLabel = "Nr. maxim de ~p~asi";
+constexpr const char* traceDefaultSteps = "500";
+constexpr const char* traceProgressText = "Pasi urmariti: ";
+constexpr const char* traceStopHint = "Esc opreste urmarirea";
+constexpr const char* traceNeedsSourceText = "Tabelul de urmarire se face dintr-o fereastra cu un fisier '.psc'.";
+constexpr const char* traceFailedText = "Tabelul de urmarire nu s-a putut face:\n";
+constexpr const char* traceCannotStartText = "Nu pot porni programul urmarire: ";
+
 // Help and information.
 constexpr const char* missingHelpFile = "Lipseste fisierul de Help";
 constexpr const char* noHelpForWord = "Nu exista help ptr acest cuvint";

@@ -64,9 +64,11 @@ bool TFileEditor::handleCommand(int command)
 
 bool TFileEditor::followLine()
 {
-    if (build::kindOf(fileName()) != build::FileKind::messages)
+    const bool messages = build::kindOf(fileName()) == build::FileKind::messages;
+    if (!messages && !msglink::isTraceTable(fileName()))
         return false;
-    const std::size_t number = msglink::messageLineNumber(lineText(cursorLine()));
+    const std::string line = lineText(cursorLine());
+    const std::size_t number = messages ? msglink::messageLineNumber(line) : msglink::traceRowLineNumber(line);
     if (number == 0)
         return false;
     // A message line is not edited, also when its source is nowhere.

@@ -48,7 +48,7 @@ public:
 
 protected:
     // In a message file, a line beginning with "Linia N" asks for line N of the
-    // pseudocode source to be shown.
+    // pseudocode source to be shown; in a trace table, a row asks for its line.
     bool followLine() override;
     // By the file's ending: pseudocode for .psc, C for .c.
     syntax::Language syntaxLanguage() const override { return syntax::languageOf(fileName()); }

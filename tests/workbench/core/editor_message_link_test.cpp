@@ -82,6 +82,33 @@ TEST(MessageLink, EveryNumberedTranslatorMessageLeadsToItsLine)
         EXPECT_TRUE(led[i]) << "no golden case shows a numbered \"" << mustLead[i] << "\"";
 }
 
+TEST(MessageLink, LineNumberOfTraceTableRows)
+{
+    const struct {
+        const char* line;
+        std::size_t number;
+    } cases[] = {
+        {" 15 |    10 | scrie \"cmmdc=\", a, \"\\n\"      | 6   | cmmdc=6", 10},
+        {"  1 |     4 | citeste a, b | 12* |", 4},
+        {"pas | linia | instructiunea | a | afiseaza", 0},
+        {"----+-------+---------------+---+---------", 0},
+        {"Programul s-a terminat.", 0},
+        {"Linia 4: Eroare la executie - impartire la zero", 0},
+        {" 3 | x | y", 0},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(msglink::traceRowLineNumber(row.line), row.number) << row.line;
+}
+
+TEST(MessageLink, ATraceTableLeadsToItsSource)
+{
+    EXPECT_TRUE(msglink::isTraceTable("/d/cmmdc.urm"));
+    EXPECT_TRUE(msglink::isTraceTable("CMMDC.URM"));
+    EXPECT_FALSE(msglink::isTraceTable(".urm2"));
+    EXPECT_TRUE(msglink::isSourceOf("/d/cmmdc.psc", "/d/cmmdc.urm"));
+    EXPECT_FALSE(msglink::isSourceOf("/d/cmmdc.psc", "/d/alt.urm"));
+}
+
 TEST(MessageLink, SourceOfAMessageFileByItsStem)
 {
     struct Case {

@@ -67,7 +67,7 @@ TEST(MenusTest, LinesCarryLabelsAtTheRightEdge) {
               (std::vector<std::string>{"&Pas cu pas              F7", "Pas p&este               F8",
                                         "Pana la &cursor          F4", "&Iesire din subprogram",
                                         "&Opreste programul  Ctrl+F2", "", "Punct de &oprire    Ctrl+F8",
-                                        "&Urmarire...        Ctrl+F7", "E&valueaza...       Ctrl+F4"}));
+                                        "&Urmarire...        Ctrl+F7", "E&valueaza...       Ctrl+F4", "", "&Tabel de urmarire..."}));
     EXPECT_EQ(menuLines(menuTitled("~H~elp")),
               (std::vector<std::string>{"&Informatii     F1", "&Context  Shift+F1", "", "&Autor"}));
 }
