@@ -242,9 +242,35 @@ void TDialog::getData(DialogRecord& record) const {
     if (optionField_) record.options = optionField_->value();
 }
 
+void TDialog::fitDesktopHeight() {
+    constexpr int fewestListLines = 1 + 2;  // one line inside the list's border
+    const int deskHeight = int(getDesktopHeight()) - 2;
+    int over = int(getHeight()) - deskHeight;
+    if (over <= 0) return;
+    const int before = over;
+    for (auto* child : getChildren()) {
+        auto* list = dynamic_cast<finalcut::FListBox*>(child);
+        if (!list || over <= 0) continue;
+        const int take = std::min(over, int(list->getHeight()) - fewestListLines);
+        if (take <= 0) continue;
+        const int below = list->getY() + int(list->getHeight());
+        list->setHeight(list->getHeight() - std::size_t(take));
+        for (auto* other : getChildren()) {
+            auto* widget = dynamic_cast<finalcut::FWidget*>(other);
+            if (widget && widget != list && !widget->isWindowWidget() && widget->getY() >= below)
+                widget->setY(widget->getY() - take);
+        }
+        over -= take;
+    }
+    if (over == before) return;
+    setHeight(getHeight() - std::size_t(before - over));
+    centre();
+}
+
 unsigned TDialog::execute() {
     result_ = cmCancel;
     ended_ = false;
+    fitDesktopHeight();
     focusFirst();
     exec();
     return result_;

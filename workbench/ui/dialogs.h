@@ -122,6 +122,10 @@ public:
     // Mutators
     // Puts the dialog in the middle of the desktop (the screen without the menu bar and status line).
     void centre();
+    // On a desktop lower than the dialog, its lists give up lines (down to one
+    // each; they scroll) and the controls below them move up, so that every
+    // control stays on the screen as far as the lists allow.
+    void fitDesktopHeight();
     void setDefaultButton(TButton* button) { defaultButton_ = button; }
     void addTextField(TInputLine* input) { textFields_.push_back(input); }
     // The dialog's check boxes, made and owned by the dialog.
