@@ -1,7 +1,7 @@
 # From the translator's messages to the source: Enter or a double click on a
 # "Linia N" line of a .msg window brings up the window of the pseudocode
 # source with line N selected (the open one, else a new one); Enter on any
-# other line edits as usual.
+# other line inserts nothing: it goes to the next line's start.
 source "$(dirname "$0")/tmux_harness.bash"
 # The keys stay in one editor between waits: they may come quickly.
 KEY_PAUSE=0.03
@@ -69,15 +69,15 @@ for term in xterm-256color screen-256color; do
     wait_for_position 5:1
     wait_for_selected 7 "scrie a +"
 
-    # Enter on another line of the message file is an ordinary Enter.
+    # Enter on another line of the message file inserts nothing.
     key C-End F6
     wait_for "prog-$term.msg ═"
     key Down End
     wait_for_position 2:1
-    key Enter
-    wait_for_position 3:1
+    key Enter Up
+    wait_for_position 1:1
     wait_for "prog-$term.msg ═"
-    wait_for "*"
+    screen | grep -qF "* 1:1" && fail "Enter changed the message file"
 
     # A double click on the message leads there too.
     double_click 10 3

@@ -414,6 +414,21 @@ void TEditorApp::showSourceLine(const std::string& messageName, std::size_t line
     window->redraw();
 }
 
+void TEditorApp::showSourceFault(const std::string& messageName, lexfault::Fault fault) {
+    TEditWindow* window = sourceWindowOf(messageName);
+    if (!window) return;
+    TFileEditor* source = window->editor();
+    const lexfault::Place place = lexfault::findFault(source->text(), fault);
+    source->setFocus();
+    window->redraw();
+    if (place.fault == lexfault::Fault::none) {
+        messageBox(texts::faultGoneText, mfInformation | mfOKButton);
+        return;
+    }
+    source->selectRange(place.offset, place.offset + place.length);
+    window->redraw();
+}
+
 bool TEditorApp::closeAll() {
     for (auto* window : windows())
         if (window != clipWindow && !window->valid(cmQuit)) return false;
@@ -432,6 +447,8 @@ TEditWindow* TEditorApp::openEditor(const std::string& fileName, bool visible) {
     if (!made->valid(cmValid)) return nullptr;
     made->editor()->setSourceLineShower(
         [this](const std::string& messageName, std::size_t line) { showSourceLine(messageName, line); });
+    made->editor()->setSourceFaultShower(
+        [this](const std::string& messageName, lexfault::Fault fault) { showSourceFault(messageName, fault); });
     TEditWindow* window = made.release();  // owned by the desktop from here on
     if (visible) window->setNumber(freeWindowNumber());
     const auto area = desk->extent();

@@ -13,6 +13,7 @@
 
 #include "command_target.h"
 #include "commands.h"
+#include "lexical_fault.h"
 #include "platform.h"
 #include "trace_dialogs.h"
 
@@ -105,6 +106,9 @@ public:
     // to the front or opened, with line `line` (from 0) selected; nothing when the
     // source is nowhere.
     void showSourceLine(const std::string& messageName, std::size_t line);
+    // The first place of a lexical fault in the source of messageName, selected;
+    // a box says so when the source holds no such fault any more.
+    void showSourceFault(const std::string& messageName, lexfault::Fault fault);
     // Windows never show an old version: each unmodified window whose file changed
     // on disk loads it again. A modified one keeps its text; saving it asks first.
     void refreshStaleWindows();

@@ -313,6 +313,12 @@ void TEditor::selectLine(std::size_t line)
     showCursor();
 }
 
+void TEditor::selectRange(std::size_t start, std::size_t end)
+{
+    setSelection(end, start);
+    showCursor();
+}
+
 // ---- View geometry and scrolling
 
 std::size_t TEditor::viewWidth() const

@@ -44,6 +44,8 @@ public:
     // Puts the cursor at the start of a line (from 0; past the text: the last
     // line), selects that line with its break and brings it into view.
     void selectLine(std::size_t line);
+    // Selects from start to end with the cursor at start, and brings it into view.
+    void selectRange(std::size_t start, std::size_t end);
 
     // Event handlers
     void onKeyPress(finalcut::FKeyEvent* event) override;

@@ -68,11 +68,23 @@ bool TFileEditor::followLine()
     if (!messages && !msglink::isTraceTable(fileName()))
         return false;
     const std::string line = lineText(cursorLine());
-    const std::size_t number = messages ? msglink::messageLineNumber(line) : msglink::traceRowLineNumber(line);
-    if (number == 0)
-        return false;
+    if (!messages) {
+        const std::size_t row = msglink::traceRowLineNumber(line);
+        if (row != 0 && showSourceLine_)
+            showSourceLine_(fileName(), row - 1);
+        return row != 0;
+    }
     // A message line is not edited, also when its source is nowhere.
-    if (showSourceLine_)
-        showSourceLine_(fileName(), number - 1);
+    if (const std::size_t number = msglink::messageLineNumber(line); number != 0) {
+        if (showSourceLine_)
+            showSourceLine_(fileName(), number - 1);
+    } else if (const lexfault::Fault fault = lexfault::faultNamed(line); fault != lexfault::Fault::none) {
+        if (showSourceFault_)
+            showSourceFault_(fileName(), fault);
+    } else {
+        moveLineDown();
+        moveLineStart();
+        updateView();
+    }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/file_io.h"
+#include "lexical_fault.h"
 #include "teditor.h"
 
 class TFileEditor : public TEditor {
@@ -14,6 +15,8 @@ public:
     // Shows line `line` (from 0) of the pseudocode source of the message file
     // messageName, when that source can be found or opened.
     using SourceLineShower = std::function<void(const std::string& messageName, std::size_t line)>;
+    // Shows the first place of a lexical fault in the pseudocode source of messageName.
+    using SourceFaultShower = std::function<void(const std::string& messageName, lexfault::Fault fault)>;
 
     // Loads fileName (empty: untitled). A missing file gives an empty text under
     // that name; a read error is reported through edReadError and makes valid(cmValid) false.
@@ -32,6 +35,7 @@ public:
     void setWriter(ByteWriter writer) { file_.setWriter(std::move(writer)); }
     // Who follows a message line to its source (none: Enter on it does nothing).
     void setSourceLineShower(SourceLineShower shower) { showSourceLine_ = std::move(shower); }
+    void setSourceFaultShower(SourceFaultShower shower) { showSourceFault_ = std::move(shower); }
 
     // Methods
     // Loads the file again, keeping the cursor's line where it can; false when it cannot be read.
@@ -48,7 +52,10 @@ public:
 
 protected:
     // In a message file, a line beginning with "Linia N" asks for line N of the
-    // pseudocode source to be shown; in a trace table, a row asks for its line.
+    // pseudocode source to be shown, a line naming a lexical fault for the
+    // fault's place; Enter on any other line goes to the next line's start, for
+    // a message file is read, not written (its other keys edit as anywhere).
+    // In a trace table, a row asks for its line.
     bool followLine() override;
     // By the file's ending: pseudocode for .psc, C for .c.
     syntax::Language syntaxLanguage() const override { return syntax::languageOf(fileName()); }
@@ -56,4 +63,5 @@ protected:
 private:
     FileEditorCore file_;
     SourceLineShower showSourceLine_{};
+    SourceFaultShower showSourceFault_{};
 };
