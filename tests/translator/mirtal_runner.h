@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 namespace mirtal_test {
 
 namespace fs = std::filesystem;
@@ -22,44 +24,12 @@ inline fs::path MirtalBinary()
     return fs::path(dir != nullptr ? dir : MIRTAL_BINARY_DIR) / "translator" / "mirtal";
 }
 
-inline std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// The shared file helpers under the names the translator's tests use.
+using TempDir = test_files::TempFolder;
 
-inline void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+inline std::string ReadBytes(const fs::path& path) { return test_files::readFile(path); }
 
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "mirtal-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~TempDir()
-    {
-        std::error_code error;
-        if (!path_.empty()) {
-            fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
-            fs::remove_all(path_, error);
-        }
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+inline void WriteBytes(const fs::path& path, const std::string& bytes) { test_files::writeFile(path, bytes); }
 
 struct RunResult {
     int status = -1;       // the exit status, -1 when the program did not exit normally

@@ -12,6 +12,7 @@
 #include "menus.h"
 #include "platform.h"
 #include "teditor_app.h"
+#include "test_files.h"
 
 using finalcut::FPoint;
 using finalcut::FRect;
@@ -110,16 +111,15 @@ TEST(AppWindowsTest, CascadeStopsShiftingBeforeWindowsGetTooSmall) {
 }
 
 TEST(PlatformTest, QuotedNamesReachTheProgramUnchanged) {
-    const std::string output = testing::TempDir() + "quoted.txt";
+    const test_files::TempFolder work;
+    ASSERT_FALSE(work.path().empty());
+    const std::string output = (work.path() / "quoted.txt").string();
     const std::vector<std::string> names{"prog.psc", "a b.psc", "it's.psc", "$(touch pwned)", "`id`", "\"x\"",
                                          "back\\slash", "semi;colon", "new\nline", "''", ""};
     for (const auto& name : names) {
         platform::runCommandLine("printf %s " + platform::shellQuote(name) + " > " + platform::shellQuote(output));
-        std::ifstream in(output, std::ios::binary);
-        const std::string seen{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(seen, name);
+        EXPECT_EQ(test_files::readFile(output), name);
     }
-    std::remove(output.c_str());
 }
 
 TEST(PlatformTest, QuotingWritesEachQuoteAsCloseEscapeOpen) {
@@ -147,12 +147,9 @@ TEST(PlatformTest, InterpreterIsComspecThenShellThenSh) {
 }
 
 TEST(PlatformTest, CommandLinesAreWaitedFor) {
-    const std::string marker = testing::TempDir() + "waited.txt";
-    std::remove(marker.c_str());
+    const test_files::TempFolder work;
+    ASSERT_FALSE(work.path().empty());
+    const std::string marker = (work.path() / "waited.txt").string();
     platform::runCommandLine("sleep 0.2; echo done > " + platform::shellQuote(marker));
-    std::ifstream in(marker);
-    std::string word;
-    in >> word;
-    EXPECT_EQ(word, "done");
-    std::remove(marker.c_str());
+    EXPECT_EQ(test_files::readFile(marker), "done\n");
 }

@@ -11,27 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "test_files.h"
+
 namespace fs = std::filesystem;
 using build::FileKind;
 
 namespace {
 
-// A fresh folder whose name holds a blank, removed at the end of the test.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "build kinds XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string{};
-    }
-    ~TempFolder() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using test_files::TempFolder;
+// The folders' names hold a blank, as command lines must quote them.
+const std::string folderPrefix = "build kinds";
 
 void writeFile(const fs::path& path, const std::string& content, bool executable = false) {
     fs::create_directories(path.parent_path());
@@ -133,7 +122,7 @@ TEST(BuildKinds, WrongKindTexts) {
 }
 
 TEST(BuildKinds, WrongKindNamesTheSourceAsItIsOnDisk) {
-    TempFolder folder;
+    TempFolder folder{folderPrefix};
     writeFile(folder.path() / "UP.PSC", "start\r\nstop\r\n");
     writeFile(folder.path() / "low.psc", "start\r\nstop\r\n");
     const std::string up = (folder.path() / "UP").string();
@@ -167,7 +156,7 @@ TEST(BuildKinds, CommandLinesOfPlainNames) {
 
 // Each odd name reaches the program as one argument, unchanged, and runs nothing.
 TEST(BuildKinds, OddNamesReachTheProgramsUnchanged) {
-    TempFolder folder;
+    TempFolder folder{folderPrefix};
     ASSERT_FALSE(folder.path().empty());
     const fs::path echoArgs = folder.path() / "echo args";
     writeFile(echoArgs, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done\n", true);
@@ -211,7 +200,7 @@ TEST(BuildKinds, CompilerCommandIsTheFirstLineOfProiectIni) {
         {" \t\r\n", Status::empty, ""},
         {"\ngcc\n", Status::empty, ""},
     };
-    TempFolder folder;
+    TempFolder folder{folderPrefix};
     ASSERT_FALSE(folder.path().empty());
     const fs::path ini = folder.path() / "proiect.ini";
     for (const auto& c : cases) {
@@ -227,7 +216,7 @@ TEST(BuildKinds, CompilerCommandIsTheFirstLineOfProiectIni) {
 
 TEST(BuildKinds, MissingOrUnreadableProiectIni) {
     using Status = build::CompilerSetting::Status;
-    TempFolder folder;
+    TempFolder folder{folderPrefix};
     EXPECT_FALSE(build::readCompilerSetting((folder.path() / "proiect.ini").string()).has_value());
     fs::create_directory(folder.path() / "proiect.ini");
     const auto ofFolder = build::readCompilerSetting((folder.path() / "proiect.ini").string());
@@ -238,7 +227,7 @@ TEST(BuildKinds, MissingOrUnreadableProiectIni) {
 
 TEST(BuildKinds, ProiectIniOfTheFirstFolderThatHasOne) {
     using Status = build::CompilerSetting::Status;
-    TempFolder folder;
+    TempFolder folder{folderPrefix};
     const fs::path source = folder.path() / "source";
     const fs::path start = folder.path() / "start";
     fs::create_directories(source);
@@ -283,7 +272,7 @@ TEST(BuildKinds, ProiectIniProblemsAreSaid) {
 }
 
 TEST(BuildKinds, TranslatorBesideTheWorkbenchElseFromPath) {
-    TempFolder folder;
+    TempFolder folder{folderPrefix};
     ASSERT_FALSE(folder.path().empty());
     const fs::path installed = folder.path() / "bin";
     writeFile(installed / "workbench", "", true);

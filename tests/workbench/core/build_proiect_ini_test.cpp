@@ -7,6 +7,7 @@
 
 #include "build_kinds.h"
 #include "shell_quote.h"
+#include "test_files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,10 +23,7 @@ namespace {
 const fs::path sourceDir{MIRTAL_SOURCE_DIR};
 const fs::path binaryDir{MIRTAL_BINARY_DIR};
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_files::readFile;
 
 // What the command line writes on its standard output and error, run by /bin/sh.
 std::string outputOf(const std::string& line) {
@@ -54,9 +52,9 @@ const std::vector<Case> cases{
 }  // namespace
 
 TEST(BuildProiectIni, ShippedCommandCompilesWhatExecuteRuns) {
-    std::string pattern = (fs::temp_directory_path() / "proiect ini XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path folder{pattern};
+    const test_files::TempFolder work{"proiect ini"};
+    ASSERT_FALSE(work.path().empty());
+    const fs::path& folder = work.path();
     const std::string translator = (binaryDir / "translator" / "mirtal").string();
     const auto setting = build::readCompilerSetting((sourceDir / "examples" / "proiect.ini").string());
     ASSERT_TRUE(setting.has_value());
@@ -87,6 +85,4 @@ TEST(BuildProiectIni, ShippedCommandCompilesWhatExecuteRuns) {
         const std::string expected = readFile(sourceDir / "tests" / "examples" / (std::string(c.example) + ".out"));
         EXPECT_EQ(outputOf(platform::shellQuote(stem) + " <" + platform::shellQuote(input.string())), expected);
     }
-    std::error_code error;
-    fs::remove_all(folder, error);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "message_link.h"
+#include "test_files.h"
 
 namespace {
 
@@ -132,17 +133,12 @@ TEST(MessageLink, SourceOfAMessageFileByItsStem)
 
 class MessageLinkFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "message-link-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { ASSERT_FALSE(folder.empty()); }
     void touch(const std::string& name) { std::ofstream{folder / name} << "start\r\n"; }
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
-    fs::path folder;
+    test_files::TempFolder work{"message-link"};
+    const fs::path& folder = work.path();
 };
 
 TEST_F(MessageLinkFiles, FindsTheSourceWithItsEndingInAnyCase)

@@ -11,17 +11,13 @@
 #include <vector>
 
 #include "help_file.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in{path, std::ios::binary};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using test_files::readFile;
 
 // A line with every run of blanks made one blank and none at its ends.
 std::string normalized(const std::string& line) {
@@ -70,22 +66,6 @@ std::vector<Example> examples() {
     return result;
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "help_examples_test.XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 const fs::path mirtal = fs::path{MIRTAL_BINARY_DIR} / "translator" / "mirtal";
 
 }  // namespace
@@ -96,7 +76,8 @@ TEST(HelpExamples, EachTranslatesCompilesAndShowsItsC) {
     ASSERT_TRUE(fs::exists(mirtal)) << mirtal;
     for (const auto& example : examples()) {
         SCOPED_TRACE("example of topic " + std::to_string(example.context));
-        TempDir dir;
+        const test_files::TempFolder dir{"help_examples_test"};
+        ASSERT_FALSE(dir.path().empty());
         std::string source;
         for (const auto& line : example.source) source += line + "\r\n";  // the translator reads CR LF lines
         const fs::path sourceFile = dir.path() / (example.exam ? "ex.alg" : "ex.psc");

@@ -14,6 +14,7 @@
 
 #include "help_context.h"
 #include "help_file.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -22,36 +23,21 @@ namespace {
 // The widest line the help window shows without cutting it (80 columns).
 constexpr std::size_t shownWidth = 72;
 
-std::string shippedText() {
-    std::ifstream in{std::string{MIRTAL_SOURCE_DIR} + "/workbench/MIRTAL.HLP", std::ios::binary};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string shippedText() { return test_files::readFile(fs::path{MIRTAL_SOURCE_DIR} / "workbench" / "MIRTAL.HLP"); }
 
 help::HelpFile shipped(std::vector<std::string>* problems = nullptr) {
     return help::HelpFile::parse(shippedText(), problems);
 }
 
-class TempDir {
+class TempDir : public test_files::TempFolder {
 public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "help_file_test.XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    const fs::path& path() const { return path_; }
+    TempDir() : TempFolder{"help_file_test"} {}
+    // Writes the file in the folder; returns its full name.
     std::string write(const std::string& name, const std::string& text) const {
-        const auto file = path_ / name;
-        std::ofstream{file, std::ios::binary} << text;
+        const auto file = path() / name;
+        test_files::writeFile(file, text);
         return file.string();
     }
-
-private:
-    fs::path path_;
 };
 
 const char* const sample =

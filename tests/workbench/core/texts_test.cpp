@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "test_files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,10 +22,7 @@ namespace fs = std::filesystem;
 const fs::path workbenchDir = fs::path{MIRTAL_SOURCE_DIR} / "workbench";
 const fs::path cataloguePath = workbenchDir / "core" / "texts.h";
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in{path, std::ios::binary};
-    return {std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
-}
+using test_files::readFile;
 
 struct Text {
     std::string name;

@@ -18,15 +18,13 @@
 #include "editor/editor_core.h"
 #include "editor/file_io.h"
 #include "rescue.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_files::readFile;
 
 void writeAll(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
@@ -57,9 +55,7 @@ void typeInto(EditorCore& editor, const std::string& text, const std::string& pr
 class RescueTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/rescue-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
+        ASSERT_FALSE(folder.empty());
         previous = fs::current_path();
         fs::current_path(folder);
         state = folder / "state";
@@ -68,7 +64,6 @@ protected:
     void TearDown() override {
         rescue::setBuffers({});
         fs::current_path(previous);
-        fs::remove_all(folder);
         unsetenv("XDG_STATE_HOME");
     }
     // Where the copies of a file go when its own folder takes none.
@@ -78,7 +73,8 @@ protected:
 
     fs::path state;
 
-    fs::path folder;
+    test_files::TempFolder work{"rescue-test"};
+    const fs::path& folder = work.path();
     fs::path previous;
 };
 
@@ -95,8 +91,8 @@ TEST_F(RescueTest, ModifiedBufferGoesNextToItsFileWhichStaysAsItWas) {
     typeInto(editor, "linia veche\r\n", "NOU ");
     rescue::setBuffers({{&editor, file.string()}});
     EXPECT_EQ(rescue::writeCopies(), 1);
-    EXPECT_EQ(readAll(folder / "prog.psc.save"), "NOU linia veche\r\n");
-    EXPECT_EQ(readAll(file), "linia veche\r\n");
+    EXPECT_EQ(readFile(folder / "prog.psc.save"), "NOU linia veche\r\n");
+    EXPECT_EQ(readFile(file), "linia veche\r\n");
     // No temporary file is left behind.
     EXPECT_EQ(namesIn(folder), (std::set<std::string>{"prog.psc", "prog.psc.save"}));
 }
@@ -118,9 +114,9 @@ TEST_F(RescueTest, UntitledBuffersTakeTheFreeNumbersOfTheCurrentFolder) {
     typeInto(second, "", "al doilea");
     rescue::setBuffers({{&first, ""}, {&second, ""}});
     EXPECT_EQ(rescue::writeCopies(), 2);
-    EXPECT_EQ(readAll(folder / "untitled-1.save"), "de ieri");
-    EXPECT_EQ(readAll(folder / "untitled-2.save"), "primul");
-    EXPECT_EQ(readAll(folder / "untitled-3.save"), "al doilea");
+    EXPECT_EQ(readFile(folder / "untitled-1.save"), "de ieri");
+    EXPECT_EQ(readFile(folder / "untitled-2.save"), "primul");
+    EXPECT_EQ(readFile(folder / "untitled-3.save"), "al doilea");
 }
 
 TEST_F(RescueTest, NewerWorkReplacesAnOlderCopy) {
@@ -131,7 +127,7 @@ TEST_F(RescueTest, NewerWorkReplacesAnOlderCopy) {
     typeInto(editor, "x\r\n", "y");
     rescue::setBuffers({{&editor, file.string()}});
     EXPECT_EQ(rescue::writeCopies(), 1);
-    EXPECT_EQ(readAll(folder / "prog.psc.save"), "yx\r\n");
+    EXPECT_EQ(readFile(folder / "prog.psc.save"), "yx\r\n");
 }
 
 TEST_F(RescueTest, LargeTextArrivesWhole) {
@@ -145,7 +141,7 @@ TEST_F(RescueTest, LargeTextArrivesWhole) {
     const fs::path file = folder / "mare.psc";
     rescue::setBuffers({{&editor, file.string()}});
     EXPECT_EQ(rescue::writeCopies(), 1);
-    EXPECT_EQ(readAll(folder / "mare.psc.save"), editor.text());
+    EXPECT_EQ(readFile(folder / "mare.psc.save"), editor.text());
 }
 
 TEST_F(RescueTest, ACopyIsNewerWhenWrittenAfterTheFileOrWhenTheFileIsGone) {
@@ -185,7 +181,7 @@ TEST_F(RescueTest, AFolderThatTakesNoCopySendsItToTheStateFolder) {
     typeInto(editor, "linia\r\n", "NOU ");
     rescue::setBuffers({{&editor, file}});
     EXPECT_EQ(rescue::writeCopies(), 1);
-    EXPECT_EQ(readAll(stateCopyOf(file)), "NOU linia\r\n");
+    EXPECT_EQ(readFile(stateCopyOf(file)), "NOU linia\r\n");
     EXPECT_EQ(namesIn(state / "mirtal"), std::set<std::string>{flatNameOf(file) + ".save"});
     // The next open finds it there.
     EXPECT_EQ(rescue::copyToOffer(file), stateCopyOf(file).string());
@@ -198,7 +194,7 @@ TEST_F(RescueTest, UntitledCopiesGoToTheStateFolderWhenTheCurrentOneTakesNone) {
     rescue::setBuffers({{&editor, ""}});
     EXPECT_EQ(rescue::writeCopies(), 1);
     fs::current_path(folder);
-    EXPECT_EQ(readAll(state / "mirtal" / "untitled-1.save"), "fara nume");
+    EXPECT_EQ(readFile(state / "mirtal" / "untitled-1.save"), "fara nume");
 }
 
 TEST_F(RescueTest, TheCopyBesideTheFileIsOfferedFirst) {

@@ -15,6 +15,7 @@
 #include "edit_dialog.h"
 #include "file_dialogs.h"
 #include "history.h"
+#include "test_files.h"
 
 namespace {
 
@@ -147,7 +148,9 @@ TEST(DialogFiles, WildcardsMatchLikeTheClassicOnes) {
 }
 
 TEST(DialogFiles, ListsFoldersFirstThenMatchingFiles) {
-    const auto folder = std::filesystem::temp_directory_path() / ("dialogs_rules_" + std::to_string(::getpid()));
+    const test_files::TempFolder work{"dialogs_rules"};
+    ASSERT_FALSE(work.path().empty());
+    const auto& folder = work.path();
     std::filesystem::create_directories(folder / "sub");
     for (const char* name : {"PROG.PSC", "README", "b.c", ".hidden"}) std::ofstream{folder / name} << "x";
     std::vector<std::string> names;
@@ -156,7 +159,6 @@ TEST(DialogFiles, ListsFoldersFirstThenMatchingFiles) {
     ASSERT_TRUE(listFolder(folder.string(), "*.c", names));
     EXPECT_EQ(names, (std::vector<std::string>{"../", "sub/", "b.c"}));
     EXPECT_FALSE(listFolder((folder / "missing").string(), "*.*", names));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(DialogFiles, NamesBecomeAbsoluteAndPlain) {
