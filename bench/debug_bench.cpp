@@ -28,7 +28,7 @@ using rundebug::DebugEvent;
 
 constexpr int kRounds = 7;
 constexpr int kSteps = 12;
-constexpr std::size_t kCallLine = 18;   // sorteaza(v, n)
+constexpr std::size_t kCallLine = 18;  // sorteaza(v, n)
 constexpr auto kPatience = std::chrono::seconds(30);
 const char* const kInput = "6\n5 -2 9 0 3 3\n";
 
@@ -76,8 +76,8 @@ double plainRun(const std::string& program, const std::string& folder)
     const fs::path input = fs::path(folder) / "input.txt";
     std::ofstream(input) << kInput;
     const auto start = Clock::now();
-    const std::string line = "cd '" + folder + "' && ASAN_OPTIONS=detect_leaks=0 '" + program + "' < '" +
-                             input.string() + "' > /dev/null";
+    const std::string line =
+        "cd '" + folder + "' && ASAN_OPTIONS=detect_leaks=0 '" + program + "' < '" + input.string() + "' > /dev/null";
     const int status = std::system(line.c_str());
     if (status == -1 || !WIFEXITED(status))
         std::fprintf(stderr, "the plain run failed\n");
@@ -142,8 +142,8 @@ int main()
     }
     std::printf("debug build (translate + gcc with sanitizers): %8.1f ms\n", buildTime);
     std::printf("plain run of the debug build with its input:  %8.1f ms (median of %d)\n", median(plain), kRounds);
-    std::printf("start to the first stop:                      %8.1f ms (median of %d; goal 500)\n",
-                median(firstStop), kRounds);
+    std::printf("start to the first stop:                      %8.1f ms (median of %d; goal 500)\n", median(firstStop),
+                kRounds);
     std::printf("a step over:                                  %8.2f ms (median of %zu; goal 50)\n", median(stepOver),
                 stepOver.size());
     std::printf("a step into:                                  %8.2f ms (median of %zu)\n", median(stepInto),

@@ -133,8 +133,10 @@ int main()
     const double searchPlain = millisecondsOf([&] { plainAt = plain.find(lastWord); });
     report("search a word at the end (from the start)", searchEditor, searchPlain);
 
-    const double searchCaseEditor =
-        millisecondsOf([&] { editor.moveTextStart(); found = editor.search(lastWord, efCaseSensitive) && found; });
+    const double searchCaseEditor = millisecondsOf([&] {
+        editor.moveTextStart();
+        found = editor.search(lastWord, efCaseSensitive) && found;
+    });
     report("the same, case sensitive", searchCaseEditor, searchPlain);
 
     const double saveEditor = millisecondsOf([&] { file.saveFile(); });

@@ -47,8 +47,8 @@ std::vector<std::string> nonEmptyLines(const std::string& text)
 
 struct Child {
     pid_t pid = -1;
-    int input = -1;    // the child's standard input, to write to
-    int output = -1;   // its standard output and error, to read from
+    int input = -1;   // the child's standard input, to write to
+    int output = -1;  // its standard output and error, to read from
 };
 
 // Starts argv in folder, in a process group of its own, with pipes for its input and output.
@@ -111,7 +111,7 @@ bool reap(pid_t pid, bool outputClosed, std::chrono::steady_clock::time_point de
 // it ended by itself. Its exit status is not looked at: a translated program's means nothing.
 bool collect(Child& child, const std::string& input, int timeLimitMs, std::string& output)
 {
-    signal(SIGPIPE, SIG_IGN);   // a program that reads nothing closes its input early
+    signal(SIGPIPE, SIG_IGN);  // a program that reads nothing closes its input early
     fcntl(child.input, F_SETFL, O_NONBLOCK);
     std::size_t written = 0;
     if (input.empty()) {
@@ -121,7 +121,8 @@ bool collect(Child& child, const std::string& input, int timeLimitMs, std::strin
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
     bool finished = false;
     while (true) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             break;
         pollfd fds[2] = {{child.output, POLLIN, 0}, {child.input, POLLOUT, 0}};

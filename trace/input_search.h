@@ -24,7 +24,7 @@ bool inputsOfRanges(const std::vector<InputRange>& ranges, std::size_t limit, st
 std::vector<TrialInput> inputsOfLines(const std::string& text);
 
 struct RunOutcome {
-    bool finished = false;   // false: killed at the time limit
+    bool finished = false;  // false: killed at the time limit
     std::string output;
 };
 

@@ -20,12 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Exit statuses.
-constexpr int kEnded = 0;          // the program ended (a search or a comparison answered)
-constexpr int kCapReached = 1;     // the row cap was reached
-constexpr int kDiffer = 1;         // the two programs answer differently
-constexpr int kCannotRun = 2;      // a wrong command line, no gdb, a file that cannot be written
-constexpr int kBuildFailed = 3;    // the translation or the compilation failed
-constexpr int kRunTimeError = 4;   // the program stopped on a run-time error
+constexpr int kEnded = 0;         // the program ended (a search or a comparison answered)
+constexpr int kCapReached = 1;    // the row cap was reached
+constexpr int kDiffer = 1;        // the two programs answer differently
+constexpr int kCannotRun = 2;     // a wrong command line, no gdb, a file that cannot be written
+constexpr int kBuildFailed = 3;   // the translation or the compilation failed
+constexpr int kRunTimeError = 4;  // the program stopped on a run-time error
 
 constexpr std::size_t kMostInputs = 100000;
 

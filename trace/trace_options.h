@@ -18,17 +18,17 @@ struct InputRange {
 struct Options {
     enum class Mode { table, searchInputs, equivalence };
     Mode mode = Mode::table;
-    std::string program;                       // PROG.psc
-    std::optional<std::string> input;          // --intrare; without it the input is read from standard input
-    std::vector<std::string> variables;        // --variabile; empty: every scalar of the main program
-    std::size_t maxSteps = 500;                // --pasi
-    bool stepOverRoutines = false;             // --peste-subprograme
-    bool progress = false;                     // --progres: the count of rows on standard error
-    std::vector<InputRange> ranges;            // --cauta-intrari, or --intrari given as ranges
-    std::optional<std::string> expectedOutput; // --iesire
-    std::string otherProgram;                  // --echivalent
-    std::string inputsFile;                    // --intrari given as a file, one input a line
-    int timeLimitMs = 1000;                    // --limita, for each run of a search or a comparison
+    std::string program;                        // PROG.psc
+    std::optional<std::string> input;           // --intrare; without it the input is read from standard input
+    std::vector<std::string> variables;         // --variabile; empty: every scalar of the main program
+    std::size_t maxSteps = 500;                 // --pasi
+    bool stepOverRoutines = false;              // --peste-subprograme
+    bool progress = false;                      // --progres: the count of rows on standard error
+    std::vector<InputRange> ranges;             // --cauta-intrari, or --intrari given as ranges
+    std::optional<std::string> expectedOutput;  // --iesire
+    std::string otherProgram;                   // --echivalent
+    std::string inputsFile;                     // --intrari given as a file, one input a line
+    int timeLimitMs = 1000;                     // --limita, for each run of a search or a comparison
 };
 
 // Reads the arguments that follow the program's own name. False, with error in the user's

@@ -10,10 +10,10 @@ namespace trace {
 
 struct TraceRow {
     std::size_t line = 0;
-    std::string statement;             // the pseudocode line, without its indentation
-    std::vector<std::string> values;   // one per variable; "?" before its first value
-    std::vector<bool> changed;         // the step gave the variable a new value
-    std::string printed;               // what the step wrote, line ends shown as blanks
+    std::string statement;            // the pseudocode line, without its indentation
+    std::vector<std::string> values;  // one per variable; "?" before its first value
+    std::vector<bool> changed;        // the step gave the variable a new value
+    std::string printed;              // what the step wrote, line ends shown as blanks
 };
 
 class TraceTable {

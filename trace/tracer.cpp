@@ -128,7 +128,7 @@ public:
           known_(variables_.size(), false)
     {
         for (std::size_t i = 0; i < variables_.size(); ++i)
-            known_[i] = !isWholeVariable(variables_[i]);   // an array's elements are shown as they are
+            known_[i] = !isWholeVariable(variables_[i]);  // an array's elements are shown as they are
     }
 
     TraceResult run(const DebugEngine::Options& options)
@@ -160,8 +160,8 @@ public:
         if (event.kind == DebugEvent::Kind::ended)
             return finish(result, TraceResult::End::ended);
         result.messages.push_back(event.text);
-        return finish(result, event.kind == DebugEvent::Kind::fault ? TraceResult::End::fault
-                                                                    : TraceResult::End::failed);
+        return finish(result,
+                      event.kind == DebugEvent::Kind::fault ? TraceResult::End::fault : TraceResult::End::failed);
     }
 
 private:
@@ -257,8 +257,9 @@ private:
     {
         TraceRow row;
         row.line = line;
-        row.statement = line >= 1 && line <= sourceLines_.size() ? statementCell(sourceLines_[line - 1], kStatementWidth)
-                                                                : std::string();
+        row.statement = line >= 1 && line <= sourceLines_.size()
+                            ? statementCell(sourceLines_[line - 1], kStatementWidth)
+                            : std::string();
         const auto cText = cText_.find(line);
         const bool lineFinished = !enteredRoutine();
         for (std::size_t i = 0; i < variables_.size(); ++i) {
@@ -281,11 +282,11 @@ private:
     std::vector<std::string> variables_;
     std::map<std::size_t, std::string> cText_;
     std::vector<std::string> sourceLines_;
-    std::vector<std::string> raw_;             // each variable's value as last read
-    std::vector<bool> known_;                  // the variable has been given a value
+    std::vector<std::string> raw_;              // each variable's value as last read
+    std::vector<bool> known_;                   // the variable has been given a value
     std::map<std::string, std::string> shown_;  // what the previous row showed
-    std::string printed_;                      // the program's output during the current step
-    unsigned long long stack_ = 0;             // the stack pointer at this stop, and at the one before
+    std::string printed_;                       // the program's output during the current step
+    unsigned long long stack_ = 0;              // the stack pointer at this stop, and at the one before
     unsigned long long previousStack_ = 0;
 };
 
@@ -347,11 +348,11 @@ bool lineAssigns(const std::string& cText, const std::string& name)
                                 (i + name.size() == cText.size() || !isWordChar(cText[i + name.size()]));
         if (!startsWord)
             continue;
-        if (i > 0 && (cText[i - 1] == '&' || (i > 1 && (cText.compare(i - 2, 2, "++") == 0 ||
-                                                         cText.compare(i - 2, 2, "--") == 0))))
+        if (i > 0 && (cText[i - 1] == '&' ||
+                      (i > 1 && (cText.compare(i - 2, 2, "++") == 0 || cText.compare(i - 2, 2, "--") == 0))))
             return true;
         std::size_t after = i + name.size();
-        while (after < cText.size() && cText[after] == '[') {   // an element of an array
+        while (after < cText.size() && cText[after] == '[') {  // an element of an array
             int depth = 0;
             do {
                 depth += cText[after] == '[' ? 1 : cText[after] == ']' ? -1 : 0;

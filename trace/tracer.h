@@ -19,14 +19,14 @@ struct TraceRequest {
     std::vector<std::string> variables;  // empty: every scalar of the main program
     std::size_t maxSteps = 500;
     bool stepOverRoutines = false;
-    std::function<void(std::size_t)> onRow;   // told the count of rows after each row, when set
+    std::function<void(std::size_t)> onRow;  // told the count of rows after each row, when set
 };
 
 struct TraceResult {
     enum class End { ended, capReached, fault, buildFailed, failed };
     End end = End::failed;
     TraceTable table{{}};
-    std::vector<std::string> messages;   // the build's messages, or why the trace stopped
+    std::vector<std::string> messages;  // the build's messages, or why the trace stopped
 };
 
 TraceResult traceProgram(const TraceRequest& request);

@@ -29,7 +29,7 @@ public:
         owners_.clear();
         atLineStart_ = true;
         if (file_) {
-            std::setvbuf(file_.get(), nullptr, _IONBF, 0);   // the buffer here is the only one
+            std::setvbuf(file_.get(), nullptr, _IONBF, 0);  // the buffer here is the only one
             if (!buffer_)
                 buffer_.reset(new char[kBufferSize]);
         }
@@ -131,11 +131,11 @@ private:
 
     std::unique_ptr<std::FILE, Closer> file_;
     std::unique_ptr<char[]> buffer_;
-    std::size_t used_ = 0;         // bytes of the buffer in use
-    std::streamoff written_ = 0;   // the file position at which the buffer's text goes
-    std::streamoff end_ = 0;       // the end of the text written so far
-    bool failed_ = false;          // a write or the close failed
-    const std::uint32_t* sourceLine_ = nullptr;   // the source line being translated, when tracked
-    std::vector<std::uint32_t> owners_;           // per C line, its source line
-    bool atLineStart_ = true;      // the next character appended begins a C line
+    std::size_t used_ = 0;                       // bytes of the buffer in use
+    std::streamoff written_ = 0;                 // the file position at which the buffer's text goes
+    std::streamoff end_ = 0;                     // the end of the text written so far
+    bool failed_ = false;                        // a write or the close failed
+    const std::uint32_t* sourceLine_ = nullptr;  // the source line being translated, when tracked
+    std::vector<std::uint32_t> owners_;          // per C line, its source line
+    bool atLineStart_ = true;                    // the next character appended begins a C line
 };

@@ -8,13 +8,12 @@ namespace {
 // C's keywords, up to C23 and with GNU's asm, in byte order (C's reserved forms
 // such as _Bool are recognised by their form).
 constexpr std::string_view kKeywords[] = {
-    "alignas",  "alignof",  "asm",           "auto",         "bool",     "break",        "case",
-    "char",     "const",    "constexpr",     "continue",     "default",  "do",           "double",
-    "else",     "enum",     "extern",        "false",        "float",    "for",          "goto",
-    "if",       "inline",   "int",           "long",         "main",     "nullptr",      "register",
-    "restrict", "return",   "short",         "signed",       "sizeof",   "static",       "static_assert",
-    "struct",   "switch",   "thread_local",  "true",         "typedef",  "typeof",       "typeof_unqual",
-    "union",    "unsigned", "void",          "volatile",     "while",
+    "alignas", "alignof",       "asm",           "auto",     "bool",     "break",        "case",   "char",
+    "const",   "constexpr",     "continue",      "default",  "do",       "double",       "else",   "enum",
+    "extern",  "false",         "float",         "for",      "goto",     "if",           "inline", "int",
+    "long",    "main",          "nullptr",       "register", "restrict", "return",       "short",  "signed",
+    "sizeof",  "static",        "static_assert", "struct",   "switch",   "thread_local", "true",   "typedef",
+    "typeof",  "typeof_unqual", "union",         "unsigned", "void",     "volatile",     "while",
 };
 
 // The names of <stdio.h> and <math.h>, read from the compiler's own headers when the
@@ -32,7 +31,8 @@ constexpr bool InByteOrder(const std::string_view* first, const std::string_view
     return true;
 }
 static_assert(InByteOrder(std::begin(kKeywords), std::end(kKeywords)), "the keywords are searched by halving");
-static_assert(InByteOrder(std::begin(kHeaderNames), std::end(kHeaderNames)), "the header names are searched by halving");
+static_assert(InByteOrder(std::begin(kHeaderNames), std::end(kHeaderNames)),
+              "the header names are searched by halving");
 
 bool Contains(const std::string_view* first, const std::string_view* last, std::string_view name)
 {

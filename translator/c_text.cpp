@@ -43,7 +43,7 @@ bool CReadsString(std::string_view constant)
         if (body[i] != '\\')
             continue;
         if (i + 1 == body.size())
-            return false;   // it would escape the closing quote
+            return false;  // it would escape the closing quote
         const char escape = body[++i];
         if (escape == 'x' && (i + 1 == body.size() || !IsHexDigit(body[i + 1])))
             return false;

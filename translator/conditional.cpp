@@ -46,8 +46,7 @@ int Translator::CompileSameLine(TokenIndex& wFirstToken, std::uint32_t& wDomain,
     return result;
 }
 
-int Translator::CompileBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID, Word wEnd1,
-                             Word wEnd2)
+int Translator::CompileBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID, Word wEnd1, Word wEnd2)
 {
     int error = 0;
     while (TypeAt(wFirstToken) != wEnd1 && TypeAt(wFirstToken) != wEnd2) {
@@ -73,7 +72,7 @@ int Translator::CompileBracedBlock(TokenIndex& wFirstToken, std::uint32_t& wDoma
         return -1;
     CloseBlock();
     --wTab;
-    ++wLine;   // the closing line does not pass through CompileLine
+    ++wLine;  // the closing line does not pass through CompileLine
     WriteTabs();
     outLst << "}\n";
     return error;
@@ -128,7 +127,7 @@ int Translator::CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDLi
         return error;
     case OP_BLOCK_END:
         return SkipClosingLine(wFirstToken) ? error : -1;
-    default:   // no else part: the token begins the next statement
+    default:  // no else part: the token begins the next statement
         return error;
     }
 }

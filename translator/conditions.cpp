@@ -13,10 +13,19 @@ namespace {
 constexpr Word kRelMask = 0xFFC0;
 constexpr Word kLogicMask = 0xFFF0;
 
-bool IsRelational(Word type) { return (type & kRelMask) == OPG_REL; }
-bool IsLogical(Word type) { return (type & kLogicMask) == OPG_LOGIC; }
+bool IsRelational(Word type)
+{
+    return (type & kRelMask) == OPG_REL;
+}
+bool IsLogical(Word type)
+{
+    return (type & kLogicMask) == OPG_LOGIC;
+}
 // si and sau join two parts; nu only stands before one.
-bool JoinsParts(Word type) { return IsLogical(type) && type != OP_NOT; }
+bool JoinsParts(Word type)
+{
+    return IsLogical(type) && type != OP_NOT;
+}
 
 // C text of a comparison operator, selected by its member bit.
 const char* RelationalText(Word type)
@@ -56,7 +65,7 @@ const char* LogicalText(Word type)
 // parenthesis inside it, so that nested groups are not scanned again level after level.
 TokenIndex Translator::FindGroupEnd(TokenIndex pTokF, TokenIndex pTokL) const
 {
-    constexpr std::uint32_t kOpen = UINT32_MAX;   // a parenthesis whose close is not known
+    constexpr std::uint32_t kOpen = UINT32_MAX;  // a parenthesis whose close is not known
     const TokenIndex known = pTokF - wGroupFirst;
     if (known >= 0 && known < static_cast<TokenIndex>(wGroupEnds.size()) &&
         wGroupEnds[static_cast<std::size_t>(known)] != kOpen) {
@@ -93,8 +102,7 @@ TokenIndex Translator::FindOperator(TokenIndex pTokF, TokenIndex pTokL, bool log
     return -1;
 }
 
-Word Translator::CompileGroup(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID,
-                              bool logical)
+Word Translator::CompileGroup(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID, bool logical)
 {
     if (!EnterNesting())
         return 0;
@@ -120,7 +128,7 @@ Word Translator::CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string&
     TokenIndex pos = pTokF;
     while (true) {
         if (pos > pTokL)
-            return 0;   // an empty range, or nothing after the last operator
+            return 0;  // an empty range, or nothing after the last operator
         if (TypeAt(pos) == OP_NOT && pos < pTokL) {
             strRet += LogicalText(OP_NOT);
             ++pos;

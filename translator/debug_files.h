@@ -29,7 +29,7 @@ public:
 private:
     struct Variable {
         std::string routine;
-        std::string kind;   // "global", "local" or "parametru"
+        std::string kind;  // "global", "local" or "parametru"
         std::string name;
         std::string type;
         std::string dims;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr Word kMaxDimensions = 255;   // the count must fit the high byte of the type word
+constexpr Word kMaxDimensions = 255;  // the count must fit the high byte of the type word
 
 const char* TypeName(Word wBase)
 {
@@ -90,7 +90,7 @@ bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wD
     varList.AddVariable(record->CName(), TypeName(wBase), dimsText);
     record->wType |= static_cast<Word>(dims << 8);
     if (dims == 1)
-        record->wSize = std::strtoull(firstSize.c_str(), nullptr, 10);   // saturates on overflow
+        record->wSize = std::strtoull(firstSize.c_str(), nullptr, 10);  // saturates on overflow
     return true;
 }
 

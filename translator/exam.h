@@ -13,10 +13,10 @@ namespace exam {
 
 // What the reading of a notation text gives.
 struct Conversion {
-    std::string text;                   // the program in the classic language, CR LF lines
-    std::vector<std::uint32_t> lines;   // per classic line (from 0), its notation line (from 1)
-    std::string error;                  // the first fault of the notation; empty when there is none
-    std::uint32_t errorLine = 0;        // the notation line of that fault
+    std::string text;                  // the program in the classic language, CR LF lines
+    std::vector<std::uint32_t> lines;  // per classic line (from 0), its notation line (from 1)
+    std::string error;                 // the first fault of the notation; empty when there is none
+    std::uint32_t errorLine = 0;       // the notation line of that fault
 };
 
 // Reads the whole notation text.

@@ -21,13 +21,13 @@ constexpr unsigned kMostDimensions = 3;
 enum class Layout : std::uint8_t { kDrawn, kIndented, kSameLine };
 
 struct Block {
-    StatementKind kind = StatementKind::kIf;   // kIf, kWhile, kFor, kRepeat or kDo
+    StatementKind kind = StatementKind::kIf;  // kIf, kWhile, kFor, kRepeat or kDo
     Layout layout = Layout::kDrawn;
-    std::uint32_t indent = 0;    // of its first line
-    std::uint32_t line = 0;      // its first line
+    std::uint32_t indent = 0;  // of its first line
+    std::uint32_t line = 0;    // its first line
     bool inElse = false;
-    bool lineDone = false;       // kSameLine: its line has ended
-    unsigned statements = 0;     // in its body, both parts of a dacă
+    bool lineDone = false;    // kSameLine: its line has ended
+    unsigned statements = 0;  // in its body, both parts of a dacă
 };
 
 bool IsHeader(StatementKind kind)
@@ -119,8 +119,7 @@ private:
     {
         if (line.statements.empty() && line.mark == Mark::kNone)
             return;
-        const StatementKind first =
-            line.statements.empty() ? StatementKind::kOther : Classify(line.statements.front());
+        const StatementKind first = line.statements.empty() ? StatementKind::kOther : Classify(line.statements.front());
         CloseFinished(line, first);
         std::size_t next = 0;
         if (line.mark == Mark::kClose && !fault_.Found())
@@ -149,7 +148,7 @@ private:
                     return;
             } else {
                 if (line.mark == Mark::kClose && IsRepeat(top.kind))
-                    return;   // the close may be its end; CloseDrawn decides
+                    return;  // the close may be its end; CloseDrawn decides
                 if (line.indent > top.indent && line.mark != Mark::kClose)
                     return;
                 const bool endOfIt = (top.kind == StatementKind::kRepeat && first == StatementKind::kUntil) ||
@@ -236,7 +235,7 @@ private:
         if (kind == StatementKind::kNote) {
             if (!afterRead)
                 Fail(line.number, msg::kExamNoteWithoutRead);
-            lastKind_ = StatementKind::kRead;   // a second note may follow
+            lastKind_ = StatementKind::kRead;  // a second note may follow
             return;
         }
         if (!open_.empty())
@@ -284,8 +283,7 @@ private:
     {
         Block block;
         block.kind = kind;
-        block.layout = drawn ? Layout::kDrawn
-                             : IsRepeat(kind) || lastOnLine ? Layout::kIndented : Layout::kSameLine;
+        block.layout = drawn ? Layout::kDrawn : IsRepeat(kind) || lastOnLine ? Layout::kIndented : Layout::kSameLine;
         block.indent = line.indent;
         block.line = line.number;
         open_.push_back(block);
@@ -417,8 +415,8 @@ private:
     std::vector<std::uint32_t> bodyLines_;
     std::uint32_t lastLine_ = 1;
     StatementKind lastKind_ = StatementKind::kOther;
-    std::set<std::string> taken_;                        // names of variables and temporaries
-    std::vector<std::pair<Word, std::string>> temps_;    // the swaps' temporaries, by type
+    std::set<std::string> taken_;                      // names of variables and temporaries
+    std::vector<std::pair<Word, std::string>> temps_;  // the swaps' temporaries, by type
 };
 
 }  // namespace

@@ -6,8 +6,8 @@ namespace exam_forms {
 
 // Read as a blank: every Unicode space, and the invisible marks a copy out of a PDF brings.
 inline constexpr char32_t kBlanks[] = {
-    U' ',   U'\t',  0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
-    0x2007, 0x2008, 0x2009, 0x200A, 0x200B, 0x202F, 0x205F, 0x3000, 0xFEFF,
+    U' ',   U'\t',  0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
+    0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x200B, 0x202F, 0x205F, 0x3000, 0xFEFF,
 };
 
 // The forms a copy out of a published subject brings, and the plain characters they stand for.
@@ -22,8 +22,8 @@ inline constexpr PastedForm kPastedForms[] = {
 
 // The signs of the notation and the ASCII pairs typed for them; "←>" is "<->" typed on.
 struct TypedSign {
-    const char* typed;   // UTF-8
-    const char* sign;    // UTF-8
+    const char* typed;  // UTF-8
+    const char* sign;   // UTF-8
 };
 inline constexpr TypedSign kTypedSigns[] = {
     {"<-", "←"}, {"!=", "≠"}, {"<=", "≤"}, {">=", "≥"}, {"←>", "↔"},

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::uint32_t kMaxNameLength = 14;
 constexpr std::uint32_t kTabWidth = 8;
-constexpr char32_t kInvalid = 0xFFFFFFFF;   // a byte that begins no UTF-8 character
+constexpr char32_t kInvalid = 0xFFFFFFFF;  // a byte that begins no UTF-8 character
 
 using exam_forms::kBar;
 using exam_forms::kBlanks;
@@ -38,9 +38,8 @@ struct SignForm {
     const char* text;
 };
 constexpr SignForm kSigns[] = {
-    {U'←', UnitKind::kAssign, "="},      {U'↔', UnitKind::kSwap, ""},
-    {U'≠', UnitKind::kOperator, "!="},   {U'≤', UnitKind::kOperator, "<="},
-    {U'≥', UnitKind::kOperator, ">="},
+    {U'←', UnitKind::kAssign, "="},    {U'↔', UnitKind::kSwap, ""},       {U'≠', UnitKind::kOperator, "!="},
+    {U'≤', UnitKind::kOperator, "<="}, {U'≥', UnitKind::kOperator, ">="},
 };
 
 // ASCII signs, the longer ones first.
@@ -50,16 +49,13 @@ struct AsciiSign {
     const char* text;
 };
 constexpr AsciiSign kAsciiSigns[] = {
-    {"<->", UnitKind::kSwap, ""},           {"<-", UnitKind::kAssign, "="},
-    {"<=", UnitKind::kOperator, "<="},      {">=", UnitKind::kOperator, ">="},
-    {"!=", UnitKind::kOperator, "!="},      {"==", UnitKind::kOperator, "=="},
-    {"=", UnitKind::kOperator, "=="},       {"<", UnitKind::kOperator, "<"},
-    {">", UnitKind::kOperator, ">"},        {"+", UnitKind::kOperator, "+"},
-    {"-", UnitKind::kOperator, "-"},        {"*", UnitKind::kOperator, "*"},
-    {"%", UnitKind::kOperator, "%"},        {"/", UnitKind::kDivide, "/"},
-    {":", UnitKind::kDivide, "/"},          {"(", UnitKind::kOpenParen, "("},
-    {")", UnitKind::kCloseParen, ")"},      {"[", UnitKind::kOpenBracket, "["},
-    {"]", UnitKind::kCloseBracket, "]"},    {",", UnitKind::kComma, ","},
+    {"<->", UnitKind::kSwap, ""},        {"<-", UnitKind::kAssign, "="},    {"<=", UnitKind::kOperator, "<="},
+    {">=", UnitKind::kOperator, ">="},   {"!=", UnitKind::kOperator, "!="}, {"==", UnitKind::kOperator, "=="},
+    {"=", UnitKind::kOperator, "=="},    {"<", UnitKind::kOperator, "<"},   {">", UnitKind::kOperator, ">"},
+    {"+", UnitKind::kOperator, "+"},     {"-", UnitKind::kOperator, "-"},   {"*", UnitKind::kOperator, "*"},
+    {"%", UnitKind::kOperator, "%"},     {"/", UnitKind::kDivide, "/"},     {":", UnitKind::kDivide, "/"},
+    {"(", UnitKind::kOpenParen, "("},    {")", UnitKind::kCloseParen, ")"}, {"[", UnitKind::kOpenBracket, "["},
+    {"]", UnitKind::kCloseBracket, "]"}, {",", UnitKind::kComma, ","},
 };
 
 constexpr std::pair<char32_t, char32_t> kTwins[] = {{U'ș', U'ş'}, {U'ț', U'ţ'}};
@@ -71,11 +67,21 @@ struct Keyword {
     std::string_view classic;
 };
 constexpr Keyword kKeywords[] = {
-    {U"citește", word::kCiteste}, {U"scrie", word::kScrie},   {U"dacă", word::kDaca},
-    {U"atunci", word::kAtunci},   {U"altfel", word::kAltfel}, {U"execută", word::kExecuta},
-    {U"pentru", word::kPentru},   {U"repetă", word::kRepeta}, {U"și", "si"},
-    {U"sau", "sau"},              {U"not", "nu"},             {U"nu", "nu"},
-    {U"cât", "cat"},              {U"timp", "timp"},          {U"până", "pana"},
+    {U"citește", word::kCiteste},
+    {U"scrie", word::kScrie},
+    {U"dacă", word::kDaca},
+    {U"atunci", word::kAtunci},
+    {U"altfel", word::kAltfel},
+    {U"execută", word::kExecuta},
+    {U"pentru", word::kPentru},
+    {U"repetă", word::kRepeta},
+    {U"și", "si"},
+    {U"sau", "sau"},
+    {U"not", "nu"},
+    {U"nu", "nu"},
+    {U"cât", "cat"},
+    {U"timp", "timp"},
+    {U"până", "pana"},
     {U"când", "cand"},
 };
 
@@ -476,7 +482,7 @@ private:
             }
         }
         std::string_view text = text_.substr(pos_);
-        std::size_t size = 0;   // the bytes the sign covers when it is a pasted form
+        std::size_t size = 0;  // the bytes the sign covers when it is a pasted form
         char plain = 0;
         for (const exam_forms::PastedForm& form : exam_forms::kPastedForms) {
             if (form.form == c.code)
@@ -503,8 +509,8 @@ private:
     Statement statement_;
     std::size_t pos_ = 0;
     std::size_t startOfContent_ = 0;
-    bool inRead_ = false;          // the statement began with citește: a parenthesis opens a note
-    bool pendingHalf_ = false;     // the last unit is cât or până, waiting for its second word
+    bool inRead_ = false;       // the statement began with citește: a parenthesis opens a note
+    bool pendingHalf_ = false;  // the last unit is cât or până, waiting for its second word
     std::string halfWritten_;
     bool halfDiacritics_ = false;
 };
@@ -566,10 +572,10 @@ StatementKind Classify(const Statement& statement)
         StatementKind kind;
     };
     static constexpr KindOf kKinds[] = {
-        {word::kCiteste, StatementKind::kRead}, {word::kScrie, StatementKind::kWrite},
-        {word::kDaca, StatementKind::kIf},      {word::kPentru, StatementKind::kFor},
+        {word::kCiteste, StatementKind::kRead},  {word::kScrie, StatementKind::kWrite},
+        {word::kDaca, StatementKind::kIf},       {word::kPentru, StatementKind::kFor},
         {word::kRepeta, StatementKind::kRepeat}, {word::kExecuta, StatementKind::kDo},
-        {word::kAltfel, StatementKind::kElse},  {word::kPanaCand, StatementKind::kUntil},
+        {word::kAltfel, StatementKind::kElse},   {word::kPanaCand, StatementKind::kUntil},
     };
     if (first.text == word::kCatTimp)
         return endsWithExecuta ? StatementKind::kWhile : StatementKind::kDoWhileEnd;
@@ -597,7 +603,7 @@ std::vector<bool> BracketRoles(const Statement& units)
 {
     std::vector<bool> roles(units.size(), false);
     std::vector<bool> open;
-    bool afterOperand = false;   // the unit before is a name or an index's ]
+    bool afterOperand = false;  // the unit before is a name or an index's ]
     for (std::size_t i = 0; i < units.size(); ++i) {
         const UnitKind kind = units[i].kind;
         if (kind == UnitKind::kOpenBracket) {
@@ -605,7 +611,7 @@ std::vector<bool> BracketRoles(const Statement& units)
             open.push_back(afterOperand);
             afterOperand = false;
         } else if (kind == UnitKind::kCloseBracket) {
-            roles[i] = open.empty() || open.back();   // a ] that closes nothing stays a ]
+            roles[i] = open.empty() || open.back();  // a ] that closes nothing stays a ]
             if (!open.empty())
                 open.pop_back();
             afterOperand = roles[i];

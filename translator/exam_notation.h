@@ -20,16 +20,16 @@ enum class UnitKind : std::uint8_t {
     kNumber,
     kString,
     kChar,
-    kOperator,       // a sign whose classic text is its text
-    kAssign,         // ← or <-
-    kSwap,           // ↔ or <->
-    kDivide,         // the real division: / ÷ :
-    kOpenBracket,    // [ : an index after a name or an index, else the integer part
+    kOperator,     // a sign whose classic text is its text
+    kAssign,       // ← or <-
+    kSwap,         // ↔ or <->
+    kDivide,       // the real division: / ÷ :
+    kOpenBracket,  // [ : an index after a name or an index, else the integer part
     kCloseBracket,
     kOpenParen,
     kCloseParen,
     kComma,
-    kNote,           // the text in parentheses after citește, which may give the type
+    kNote,  // the text in parentheses after citește, which may give the type
 };
 
 // One unit of the notation. Keywords hold their classic words ("cat timp"), names their
@@ -37,8 +37,8 @@ enum class UnitKind : std::uint8_t {
 struct Unit {
     UnitKind kind = UnitKind::kOperator;
     std::string text;
-    bool ascii = false;   // kAssign written "<-": outside an assignment it is "<" then "-"
-    bool real = false;    // kNumber with a decimal point
+    bool ascii = false;  // kAssign written "<-": outside an assignment it is "<" then "-"
+    bool real = false;   // kNumber with a decimal point
 };
 
 // The classic words of the notation's keywords, as Unit::text holds them.
@@ -61,10 +61,10 @@ using Statement = std::vector<Unit>;
 enum class Mark : std::uint8_t { kNone, kOpen, kClose };
 
 struct Line {
-    std::uint32_t number = 0;   // from 1
-    std::uint32_t indent = 0;   // the column of the mark or of the first statement; bars count as blanks
+    std::uint32_t number = 0;  // from 1
+    std::uint32_t indent = 0;  // the column of the mark or of the first statement; bars count as blanks
     Mark mark = Mark::kNone;
-    bool boxEnd = false;        // kClose followed by ■
+    bool boxEnd = false;  // kClose followed by ■
     std::vector<Statement> statements;
 };
 
@@ -87,7 +87,20 @@ struct Fault {
 std::vector<Line> ReadLines(std::string_view source, Fault& fault);
 
 enum class StatementKind : std::uint8_t {
-    kRead, kWrite, kIf, kWhile, kFor, kRepeat, kDo, kElse, kUntil, kDoWhileEnd, kAssign, kSwap, kNote, kOther,
+    kRead,
+    kWrite,
+    kIf,
+    kWhile,
+    kFor,
+    kRepeat,
+    kDo,
+    kElse,
+    kUntil,
+    kDoWhileEnd,
+    kAssign,
+    kSwap,
+    kNote,
+    kOther,
 };
 StatementKind Classify(const Statement& statement);
 
@@ -105,8 +118,8 @@ std::size_t TargetEnd(const Statement& statement);
 // their uses give them.
 struct Variable {
     std::string name;
-    Word base = 0;         // TY_INT, TY_FLOAT or TY_CHAR
-    unsigned dims = 0;     // indices it is used with
+    Word base = 0;      // TY_INT, TY_FLOAT or TY_CHAR
+    unsigned dims = 0;  // indices it is used with
 };
 class Variables {
 public:
@@ -120,7 +133,7 @@ public:
 private:
     Variable& Note(const std::string& name);
     void Collect(const Statement& statement, std::vector<std::string>& pendingRead);
-    bool Settle();   // one round of the rules that spread a real type; true when one changed
+    bool Settle();  // one round of the rules that spread a real type; true when one changed
 
     std::vector<Variable> variables_;
     std::map<std::string, std::size_t> index_;

@@ -27,7 +27,7 @@ Word NoteType(const std::string& folded)
 
 Variables::Variables(const std::vector<Line>& lines)
 {
-    std::vector<std::string> pendingRead;   // the last citește's variables that no note has named yet
+    std::vector<std::string> pendingRead;  // the last citește's variables that no note has named yet
     for (const Line& line : lines) {
         for (const Statement& statement : line.statements)
             Collect(statement, pendingRead);
@@ -111,7 +111,7 @@ void Variables::Collect(const Statement& statement, std::vector<std::string>& pe
 
 bool Variables::IsReal(const Statement& units, std::size_t from, std::size_t to) const
 {
-    int skipped = 0;   // brackets open around the unit: their contents do not make the value real
+    int skipped = 0;  // brackets open around the unit: their contents do not make the value real
     for (std::size_t i = from; i < to; ++i) {
         const Unit& unit = units[i];
         if (unit.kind == UnitKind::kOpenBracket) {

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr Word kBaseMask = 0x3F;      // base type of a type word
-constexpr Word kCountMask = 0xFFC0;   // anything above the base type: dimensions or parameters
+constexpr Word kBaseMask = 0x3F;     // base type of a type word
+constexpr Word kCountMask = 0xFFC0;  // anything above the base type: dimensions or parameters
 
 struct OperatorEntry {
     Word type;
@@ -68,7 +68,7 @@ const MathFunction* FindMathFunction(const std::string& name)
 Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
 {
     strRet.clear();
-    const std::size_t chainStart = wChainTypes.size();   // this chain's operand types follow here
+    const std::size_t chainStart = wChainTypes.size();  // this chain's operand types follow here
     Word wResult = 0;
     TokenIndex pos = pTokF;
     char previousOp = 0;       // the operator before the operand being translated
@@ -89,7 +89,7 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
             ++pos;
         }
         bool bFinal = false;
-        const bool isString = TypeAt(pos) == TK_STRING;   // its sign is dropped
+        const bool isString = TypeAt(pos) == TK_STRING;  // its sign is dropped
         const Word wOperand = CompileOperand(pos, pTokL, levelStart, strRet, listID, bFinal);
         signedArray = signedArray || (hasSign && !isString && (wOperand & TY_ARRAY) != 0);
         const bool real = (wOperand & TY_ARRAY) == 0 && (wOperand & kBaseMask) == TY_FLOAT;
@@ -144,7 +144,7 @@ Word Translator::CompileOperand(TokenIndex& pos, TokenIndex pTokL, std::size_t l
     const Word type = TypeAt(pos);
     switch (type) {
     case TK_STRING:
-        strRet.resize(levelStart);   // a sign before a string is dropped
+        strRet.resize(levelStart);  // a sign before a string is dropped
         strRet += TokenView(pos);
         if (!CReadsString(TokenView(pos))) {
             ReportError(msg::kStringNotForC);
@@ -285,8 +285,7 @@ bool Translator::AcceptArgument(Word wParameter, Word wArg, std::size_t number)
 }
 
 // indices -> {[ expression ]}, all of them, or all but the last (an address)
-Word Translator::CompileIndices(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID,
-                                bool& bFinal)
+Word Translator::CompileIndices(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
 {
     const Word dims = record.wType >> 8;
     for (Word count = dims; count != 0; --count) {
@@ -373,7 +372,7 @@ Word Translator::CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string&
 // inner bracket of a well-formed group always finds the close that the outer scan paired it with.
 Word Translator::GetCorespondent(TokenIndex& wPos)
 {
-    constexpr std::uint32_t kOpen = UINT32_MAX;   // a bracket whose match is not known
+    constexpr std::uint32_t kOpen = UINT32_MAX;  // a bracket whose match is not known
     const Word first = TypeAt(wPos);
     if (first != OP_LPAREN && first != OP_LBRACKET)
         return 1;
@@ -386,7 +385,7 @@ Word Translator::GetCorespondent(TokenIndex& wPos)
     wMatchFirst = wPos;
     wMatches.clear();
     wMatches.push_back(kOpen);
-    std::vector<std::uint32_t>& open = wOpenBrackets;   // offsets from wMatchFirst
+    std::vector<std::uint32_t>& open = wOpenBrackets;  // offsets from wMatchFirst
     open.clear();
     open.push_back(0);
     while (true) {

@@ -16,18 +16,18 @@ constexpr Word TY_FLOAT = 4;
 constexpr Word TY_ARRAY = 8;
 
 // Use marks of a record.
-constexpr std::uint8_t UTIL_INIT = 0x01;   // the name has received a value
-constexpr std::uint8_t UTIL_USED = 0x02;   // the name's value has been read
+constexpr std::uint8_t UTIL_INIT = 0x01;  // the name has received a value
+constexpr std::uint8_t UTIL_USED = 0x02;  // the name's value has been read
 
 class ID {
 public:
     std::string bName;
-    std::string cName;            // the spelling in the C file when it differs from bName (a C word)
+    std::string cName;  // the spelling in the C file when it differs from bName (a C word)
     std::uint8_t bUtil = 0;
     Word wType = 0;
-    bool bRoutine = false;        // a functie or procedura, also one without parameters
-    std::vector<Word> pInfo;      // a routine's parameter words, in declaration order
-    std::uint64_t wSize = 0;      // a one-dimensional array's declared size; 0 when unknown (a parameter)
+    bool bRoutine = false;    // a functie or procedura, also one without parameters
+    std::vector<Word> pInfo;  // a routine's parameter words, in declaration order
+    std::uint64_t wSize = 0;  // a one-dimensional array's declared size; 0 when unknown (a parameter)
 
     // The name as the C file writes it.
     const std::string& CName() const { return cName.empty() ? bName : cName; }
@@ -51,12 +51,12 @@ private:
     // names' hashes (a power of two of slots, at most half of them used).
     struct Slot {
         std::size_t hash = 0;
-        ID* record = nullptr;   // null for an empty slot
+        ID* record = nullptr;  // null for an empty slot
     };
     struct List {
-        std::vector<std::unique_ptr<ID>> records;   // in order of addition
+        std::vector<std::unique_ptr<ID>> records;  // in order of addition
         std::vector<Slot> slots;
-        std::size_t names = 0;                       // slots in use
+        std::size_t names = 0;  // slots in use
     };
     // The slot of the name in the table: its record's, or the empty one where it would go.
     static Slot& Find(List& list, std::string_view name, std::size_t hash);

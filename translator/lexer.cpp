@@ -20,33 +20,29 @@
 
 namespace {
 
-constexpr std::size_t kOutputBufferSize = 1 << 14;   // messages are few
+constexpr std::size_t kOutputBufferSize = 1 << 14;  // messages are few
 constexpr std::uint32_t kMaxWordLength = 14;
 constexpr std::uintmax_t kMaxTextLength = UINT32_MAX;
 
 struct WordCode {
     std::string_view text;
-    Word type = 0;   // the whole type code of the token
+    Word type = 0;  // the whole type code of the token
 };
 
 // Single-word keywords.
 constexpr WordCode kKeywords[] = {
-    {"char", TK_WORD + KW_CHAR},         {"int", TK_WORD + KW_INT},
-    {"float", TK_WORD + KW_FLOAT},       {"procedura", TK_WORD + KW_PROCEDURA},
-    {"functie", TK_WORD + KW_FUNCTIE},   {"scrie", TK_WORD + KW_SCRIE},
-    {"citeste", TK_WORD + KW_CITESTE},   {"daca", TK_WORD + KW_DACA},
-    {"atunci", TK_WORD + KW_ATUNCI},     {"altfel", TK_WORD + KW_ALTFEL},
-    {"executa", TK_WORD + KW_EXECUTA},   {"repeta", TK_WORD + KW_REPETA},
-    {"intoarce", TK_WORD + KW_INTOARCE}, {"pentru", TK_WORD + KW_PENTRU},
-    {"start", TK_WORD + KW_START},       {"stop", TK_WORD + KW_STOP},
-    {"sfarsit", TK_WORD + KW_SFARSIT},
+    {"char", TK_WORD + KW_CHAR},           {"int", TK_WORD + KW_INT},         {"float", TK_WORD + KW_FLOAT},
+    {"procedura", TK_WORD + KW_PROCEDURA}, {"functie", TK_WORD + KW_FUNCTIE}, {"scrie", TK_WORD + KW_SCRIE},
+    {"citeste", TK_WORD + KW_CITESTE},     {"daca", TK_WORD + KW_DACA},       {"atunci", TK_WORD + KW_ATUNCI},
+    {"altfel", TK_WORD + KW_ALTFEL},       {"executa", TK_WORD + KW_EXECUTA}, {"repeta", TK_WORD + KW_REPETA},
+    {"intoarce", TK_WORD + KW_INTOARCE},   {"pentru", TK_WORD + KW_PENTRU},   {"start", TK_WORD + KW_START},
+    {"stop", TK_WORD + KW_STOP},           {"sfarsit", TK_WORD + KW_SFARSIT},
 };
 
 // Words that are operators; their tokens are not word tokens.
 constexpr WordCode kWordOperators[] = {
-    {"si", OP_AND},        {"sau", OP_OR},       {"nu", OP_NOT},
-    {"egal", OP_EQ},       {"diferit", OP_NE},   {"radical", OP_MATHFN},
-    {"sinus", OP_MATHFN},  {"cosinus", OP_MATHFN},
+    {"si", OP_AND},     {"sau", OP_OR},         {"nu", OP_NOT},       {"egal", OP_EQ},
+    {"diferit", OP_NE}, {"radical", OP_MATHFN}, {"sinus", OP_MATHFN}, {"cosinus", OP_MATHFN},
 };
 
 // Two-word keywords; for one first word the second words are tried in order.
@@ -68,9 +64,8 @@ struct CharCode {
     Word type;
 };
 constexpr CharCode kSingleOperators[] = {
-    {'+', OP_ADD},      {'-', OP_SUB},      {'*', OP_MUL},      {'/', OP_DIV},
-    {'%', OP_MOD},      {'(', OP_LPAREN},   {')', OP_RPAREN},   {'[', OP_LBRACKET},
-    {']', OP_RBRACKET}, {',', OP_COMMA},    {'@', OP_BLOCK_END},
+    {'+', OP_ADD},    {'-', OP_SUB},      {'*', OP_MUL},      {'/', OP_DIV},   {'%', OP_MOD},       {'(', OP_LPAREN},
+    {')', OP_RPAREN}, {'[', OP_LBRACKET}, {']', OP_RBRACKET}, {',', OP_COMMA}, {'@', OP_BLOCK_END},
 };
 
 // Operators that become another one when followed by '='.
@@ -96,8 +91,8 @@ constexpr CharCode kDoubledOperators[] = {
 enum class OperatorKind : std::uint8_t { kNone, kSingle, kEquals, kDoubled };
 struct OperatorStart {
     OperatorKind kind = OperatorKind::kNone;
-    Word alone = 0;        // the single operator, or the doubled one
-    Word withEquals = 0;   // followed by '='
+    Word alone = 0;       // the single operator, or the doubled one
+    Word withEquals = 0;  // followed by '='
 };
 struct OperatorTable {
     OperatorStart starts[256];
@@ -298,9 +293,9 @@ void Translator::ResetAll()
     wNrOfTokens = 0;
     bImplicitStart = false;
     wSourceLines.clear();
-    wMatches.clear();   // bracket matches belong to the tokens they were found in
+    wMatches.clear();  // bracket matches belong to the tokens they were found in
     wGroupEnds.clear();
-    wProgramNames.clear();   // views into the text
+    wProgramNames.clear();  // views into the text
     wLexFault = 0;
     bProgramNamesKnown = false;
 }
@@ -431,7 +426,7 @@ bool Translator::MatchSecondWord(std::string_view first, Token& token) const
         if (IsLetter(next) || IsDigit(next))
             continue;
         token.wType = keyword.type;
-        token.wLen = second + length - token.wFirst;   // it ends with its second word
+        token.wLen = second + length - token.wFirst;  // it ends with its second word
         return true;
     }
     return false;
@@ -497,7 +492,7 @@ int Translator::GetOperator(std::uint32_t k, Token& token) const
         return 1;
     case OperatorKind::kDoubled:
         if (next != c)
-            return kUnknownOperator;   // a single & or |
+            return kUnknownOperator;  // a single & or |
         token.wLen = 2;
         token.wType = op.alone;
         return 1;
@@ -560,7 +555,7 @@ void Translator::ReportLongName()
 {
     if (wLexFault != kNameTooLong)
         return;
-    std::uint32_t line = bImplicitStart ? 2 : 1;   // the implicit start line counts as line 1
+    std::uint32_t line = bImplicitStart ? 2 : 1;  // the implicit start line counts as line 1
     for (std::uint32_t k = 0; k < wLexFaultOffset; ++k) {
         const unsigned char c = CharAt(k);
         if (c == '\n' || (c == '\r' && CharAt(k + 1) != '\n'))

@@ -100,7 +100,7 @@ int Translator::CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDL
         wDec = 1;
         ReportError(msg::kCatTimpClosesNothing);
         return -1;
-    default:   // an identifier, or a keyword that has no statement of its own
+    default:  // an identifier, or a keyword that has no statement of its own
         wDec = 1;
         return CompileAtrib(wFirstToken, listID);
     }
@@ -145,10 +145,10 @@ int Translator::CompileStop(TokenIndex& wFirstToken, IDList& listID)
     if (wFirstToken != lastStop && noOfStop > 1) {
         WriteTabs();
         outLst << "return;\n";
-        SkipLine(wFirstToken, FindStop(wFirstToken + 1, OP_EOL));   // like the last stop, it ignores what follows
+        SkipLine(wFirstToken, FindStop(wFirstToken + 1, OP_EOL));  // like the last stop, it ignores what follows
         return 0;
     }
-    if (!wOpenBlocks.empty()) {   // the program cannot end inside a body
+    if (!wOpenBlocks.empty()) {  // the program cannot end inside a body
         ReportOpenBlock();
         return -1;
     }

@@ -22,8 +22,7 @@ TokenIndex Translator::FindHeaderStop(TokenIndex from, Word wStop1, Word wStop2,
     return wNrOfTokens;
 }
 
-int Translator::CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, std::uint32_t& wDomain,
-                                IDList& listID)
+int Translator::CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
 {
     const TokenIndex next = wHeaderEnd + 1;
     if (TypeAt(next) != OP_EOL) {
@@ -44,7 +43,7 @@ bool Translator::StepIsNegativeConstant(TokenIndex finalFirst) const
     if (separator != TK_WORD + KW_CU_PASUL && separator != OP_COMMA)
         return false;
     const TokenIndex stepEnd = FindHeaderStop(finalStop + 1, TK_WORD + KW_EXECUTA);
-    std::vector<TokenIndex> parts;   // the step's tokens, brackets left out
+    std::vector<TokenIndex> parts;  // the step's tokens, brackets left out
     for (TokenIndex i = finalStop + 1; i < stepEnd; ++i) {
         if (TypeAt(i) != OP_LPAREN && TypeAt(i) != OP_RPAREN)
             parts.push_back(i);
@@ -55,7 +54,7 @@ bool Translator::StepIsNegativeConstant(TokenIndex finalFirst) const
     if (constant != CT_INT && constant != CT_FLOAT)
         return false;
     const std::string_view digits = TokenView(parts[1]);
-    return digits.find_first_of("123456789") != std::string_view::npos;   // -0 is no step downwards
+    return digits.find_first_of("123456789") != std::string_view::npos;  // -0 is no step downwards
 }
 
 // pentru VAR = START (pana la | ,) FINAL [(cu pasul | ,) STEP] executa (S | \n LINES @)
@@ -165,7 +164,7 @@ int Translator::CompileRepeta(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     CloseBlock();
     const bool pana_cand = TypeAt(wFirstToken) == TK_WORD + KW_PANA_CAND;
     const TokenIndex eol = FindStop(wFirstToken + 1, OP_EOL);
-    ++wLine;   // the closing line, counted before its condition so that every message names it
+    ++wLine;  // the closing line, counted before its condition so that every message names it
     std::string str;
     if (CompileExprLog(wFirstToken + 1, eol - 1, str, listID) == 0) {
         ReportFailure(msg::kBadCondition);

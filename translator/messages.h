@@ -31,10 +31,8 @@ constexpr const char* kUnusedAfter = "' nu a fost utilizata\n";
 constexpr const char* kLastCommaIgnored = "Avertisment:  - ultima virgula este ignorata\n";
 
 // Numbered errors of the line dispatcher.
-constexpr const char* kDeclarationTooLate =
-    "Variabilele pot fi declarate doar la inceputul blocului de instructiuni";
-constexpr const char* kCatTimpClosesNothing =
-    "acest CAT TIMP nu are EXECUTA si nu inchide nici un REPETA";
+constexpr const char* kDeclarationTooLate = "Variabilele pot fi declarate doar la inceputul blocului de instructiuni";
+constexpr const char* kCatTimpClosesNothing = "acest CAT TIMP nu are EXECUTA si nu inchide nici un REPETA";
 constexpr const char* kBlockEndClosesNothing = "acest @ nu inchide nici un bloc de instructiuni";
 constexpr const char* kStartInsideFunction = "'Start' nu poate apare in interiorul unei functii";
 constexpr const char* kTooComplicated = "expresie prea complicata";
@@ -44,15 +42,15 @@ constexpr const char* kNameTooLong = "identificator prea lung (peste 14 caracter
 
 // Arithmetic expressions.
 constexpr const char* kUnknownIdentifier = "identificator necunoscut";
-constexpr const char* kUninitialisedBefore = "variabila '";     // warning
+constexpr const char* kUninitialisedBefore = "variabila '";  // warning
 constexpr const char* kUninitialisedAfter = "' neinitializata";
 constexpr const char* kWrongDimensions = "nr de dimensiuni eronat";
-constexpr const char* kRealIndex = "index real";                 // warning
+constexpr const char* kRealIndex = "index real";  // warning
 constexpr const char* kRealModulo = "restul impartirii (%) se calculeaza doar cu operanzi intregi";
 constexpr const char* kTooFewArguments = "prea putini parametri in apelul functiei";
 constexpr const char* kParameterBefore = "parametrul ";
 constexpr const char* kParameterWrongType = " este de alt tip decat cel declarat in functie";
-constexpr const char* kParameterLossy = " va fi convertit cu posibile pierderi de date";   // warning
+constexpr const char* kParameterLossy = " va fi convertit cu posibile pierderi de date";  // warning
 constexpr const char* kWrongArgumentCount = "nr. eronat de parametri in apelul functiei";
 constexpr const char* kPointerArithmetic = "operare gresita cu pointeri";
 constexpr const char* kCannotCloseParen = "nu se poate inchide paranteza rotunda";
@@ -67,7 +65,7 @@ constexpr const char* kBadDeclaration = "declaratie de variabile incorecta";
 constexpr const char* kEmptyDimension = "o dimensiune a tabelei nu poate fi 0";
 constexpr const char* kMeaninglessExpression = "expresie fara sens";
 constexpr const char* kArrayAssignment = "nu se pot face atribuiri cu tabele";
-constexpr const char* kLossyAssignment = "atribuirea se face cu posibile pierderi de date";   // warning
+constexpr const char* kLossyAssignment = "atribuirea se face cu posibile pierderi de date";  // warning
 constexpr const char* kMeaninglessAssignment = "Atribuire fara sens";
 
 // Output and input.
@@ -75,7 +73,7 @@ constexpr const char* kMisplacedComma = "virgula utilizata incorect";
 constexpr const char* kNotPrintable = "expresie netiparibila";
 constexpr const char* kCannotRead = "nu se poate citi asa ceva";
 constexpr const char* kNotReadable = "expresia nu poate fi citita";
-constexpr const char* kInputMayOverflow = "textul citit poate depasi marimea tabelei";   // warning
+constexpr const char* kInputMayOverflow = "textul citit poate depasi marimea tabelei";  // warning
 
 // Conditional statement and loops.
 constexpr const char* kBadLogicalExpression = "Expresie logica eronata";
@@ -93,18 +91,16 @@ constexpr const char* kRepetaNotClosed = "acest REPETA nu este inchis cu PANA CA
 
 // Functions and procedures.
 constexpr const char* kNestedDefinition = "nu se poate defini o functie in interiorul altei functii";
-constexpr const char* kNameTaken = "exista deja o functie sau o variabila cu numele";   // the name follows directly
+constexpr const char* kNameTaken = "exista deja o functie sau o variabila cu numele";  // the name follows directly
 constexpr const char* kMissingParameterList = "lipseste lista de parametri";
 constexpr const char* kDuplicateParameter = "parametri cu acelasi nume";
-constexpr const char* kParameterDimensions =
-    "ptr parametri dimensiunile trebuie sa fie constante intregi";
-constexpr const char* kLastDimensionIgnored = "valoarea ultimei dimensiuni este ignorata";   // warning
+constexpr const char* kParameterDimensions = "ptr parametri dimensiunile trebuie sa fie constante intregi";
+constexpr const char* kLastDimensionIgnored = "valoarea ultimei dimensiuni este ignorata";  // warning
 constexpr const char* kFunctionResultType = "functiile pot fi doar intregi sau reale";
 constexpr const char* kMissingRoutineName = "lipseste numele functiei sau procedurii";
 constexpr const char* kBadParameterType = "tipul parametrului trebuie sa fie int, char sau float";
 constexpr const char* kMissingParameterName = "lipseste numele parametrului";
 constexpr const char* kDefinitionNotClosed = "aceasta functie sau procedura nu este inchisa cu SFARSIT";
-
 
 // The exam notation (.alg files).
 constexpr const char* kExamCharacterBefore = "caracterul '";

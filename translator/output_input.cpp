@@ -30,7 +30,7 @@ const char* Conversion(Word wType)
 // run past the array; "%s" alone where the size is not known (a parameter).
 std::string StringConversion(const ID& record)
 {
-    constexpr std::uint64_t kMaxWidth = 0x7FFFFFFF;   // scanf's widths are ints
+    constexpr std::uint64_t kMaxWidth = 0x7FFFFFFF;  // scanf's widths are ints
     if (record.wSize < 2 || record.wSize - 1 > kMaxWidth)
         return "%s";
     return "%" + std::to_string(record.wSize - 1) + "s";
@@ -122,7 +122,7 @@ int Translator::CompileCiteste(TokenIndex& wFirstToken, IDList& listID)
         }
         if (wType == (TY_CHAR | TY_ARRAY)) {
             const std::string bounded = StringConversion(*record);
-            if (bounded == conversion)   // no room known for the word: char s[1], a parameter, a row
+            if (bounded == conversion)  // no room known for the word: char s[1], a parameter, a row
                 ReportWarning(msg::kInputMayOverflow);
             strF += bounded;
         } else {

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr Word kBaseTypeMask = 0x3F;
-constexpr Word kCountUnit = 256;   // one unit of the count in a type word's high byte
+constexpr Word kCountUnit = 256;  // one unit of the count in a type word's high byte
 
 // The C type word of a parameter's declaration keyword.
 const char* ParameterTypeText(Word type)
@@ -83,7 +83,7 @@ Word Translator::CompileParameter(TokenIndex& wPos, IDList& listID)
     }
     const bool hasDimensions = wPos - 1 > nameIndex;
     if (hasDimensions && TypeAt(wPos - 2) != OP_LBRACKET) {
-        --wPDim;   // C takes the size of the last dimension from the caller
+        --wPDim;  // C takes the size of the last dimension from the caller
         ReportWarning(msg::kLastDimensionIgnored);
     }
     if (hasDimensions) {
@@ -176,7 +176,7 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
                 return -1;
             continue;
         }
-        ++wLine;   // a top-level intoarce line does not pass through CompileLine
+        ++wLine;  // a top-level intoarce line does not pass through CompileLine
         const Word wType = static_cast<Word>(CompileIntoarce(wFirstToken, listID));
         const Word resultType = pID->wType & kBaseTypeMask;
         if (wType == resultType)
@@ -192,7 +192,7 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
         pID->wType += TY_FLOAT - TY_INT;
     }
     CloseBlock();
-    ++wLine;   // the sfarsit line does not pass through CompileLine
+    ++wLine;  // the sfarsit line does not pass through CompileLine
     if (!AtLineEnd(wFirstToken + 1)) {
         ReportError(msg::kTooManyStatements);
         return -1;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-using Word = std::uint16_t;        // a type code, an operator code, a type word
-using TokenIndex = std::int64_t;   // index into the token array; a range is empty when last < first
+using Word = std::uint16_t;       // a type code, an operator code, a type word
+using TokenIndex = std::int64_t;  // index into the token array; a range is empty when last < first
 
 // Class bits of a token's type code.
 constexpr Word TK_STRING = 0x1000;
@@ -33,7 +33,7 @@ constexpr Word KW_START = 41;
 constexpr Word KW_STOP = 42;
 constexpr Word KW_SFARSIT = 43;
 constexpr Word KW_CAT_TIMP = 44;
-constexpr Word KW_CAT_TIMP_END = 45;   // a `cat timp` without `executa`: it closes a `repeta`
+constexpr Word KW_CAT_TIMP_END = 45;  // a `cat timp` without `executa`: it closes a `repeta`
 constexpr Word KW_PANA_CAND = 46;
 constexpr Word KW_PANA_LA = 47;
 constexpr Word KW_CU_PASUL = 48;
@@ -66,7 +66,7 @@ constexpr Word OP_SUB = 0x4802;
 constexpr Word OP_MUL = 0x4804;
 constexpr Word OP_DIV = 0x4808;
 constexpr Word OP_MOD = 0x4810;
-constexpr Word OP_MATHFN = 0x4820;   // radical, sinus, cosinus: the token's text tells them apart
+constexpr Word OP_MATHFN = 0x4820;  // radical, sinus, cosinus: the token's text tells them apart
 
 // Constant kinds.
 constexpr Word CT_CHAR = 0x8001;
@@ -79,8 +79,8 @@ constexpr unsigned kMaxNesting = 256;
 // One token: a stretch of the source text and its type code; tokens hold no text.
 class Token {
 public:
-    std::uint32_t wFirst = 0;   // offset of the first character in the source text
-    std::uint32_t wLen = 0;     // characters covered; the next token is searched after them
+    std::uint32_t wFirst = 0;  // offset of the first character in the source text
+    std::uint32_t wLen = 0;    // characters covered; the next token is searched after them
     Word wType = 0;
 };
 

@@ -18,21 +18,21 @@
 #include "sth.h"
 
 // Program-wide error state, reset at the start of every run.
-extern int errStart;   // 1 until a start line is seen
-extern int errStop;    // 1 until a stop line is dispatched
-extern int errGen;     // number of errors reported
-extern TokenIndex lastStop;   // index of the last `stop` keyword
-extern int noOfStop;          // number of `stop` keywords
+extern int errStart;         // 1 until a start line is seen
+extern int errStop;          // 1 until a stop line is dispatched
+extern int errGen;           // number of errors reported
+extern TokenIndex lastStop;  // index of the last `stop` keyword
+extern int noOfStop;         // number of `stop` keywords
 
 // True for a word of the classic language: a keyword or a word operator.
 bool IsClassicWord(std::string_view word);
 
 // Exit status of a run.
-constexpr int kExitOk = 0;            // translated, warnings allowed
-constexpr int kExitArguments = 1;     // wrong argument count
-constexpr int kExitInitFailed = 2;    // the run could not start
-constexpr int kExitWriteFailed = 2;   // the C file or the message file could not be written in full
-constexpr int kExitErrors = 3;        // the message file received an error
+constexpr int kExitOk = 0;           // translated, warnings allowed
+constexpr int kExitArguments = 1;    // wrong argument count
+constexpr int kExitInitFailed = 2;   // the run could not start
+constexpr int kExitWriteFailed = 2;  // the C file or the message file could not be written in full
+constexpr int kExitErrors = 3;       // the message file received an error
 
 class Translator {
 public:
@@ -49,7 +49,7 @@ private:
     // The scanners only look: each returns non-zero for a token (GetNum: 1 an integer, 2 a real),
     // 0 at the end of the text, or a negative fault that ScanTokens reports.
     int CreateTokens(const char* pFileName);
-    static constexpr int kNotationFault = 3;   // CreateTokens: a .alg text's fault is in the message file
+    static constexpr int kNotationFault = 3;  // CreateTokens: a .alg text's fault is in the message file
     int ReadFile(const char* pFileName);
     int GetNextToken(std::uint32_t k, Token& token) const;
     int GetAlpha(std::uint32_t k, Token& token) const;
@@ -92,8 +92,8 @@ private:
     Word GetNextVirg(TokenIndex& wPos);
     Word IsVariable(TokenIndex pTokF, TokenIndex pTokL);
     // One operand at pos, appended to strRet; pos ends on its last token. bFinal: no operator may follow.
-    Word CompileOperand(TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet,
-                        IDList& listID, bool& bFinal);
+    Word CompileOperand(TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet, IDList& listID,
+                        bool& bFinal);
     Word CompileParenthesised(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     Word CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     Word CompileCall(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
@@ -158,8 +158,7 @@ private:
     // Lines up to the first that begins with wEnd1 or wEnd2; the last line's result, or -1.
     int CompileBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID, Word wEnd1, Word wEnd2);
     // "{\n", the block one level deeper, "}\n"; the closing line is counted but not consumed.
-    int CompileBracedBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID, Word wEnd1,
-                           Word wEnd2);
+    int CompileBracedBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID, Word wEnd1, Word wEnd2);
 
     // loops.cpp
     int CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
@@ -231,22 +230,22 @@ private:
     std::unique_ptr<char[]> pCod;  // the whole source text, wCodLength bytes and a terminating NUL
     std::uint32_t wCodLength = 0;
     TokenArray pTokens;
-    bool bImplicitStart = false;   // tokens 0 and 1 are the implicit start line, which has no text
+    bool bImplicitStart = false;  // tokens 0 and 1 are the implicit start line, which has no text
     TokenIndex wNrOfTokens = 0;
-    std::uint32_t wLine = 0;       // the source line being translated, from 1
-    bool bExamNotation = false;    // the source is a .alg file, read into the classic language
-    std::vector<std::uint32_t> wSourceLines;   // .alg: per classic line, the notation's line
-    std::vector<char> msgBuffer;   // the message stream's buffer, declared before the stream that uses it
+    std::uint32_t wLine = 0;                  // the source line being translated, from 1
+    bool bExamNotation = false;               // the source is a .alg file, read into the classic language
+    std::vector<std::uint32_t> wSourceLines;  // .alg: per classic line, the notation's line
+    std::vector<char> msgBuffer;              // the message stream's buffer, declared before the stream that uses it
     std::ofstream outMsg;
-    CFile outLst;                  // a function's result type is rewritten in place
-    std::uint32_t wTab = 0;        // indentation depth of the C text
-    std::uint32_t wDec = 0;        // 1 once a statement other than a declaration was translated in the body
-    std::string strBaseName;       // the source name without its extension, for the C file's header
-    VariableList varList;          // every declaration, for the debugger's variable list
-    std::uint32_t wBlockDepth = 0; // nested CompileLine calls, against kMaxNesting
-    std::uint32_t wExprDepth = 0;  // bracket groups being translated, against kMaxNesting
-    std::vector<Word> wChainTypes; // operand types of the operator chains being translated, innermost last
-    TokenIndex wMatchFirst = 0;    // the bracket where GetCorespondent's last successful scan began;
+    CFile outLst;                              // a function's result type is rewritten in place
+    std::uint32_t wTab = 0;                    // indentation depth of the C text
+    std::uint32_t wDec = 0;                    // 1 once a statement other than a declaration was translated in the body
+    std::string strBaseName;                   // the source name without its extension, for the C file's header
+    VariableList varList;                      // every declaration, for the debugger's variable list
+    std::uint32_t wBlockDepth = 0;             // nested CompileLine calls, against kMaxNesting
+    std::uint32_t wExprDepth = 0;              // bracket groups being translated, against kMaxNesting
+    std::vector<Word> wChainTypes;             // operand types of the operator chains being translated, innermost last
+    TokenIndex wMatchFirst = 0;                // the bracket where GetCorespondent's last successful scan began;
     std::vector<std::uint32_t> wMatches;       // per token from there, the offset of its match
     std::vector<std::uint32_t> wOpenBrackets;  // the scan's stack of open brackets
     // The same for FindGroupEnd, which pairs parentheses only.
@@ -257,12 +256,12 @@ private:
         std::uint32_t line;        // the line of the statement whose body this is
         const char* unclosedText;  // the error when nothing closes it
     };
-    std::vector<OpenBody> wOpenBlocks;   // the block bodies being translated, innermost last
-    int wLexFault = 0;                   // the reader's fault that cut the text short, 0 for none
-    std::uint32_t wLexFaultOffset = 0;   // where that fault is in the text
-    std::uint32_t wTooDeepLine = 0; // the line whose nesting was refused, so it is reported once; 0 for none
-    std::unordered_set<std::string_view> wProgramNames;   // every identifier of the text, once asked for
+    std::vector<OpenBody> wOpenBlocks;  // the block bodies being translated, innermost last
+    int wLexFault = 0;                  // the reader's fault that cut the text short, 0 for none
+    std::uint32_t wLexFaultOffset = 0;  // where that fault is in the text
+    std::uint32_t wTooDeepLine = 0;     // the line whose nesting was refused, so it is reported once; 0 for none
+    std::unordered_set<std::string_view> wProgramNames;  // every identifier of the text, once asked for
     bool bProgramNamesKnown = false;
-    TokenIndex wCallName = -1;     // the name and the ")" of the last call translated in full, so that
-    TokenIndex wCallEnd = -1;      // a call statement that failed without a message is still refused
+    TokenIndex wCallName = -1;  // the name and the ")" of the last call translated in full, so that
+    TokenIndex wCallEnd = -1;   // a call statement that failed without a message is still refused
 };

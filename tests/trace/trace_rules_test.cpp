@@ -18,8 +18,8 @@ TEST(TraceOptions, ModesFollowTheOptionsGiven)
 {
     trace::Options table, search, compare;
     std::string error;
-    ASSERT_TRUE(trace::parseOptions(argsOf({"p.psc", "--intrare", "12 18", "--variabile", "a,v[0..4],m[1][2]",
-                                            "--pasi", "20", "--peste-subprograme"}),
+    ASSERT_TRUE(trace::parseOptions(argsOf({"p.psc", "--intrare", "12 18", "--variabile", "a,v[0..4],m[1][2]", "--pasi",
+                                            "20", "--peste-subprograme"}),
                                     table, error))
         << error;
     EXPECT_EQ(trace::Options::Mode::table, table.mode);
@@ -28,8 +28,8 @@ TEST(TraceOptions, ModesFollowTheOptionsGiven)
     EXPECT_EQ(20u, table.maxSteps);
     EXPECT_TRUE(table.stepOverRoutines);
 
-    ASSERT_TRUE(trace::parseOptions(argsOf({"p.psc", "--cauta-intrari", "a=1..3, b=-2..2", "--iesire", ""}), search,
-                                    error))
+    ASSERT_TRUE(
+        trace::parseOptions(argsOf({"p.psc", "--cauta-intrari", "a=1..3, b=-2..2", "--iesire", ""}), search, error))
         << error;
     EXPECT_EQ(trace::Options::Mode::searchInputs, search.mode);
     ASSERT_EQ(2u, search.ranges.size());
@@ -37,8 +37,8 @@ TEST(TraceOptions, ModesFollowTheOptionsGiven)
     EXPECT_EQ(-2, search.ranges[1].first);
     EXPECT_EQ("", *search.expectedOutput);
 
-    ASSERT_TRUE(trace::parseOptions(argsOf({"a.psc", "--echivalent", "b.psc", "--intrari", "teste.txt"}), compare,
-                                    error))
+    ASSERT_TRUE(
+        trace::parseOptions(argsOf({"a.psc", "--echivalent", "b.psc", "--intrari", "teste.txt"}), compare, error))
         << error;
     EXPECT_EQ(trace::Options::Mode::equivalence, compare.mode);
     EXPECT_EQ("teste.txt", compare.inputsFile);
@@ -112,8 +112,9 @@ TEST(TraceLines, WhatALineOfTheCGivesAValueTo)
 
 TEST(TraceLines, TheMainProgramsScalarsComeFromTheVariableList)
 {
-    const std::string list = "\tglobal\tv\tint\t[100]\n\tglobal\tn\tint\t\nbule\tparametru\ta\tint\t[]\n"
-                             "bule\tlocal\tj\tint\t\nmain\tlocal\tx\tfloat\t\n";
+    const std::string list =
+        "\tglobal\tv\tint\t[100]\n\tglobal\tn\tint\t\nbule\tparametru\ta\tint\t[]\n"
+        "bule\tlocal\tj\tint\t\nmain\tlocal\tx\tfloat\t\n";
     EXPECT_EQ((std::vector<std::string>{"n", "x"}), trace::mainScalars(list));
 }
 
@@ -122,11 +123,12 @@ TEST(TraceTable, ColumnsAlignAndChangedValuesAreMarked)
     trace::TraceTable table({"a", "b"});
     table.addRow({4, "citeste a, b", {"12", "18"}, {true, true}, ""});
     table.addRow({10, "scrie a", {"6", "18"}, {true, false}, "6"});
-    EXPECT_EQ("pas | linia | instructiunea | a   | b   | afiseaza\n"
-              "----+-------+---------------+-----+-----+---------\n"
-              "  1 |     4 | citeste a, b  | 12* | 18* |\n"
-              "  2 |    10 | scrie a       | 6*  | 18  | 6\n",
-              table.text());
+    EXPECT_EQ(
+        "pas | linia | instructiunea | a   | b   | afiseaza\n"
+        "----+-------+---------------+-----+-----+---------\n"
+        "  1 |     4 | citeste a, b  | 12* | 18* |\n"
+        "  2 |    10 | scrie a       | 6*  | 18  | 6\n",
+        table.text());
 }
 
 TEST(TraceTable, CellsAreCutToFitAndKeepOneLine)

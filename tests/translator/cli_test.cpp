@@ -101,9 +101,9 @@ TEST(Cli, WriteErrorsOnTheOutputFilesAreReported)
     if (!fs::exists("/dev/full"))
         GTEST_SKIP() << "no /dev/full";
     struct Row {
-        const char* full;        // the output file that lands on the full device
+        const char* full;  // the output file that lands on the full device
         std::string source;
-        const char* output;      // what mirtal prints
+        const char* output;  // what mirtal prints
     };
     const Row rows[] = {
         {"prog.c", kStartStop, "Eroare la scrierea fisierului prog.c\n"},
@@ -122,12 +122,12 @@ TEST(Cli, WriteErrorsOnTheOutputFilesAreReported)
 TEST(Cli, OutputNamesDropTheExtensionAmongTheLastFourCharacters)
 {
     struct Row {
-        std::string source;   // the argument, a file in the run's folder
-        std::string stem;     // the output files are stem.c and stem.msg
+        std::string source;  // the argument, a file in the run's folder
+        std::string stem;    // the output files are stem.c and stem.msg
     };
     const std::vector<Row> rows = {
-        {"TEST.PSC", "TEST"}, {"TEST", "TEST"},   {"prog.psc", "prog"}, {"a.b.psc", "a.b"},
-        {"prog.x", "prog"},   {"pr.g.x", "pr"},   {"prog.text", "prog.text"},
+        {"TEST.PSC", "TEST"}, {"TEST", "TEST"}, {"prog.psc", "prog"},       {"a.b.psc", "a.b"},
+        {"prog.x", "prog"},   {"pr.g.x", "pr"}, {"prog.text", "prog.text"},
     };
     for (const Row& row : rows) {
         TempDir dir;
@@ -191,9 +191,9 @@ TEST(Cli, ExitStatusTellsErrorsFromSuccess)
     };
     const std::vector<Row> rows = {
         {kStartStop, 0},
-        {"start\r\n", 3},              // no stop
-        {"start\r\n@\r\nstop\r\n", 3}, // a numbered error
-        {"start\r\nstop ;\r\n", 3},    // a lexical error
+        {"start\r\n", 3},               // no stop
+        {"start\r\n@\r\nstop\r\n", 3},  // a numbered error
+        {"start\r\nstop ;\r\n", 3},     // a lexical error
     };
     for (const Row& row : rows) {
         TempDir dir;

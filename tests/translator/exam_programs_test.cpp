@@ -190,9 +190,7 @@ const ExamProgram kPastedForms[] = {
      "k←7\n"
      "scrie k, ‘ ‘, ‘x’, ’y’, ‘z‘\n",
      "", "7 xyz"},
-    {"typographic_string_quotes",
-     "scrie “unu”, ”doi”, „trei”, \"patru\"\n",
-     "", "unudoitreipatru"},
+    {"typographic_string_quotes", "scrie “unu”, ”doi”, „trei”, \"patru\"\n", "", "unudoitreipatru"},
     {"dashes_as_minus",
      "citește m, n\n"
      "scrie m–n, ' ', m−n, ' ', –m\n",

@@ -46,8 +46,8 @@ TEST_P(Example, RunsWithTheExpectedOutput)
     EXPECT_EQ(std::string::npos, messages.find("Eroare")) << messages;
 
     const fs::path log = work.path() / "gcc.log";
-    const int compiled = RunProgram(work.path(), {"gcc", "-x", "c", "-w", name + ".c", "-lm", "-o", "prog"},
-                                    "/dev/null", log);
+    const int compiled =
+        RunProgram(work.path(), {"gcc", "-x", "c", "-w", name + ".c", "-lm", "-o", "prog"}, "/dev/null", log);
     ASSERT_EQ(0, compiled) << ReadBytes(log) << ReadBytes(work.path() / (name + ".c"));
 
     const fs::path inputFile = kExpectedDir / (name + ".in");
@@ -61,7 +61,8 @@ TEST_P(Example, RunsWithTheExpectedOutput)
 std::string ExampleTestName(const ::testing::TestParamInfo<std::string>& info)
 {
     std::string name = info.param;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 

@@ -145,14 +145,16 @@ TEST_P(GoldenCase, TranslatesAsExpected)
     if (fs::exists(caseDir / "expected.stdout"))
         ExpectSameText("standard output", ReadBytes(caseDir / "expected.stdout"), run.output);
     if (fs::exists(caseDir / "expected.c"))
-        ExpectSameText("source.c", ReadBytes(caseDir / "expected.c"), NormaliseDate(ReadBytes(work.path() / "source.c")));
+        ExpectSameText("source.c", ReadBytes(caseDir / "expected.c"),
+                       NormaliseDate(ReadBytes(work.path() / "source.c")));
     ExpectSameText("source.msg", ReadBytes(caseDir / "expected.msg"), ReadBytes(work.path() / "source.msg"));
 }
 
 std::string CaseTestName(const ::testing::TestParamInfo<std::string>& info)
 {
     std::string name = fs::path(info.param).filename().string();
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return "case_" + name;
 }
 

@@ -121,7 +121,7 @@ TEST(IDList, RoutineKeepsItsParameterWords)
     IDList list;
     ID* routine = list.AddID("p", kGlobal);
     routine->bRoutine = true;
-    routine->wType = 2 * 256;   // a procedure with two parameters
+    routine->wType = 2 * 256;  // a procedure with two parameters
     routine->pInfo = {TY_INT, TY_INT + TY_ARRAY};
     routine->bUtil = UTIL_INIT | UTIL_USED;
     const ID* found = list.GetID("p", kGlobal);

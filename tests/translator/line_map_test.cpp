@@ -156,8 +156,8 @@ std::string WithCrLf(const std::string& text)
 
 struct LineTableCase {
     const char* name;
-    const char* source;          // LF line ends; written with CR LF
-    std::set<int> codeLines;     // the pseudocode lines that hold code
+    const char* source;       // LF line ends; written with CR LF
+    std::set<int> codeLines;  // the pseudocode lines that hold code
 };
 
 const LineTableCase kLineTableCases[] = {
@@ -268,15 +268,16 @@ TEST(LineMap, VariableListNamesEachVariableWithItsRoutineTypeAndDimensions)
         const LineMapRequested request;
         ASSERT_EQ(0, RunMirtal(dir.path(), {"prog.psc"}).status);
     }
-    EXPECT_EQ("\tglobal\tv\tint\t[100]\n"
-              "\tglobal\tn\tint\t\n"
-              "\tglobal\ti\tint\t\n"
-              "sorteaza\tparametru\ta\tint\t[]\n"
-              "sorteaza\tparametru\tm\tint\t\n"
-              "sorteaza\tlocal\tp\tint\t\n"
-              "sorteaza\tlocal\tq\tint\t\n"
-              "sorteaza\tlocal\tt\tint\t\n",
-              ReadBytes(dir.path() / "prog.var"));
+    EXPECT_EQ(
+        "\tglobal\tv\tint\t[100]\n"
+        "\tglobal\tn\tint\t\n"
+        "\tglobal\ti\tint\t\n"
+        "sorteaza\tparametru\ta\tint\t[]\n"
+        "sorteaza\tparametru\tm\tint\t\n"
+        "sorteaza\tlocal\tp\tint\t\n"
+        "sorteaza\tlocal\tq\tint\t\n"
+        "sorteaza\tlocal\tt\tint\t\n",
+        ReadBytes(dir.path() / "prog.var"));
 }
 
 TEST(LineMap, MainLocalsAndMatricesAreListedUnderMain)

@@ -9,7 +9,7 @@ namespace {
 using namespace mirtal_test;
 
 constexpr int kOperators = 100000;
-constexpr int kDeepest = 256;   // deeper nesting of brackets is refused
+constexpr int kDeepest = 256;  // deeper nesting of brackets is refused
 constexpr const char* kTooComplicated = "Linia 5: Eroare - expresie prea complicata\n";
 
 std::string Nested(const std::string& open, const std::string& inner, const std::string& close, int depth)
@@ -20,15 +20,15 @@ std::string Nested(const std::string& open, const std::string& inner, const std:
 // Translates a program whose fifth line is `line`, after a, x and v are declared and read.
 Translation Translate(const std::string& line)
 {
-    return TranslateSource("int a, v[10]\r\nfloat x\r\nstart\r\nciteste a, x, v[0]\r\n" + line +
-                               "\r\nscrie a, x, v[0]\r\nstop\r\n",
-                           "long");
+    return TranslateSource(
+        "int a, v[10]\r\nfloat x\r\nstart\r\nciteste a, x, v[0]\r\n" + line + "\r\nscrie a, x, v[0]\r\nstop\r\n",
+        "long");
 }
 
 struct AcceptedLine {
     const char* what;
     std::string line;
-    std::string cLine;   // the statement as it must stand in the C file
+    std::string cLine;  // the statement as it must stand in the C file
 };
 
 TEST(LongLines, TranslateInFull)

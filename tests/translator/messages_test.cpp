@@ -19,14 +19,14 @@ const fs::path kSourceDir(MIRTAL_SOURCE_DIR);
 // follows a failed allocation of the tokens, need an allocation to fail; a write error
 // needs a full disk (the command-line test writes to /dev/full).
 const std::set<std::string> kNotFromCases = {
-    "kWrongArgCount",     "kInitFailed",         "kCannotOpenSourceBefore", "kCannotOpenSourceAfter",
-    "kNoMemoryForSource", "kCannotCreateOutput", "kNoMemoryForTokens",      "kMissingStart",
-    "kCannotWriteOutput",
+    "kWrongArgCount",         "kInitFailed",        "kCannotOpenSourceBefore",
+    "kCannotOpenSourceAfter", "kNoMemoryForSource", "kCannotCreateOutput",
+    "kNoMemoryForTokens",     "kMissingStart",      "kCannotWriteOutput",
 };
 
 struct Text {
     std::string name;
-    std::string text;   // without a final newline
+    std::string text;  // without a final newline
 };
 
 std::vector<Text> CatalogueTexts()

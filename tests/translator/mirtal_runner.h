@@ -27,13 +27,19 @@ inline fs::path MirtalBinary()
 // The shared file helpers under the names the translator's tests use.
 using TempDir = test_files::TempFolder;
 
-inline std::string ReadBytes(const fs::path& path) { return test_files::readFile(path); }
+inline std::string ReadBytes(const fs::path& path)
+{
+    return test_files::readFile(path);
+}
 
-inline void WriteBytes(const fs::path& path, const std::string& bytes) { test_files::writeFile(path, bytes); }
+inline void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    test_files::writeFile(path, bytes);
+}
 
 struct RunResult {
-    int status = -1;       // the exit status, -1 when the program did not exit normally
-    std::string output;    // what it wrote to standard output
+    int status = -1;     // the exit status, -1 when the program did not exit normally
+    std::string output;  // what it wrote to standard output
 };
 
 // Runs mirtal with the arguments in folder dir, without a shell.
@@ -67,7 +73,7 @@ inline RunResult RunMirtal(const fs::path& dir, const std::vector<std::string>& 
 // Runs argv (searched on PATH) in dir with standard input and output taken from and given to files;
 // returns the exit status, or -1 when the program did not exit normally.
 inline int RunProgram(const fs::path& dir, const std::vector<std::string>& args, const fs::path& input,
-                       const fs::path& output)
+                      const fs::path& output)
 {
     std::vector<char*> argv;
     for (const std::string& arg : args)
@@ -77,8 +83,7 @@ inline int RunProgram(const fs::path& dir, const std::vector<std::string>& args,
     if (child == 0) {
         const int in = open(input.c_str(), O_RDONLY);
         const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (in < 0 || out < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 ||
-            chdir(dir.c_str()) != 0)
+        if (in < 0 || out < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 || chdir(dir.c_str()) != 0)
             _exit(127);
         execvp(argv[0], argv.data());
         _exit(127);

@@ -25,18 +25,18 @@ enum class Base { Char, Int, Float };
 struct Var {
     std::string name;
     Base base = Base::Int;
-    std::vector<int> sizes;   // empty for a scalar
+    std::vector<int> sizes;  // empty for a scalar
 };
 
 struct Param {
     Base base = Base::Int;
-    bool array = false;   // one dimension, written NAME[]
+    bool array = false;  // one dimension, written NAME[]
 };
 
 struct Routine {
     std::string name;
-    bool function = false;   // functie, else procedura
-    bool real = false;       // a functie whose top-level intoarce lines return real values
+    bool function = false;  // functie, else procedura
+    bool real = false;      // a functie whose top-level intoarce lines return real values
     std::vector<Param> params;
 };
 
@@ -76,7 +76,10 @@ private:
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     bool Chance(int percent) { return Between(1, 100) <= percent; }
     template <typename T>
-    const T& Pick(const std::vector<T>& items) { return items[static_cast<std::size_t>(Between(0, static_cast<int>(items.size()) - 1))]; }
+    const T& Pick(const std::vector<T>& items)
+    {
+        return items[static_cast<std::size_t>(Between(0, static_cast<int>(items.size()) - 1))];
+    }
 
     // One source line, now and then after an empty line or with a comment. No
     // empty line goes before altfel or @: a conditional statement with a
@@ -103,7 +106,7 @@ private:
     // A fresh name; now and then one that C or its headers take, which the C file must respell.
     std::string NewName(const char* prefix)
     {
-        static const std::vector<std::string> kCWords = {"y0",   "y1",   "j0",   "exp",  "log",    "round", "case",
+        static const std::vector<std::string> kCWords = {"y0",   "y1",     "j0",    "exp", "log",    "round", "case",
                                                          "main", "printf", "linux", "EOF", "double", "__x"};
         ++names_;
         if (Chance(10) && takenCWords_.insert(kCWords[static_cast<std::size_t>(names_) % kCWords.size()]).second)
@@ -174,7 +177,7 @@ private:
             scope_.push_back(var);
         }
         Line(0, header + ")");
-        routines_.push_back(routine);   // visible in its own body: recursion
+        routines_.push_back(routine);  // visible in its own body: recursion
         inRoutine_ = &routines_.back();
         Locals(1);
         const int statements = Between(1, 6);
@@ -356,12 +359,12 @@ private:
 
     std::string Comparison(int depth)
     {
-        static const std::vector<std::string> kRelations = {" < ", " > ", " <= ", " >= ", " == ", " != ",
-                                                            " egal ", " diferit "};
+        static const std::vector<std::string> kRelations = {
+            " < ", " > ", " <= ", " >= ", " == ", " != ", " egal ", " diferit "};
         switch (Between(0, 3)) {
-        case 0:   // a plain arithmetic expression is a condition too
+        case 0:  // a plain arithmetic expression is a condition too
             return IntExpr(depth);
-        case 1:   // a leading group that begins an arithmetic operand
+        case 1:  // a leading group that begins an arithmetic operand
             return "(" + Expr(depth + 1) + ") * 2" + Pick(kRelations) + Expr(depth);
         default:
             return Expr(depth) + Pick(kRelations) + Expr(depth);
@@ -510,8 +513,8 @@ private:
             break;
         case 2:
             if (inRoutine_ != nullptr && Chance(30)) {
-                Line(indent, inRoutine_->function ? "intoarce " + (inRoutine_->real ? FloatExpr(0) : IntExpr(0))
-                                                  : "intoarce");
+                Line(indent,
+                     inRoutine_->function ? "intoarce " + (inRoutine_->real ? FloatExpr(0) : IntExpr(0)) : "intoarce");
                 break;
             }
             Line(indent, Input());
@@ -545,7 +548,7 @@ private:
     {
         const std::string head = "daca " + Condition(0) + " atunci";
         const bool thenBlock = Chance(50);
-        const int elseForm = Between(0, 2);   // 0 none, 1 same line, 2 block
+        const int elseForm = Between(0, 2);  // 0 none, 1 same line, 2 block
         if (thenBlock) {
             Line(indent, head);
             Block(indent + 1, depth + 1);
@@ -645,15 +648,20 @@ GccResult CheckSyntax(const fs::path& dir, const std::vector<std::string>& files
 std::string Mutate(std::string text, unsigned seed)
 {
     static const std::vector<std::string> kPieces = {
-        " % 1.5", "[1.5]", " % 2", "010", "@\r\n", "\"a\\\"", "'\\'", "'''", "[0]", " 2.5", "(", ")",
-        "stop\r\n", "repeta\r\n", "daca 1 atunci\r\n", " executa", ",", "-", "%", "\"\\x\"", " atunci",
-        "altfel\r\n", "sfarsit\r\n", "[1]", " * 1.5", " = ", "0", "\n",
+        " % 1.5",   "[1.5]",      " % 2",        "010",        "@\r\n",
+        "\"a\\\"",  "'\\'",       "'''",         "[0]",        " 2.5",
+        "(",        ")",          "stop\r\n",    "repeta\r\n", "daca 1 atunci\r\n",
+        " executa", ",",          "-",           "%",          "\"\\x\"",
+        " atunci",  "altfel\r\n", "sfarsit\r\n", "[1]",        " * 1.5",
+        " = ",      "0",          "\n",
     };
     std::mt19937 random(seed ^ 0x5bd1e995u);
-    const auto below = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    const auto below = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
     const int faults = 1 + static_cast<int>(below(3));
     for (int f = 0; f < faults && !text.empty(); ++f) {
-        std::vector<std::size_t> starts = {0};   // the offsets where lines begin
+        std::vector<std::size_t> starts = {0};  // the offsets where lines begin
         for (std::size_t i = 0; i + 1 < text.size(); ++i) {
             if (text[i] == '\n')
                 starts.push_back(i + 1);
@@ -691,7 +699,10 @@ std::string Mutate(std::string text, unsigned seed)
     return text;
 }
 
-std::string ProgramName(unsigned seed) { return "p" + std::to_string(seed); }
+std::string ProgramName(unsigned seed)
+{
+    return "p" + std::to_string(seed);
+}
 
 // Translates the programs of one batch; returns the names of their C files.
 std::vector<std::string> TranslateBatch(const fs::path& dir, unsigned firstSeed, unsigned count)

@@ -17,46 +17,54 @@
 namespace {
 
 // The current window when it has an editor, else null.
-TEditWindow* editorWindow(const TEditorApp& app) {
+TEditWindow* editorWindow(const TEditorApp& app)
+{
     TEditWindow* window = app.currentWindow();
     return window && window->editor() ? window : nullptr;
 }
 
 // Makes the window current again: closing a box or resuming can leave
 // another window in front of it.
-void bringBack(TEditWindow& window) {
+void bringBack(TEditWindow& window)
+{
     finalcut::FWindow::raiseWindow(&window);
     window.activateDialog();
     window.redraw();
 }
 
-bool askYes(TEditWindow& window, const std::string& question) {
+bool askYes(TEditWindow& window, const std::string& question)
+{
     const bool yes = messageBox(question, mfConfirmation | mfYesButton | mfNoButton) == cmYes;
     bringBack(window);
     return yes;
 }
 
-void inform(TEditWindow& window, const std::string& text) {
+void inform(TEditWindow& window, const std::string& text)
+{
     messageBox(text, mfInformation | mfOKButton);
     bringBack(window);
 }
 
-void report(TEditWindow& window, const std::string& text) {
+void report(TEditWindow& window, const std::string& text)
+{
     messageBox(text, mfError | mfOKButton);
     bringBack(window);
 }
 
 // The summary of a step on a line of its own.
-void sayOnItsOwnLine(const std::string& text) {
+void sayOnItsOwnLine(const std::string& text)
+{
     platform::startFreshLine();
     std::fputs((text + "\n").c_str(), stdout);
 }
 
 }  // namespace
 
-bool TEditorApp::runHandedOver(TEditWindow& window, const std::function<void()>& steps) {
+bool TEditorApp::runHandedOver(TEditWindow& window, const std::function<void()>& steps)
+{
     // Whatever the editor could not save (it said so) must not be built from an older copy.
-    if (!window.editor()->save()) return false;
+    if (!window.editor()->save())
+        return false;
     programsRan = true;
     suspend();
     platform::runCommandLine(build::clearCommand());
@@ -70,7 +78,8 @@ bool TEditorApp::runHandedOver(TEditWindow& window, const std::function<void()>&
     return true;
 }
 
-TEditorApp::BuildResult TEditorApp::translateFile(TEditWindow& window, bool forExecute) {
+TEditorApp::BuildResult TEditorApp::translateFile(TEditWindow& window, bool forExecute)
+{
     const std::string name = window.getTitle();
     if (build::kindOf(name) != build::FileKind::pseudocode) {
         inform(window, build::cannotTranslateText(name));
@@ -87,18 +96,23 @@ TEditorApp::BuildResult TEditorApp::translateFile(TEditWindow& window, bool forE
         stopped = build::exitCodeOf(status) != 0 || counts.errors > 0;
         sayOnItsOwnLine(build::translationSummary(counts, stopped));
     });
-    if (!ran) return BuildResult::notRun;
-    if (stopped && forExecute) report(window, texts::translationFailedText);
+    if (!ran)
+        return BuildResult::notRun;
+    if (stopped && forExecute)
+        report(window, texts::translationFailedText);
     // Both offers stand whatever the first answer was; the file's window becomes current.
     TEditWindow* current = &window;
     for (const auto& file : {messages, build::cFileOf(stem)}) {
-        if (!askYes(*current, build::openQuestion(file))) continue;
-        if (TEditWindow* opened = showFile(file)) current = opened;
+        if (!askYes(*current, build::openQuestion(file)))
+            continue;
+        if (TEditWindow* opened = showFile(file))
+            current = opened;
     }
     return stopped ? BuildResult::failed : BuildResult::succeeded;
 }
 
-TEditorApp::BuildResult TEditorApp::compileFile(TEditWindow& window) {
+TEditorApp::BuildResult TEditorApp::compileFile(TEditWindow& window)
+{
     const std::string name = window.getTitle();
     if (build::kindOf(name) != build::FileKind::cSource) {
         inform(window, build::cannotCompileText(name));
@@ -114,11 +128,13 @@ TEditorApp::BuildResult TEditorApp::compileFile(TEditWindow& window) {
         exitCode = build::exitCodeOf(platform::runCommandLine(build::compileCommand(setting.command, name)));
         sayOnItsOwnLine(build::compileSummary(exitCode));
     });
-    if (!ran) return BuildResult::notRun;
+    if (!ran)
+        return BuildResult::notRun;
     return exitCode == 0 ? BuildResult::succeeded : BuildResult::failed;
 }
 
-void TEditorApp::runProgramOf(TEditWindow& window) {
+void TEditorApp::runProgramOf(TEditWindow& window)
+{
     const std::string program = build::stemOf(window.getTitle());
     if (!build::isProgramFile(program)) {
         report(window, build::notCompiledText(program));
@@ -130,16 +146,21 @@ void TEditorApp::runProgramOf(TEditWindow& window) {
     });
 }
 
-void TEditorApp::Test1() {
-    if (TEditWindow* window = editorWindow(*this)) translateFile(*window, false);
+void TEditorApp::Test1()
+{
+    if (TEditWindow* window = editorWindow(*this))
+        translateFile(*window, false);
 }
 
-void TEditorApp::Test2() {
-    if (TEditWindow* window = editorWindow(*this)) compileFile(*window);
+void TEditorApp::Test2()
+{
+    if (TEditWindow* window = editorWindow(*this))
+        compileFile(*window);
 }
 
-void TEditorApp::Test3() {
-    if (debugSessionOpen()) {   // while a session is open, Ctrl+F9 runs to the next breakpoint
+void TEditorApp::Test3()
+{
+    if (debugSessionOpen()) {  // while a session is open, Ctrl+F9 runs to the next breakpoint
         debugContinue();
         return;
     }
@@ -147,23 +168,26 @@ void TEditorApp::Test3() {
     while (TEditWindow* window = editorWindow(*this)) {
         const std::string name = window->getTitle();
         switch (build::kindOf(name)) {
-            case build::FileKind::cSource:
-                if (askYes(*window, build::compileQuestion(name))) {
-                    const BuildResult result = compileFile(*window);
-                    if (result == BuildResult::failed) report(*window, texts::compileFailedText);
-                    if (result != BuildResult::succeeded) return;
-                }
-                break;
-            case build::FileKind::pseudocode:
-                if (askYes(*window, build::translateQuestion(name))) {
-                    if (translateFile(*window, true) != BuildResult::succeeded) return;
-                    continue;
-                }
-                break;
-            default:
-                inform(*window, name);
-                inform(*window, build::useSourcesText);
-                return;
+        case build::FileKind::cSource:
+            if (askYes(*window, build::compileQuestion(name))) {
+                const BuildResult result = compileFile(*window);
+                if (result == BuildResult::failed)
+                    report(*window, texts::compileFailedText);
+                if (result != BuildResult::succeeded)
+                    return;
+            }
+            break;
+        case build::FileKind::pseudocode:
+            if (askYes(*window, build::translateQuestion(name))) {
+                if (translateFile(*window, true) != BuildResult::succeeded)
+                    return;
+                continue;
+            }
+            break;
+        default:
+            inform(*window, name);
+            inform(*window, build::useSourcesText);
+            return;
         }
         runProgramOf(*window);
         return;

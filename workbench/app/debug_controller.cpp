@@ -22,21 +22,28 @@ constexpr std::chrono::milliseconds kInputPatience{300};
 
 DebugController::DebugController(TEditorApp& app) : app_{app} {}
 
-DebugController::~DebugController() { engine_.end(); }
+DebugController::~DebugController()
+{
+    engine_.end();
+}
 
-TEditWindow* DebugController::sourceWindow() const {
+TEditWindow* DebugController::sourceWindow() const
+{
     for (TEditWindow* window : app_.windows())
-        if (window == window_) return window;
+        if (window == window_)
+            return window;
     return nullptr;
 }
 
-TProgramOutput& DebugController::output() {
+TProgramOutput& DebugController::output()
+{
     if (!output_)
         output_ = new TProgramOutput{app_.deskTop(), [this](const std::string& text) { engine_.typeToProgram(text); }};
     return *output_;
 }
 
-void DebugController::report(const std::string& text, unsigned flags) {
+void DebugController::report(const std::string& text, unsigned flags)
+{
     messageBox(text, flags | mfOKButton);
     if (TEditWindow* window = sourceWindow()) {
         finalcut::FWindow::raiseWindow(window);
@@ -46,17 +53,20 @@ void DebugController::report(const std::string& text, unsigned flags) {
     }
 }
 
-void DebugController::placeWindows(TEditWindow& window) {
+void DebugController::placeWindows(TEditWindow& window)
+{
     const auto area = app_.deskTop()->extent();
     const std::size_t height = area.getHeight();
     const std::size_t below = height >= 12 ? height / 3 : 0;
-    if (below == 0) return;   // too little room: the output window keeps its place
+    if (below == 0)
+        return;  // too little room: the output window keeps its place
     window.setGeometry(area.getPos(), finalcut::FSize{area.getWidth(), height - below});
     output().setGeometry(finalcut::FPoint{area.getX1(), area.getY1() + int(height - below)},
                          finalcut::FSize{area.getWidth(), below});
 }
 
-bool DebugController::startSession(std::size_t firstLine) {
+bool DebugController::startSession(std::size_t firstLine)
+{
     TEditWindow* window = app_.currentWindow();
     if (!window || !window->editor() || build::kindOf(window->editor()->fileName()) != build::FileKind::pseudocode) {
         messageBox(texts::debugNeedsSourceText, mfInformation | mfOKButton);
@@ -78,7 +88,8 @@ bool DebugController::startSession(std::size_t firstLine) {
         if (!built.ok) {
             // The messages join the translator's, where Enter jumps to their lines.
             std::ofstream messages(build::messageFileOf(stem), std::ios::app | std::ios::binary);
-            for (const std::string& message : built.messages) messages << message << '\n';
+            for (const std::string& message : built.messages)
+                messages << message << '\n';
             messages.close();
             app_.showFile(build::messageFileOf(stem));
             return false;
@@ -99,7 +110,7 @@ bool DebugController::startSession(std::size_t firstLine) {
     output().clearText();
     output().show();
     finalcut::FWindow::raiseWindow(window);
-    finalcut::FWindow::raiseWindow(output_);   // in front, the keys staying with the source
+    finalcut::FWindow::raiseWindow(output_);  // in front, the keys staying with the source
     window->activateDialog();
     window->editor()->setFocus();
     runningSince_ = std::chrono::steady_clock::now();
@@ -107,7 +118,8 @@ bool DebugController::startSession(std::size_t firstLine) {
     return true;
 }
 
-void DebugController::stepInto() {
+void DebugController::stepInto()
+{
     if (!engine_.active()) {
         startSession(0);
         return;
@@ -116,7 +128,8 @@ void DebugController::stepInto() {
     engine_.stepInto();
 }
 
-void DebugController::stepOver() {
+void DebugController::stepOver()
+{
     if (!engine_.active()) {
         startSession(0);
         return;
@@ -125,49 +138,61 @@ void DebugController::stepOver() {
     engine_.stepOver();
 }
 
-void DebugController::runToCursor() {
+void DebugController::runToCursor()
+{
     TEditWindow* window = app_.currentWindow();
     const std::size_t line = window && window->editor() ? window->editor()->cursorLine() + 1 : 0;
     if (!engine_.active()) {
-        if (line != 0) startSession(line);
+        if (line != 0)
+            startSession(line);
         return;
     }
     runningSince_ = std::chrono::steady_clock::now();
     engine_.runToLine(line);
 }
 
-void DebugController::stepOut() {
+void DebugController::stepOut()
+{
     runningSince_ = std::chrono::steady_clock::now();
     engine_.stepOut();
 }
 
-void DebugController::continueRun() {
+void DebugController::continueRun()
+{
     runningSince_ = std::chrono::steady_clock::now();
     engine_.continueRun();
 }
 
-void DebugController::stopProgram() {
-    if (!engine_.active()) return;
+void DebugController::stopProgram()
+{
+    if (!engine_.active())
+        return;
     engine_.end();
     report(texts::programEndedText, mfInformation);
 }
 
-void DebugController::toggleBreakpoint() {
+void DebugController::toggleBreakpoint()
+{
     TEditWindow* window = app_.currentWindow();
-    if (!window || !window->editor()) return;
+    if (!window || !window->editor())
+        return;
     const std::size_t line = window->editor()->cursorLine() + 1;
     if (engine_.active()) {
         engine_.toggleBreakpoint(line);
         return;
     }
-    if (!breakpoints_.erase(line)) breakpoints_.insert(line);
+    if (!breakpoints_.erase(line))
+        breakpoints_.insert(line);
 }
 
-void DebugController::showLine(std::size_t line) {
+void DebugController::showLine(std::size_t line)
+{
     TEditWindow* window = sourceWindow();
-    if (!window || line == 0) return;
+    if (!window || line == 0)
+        return;
     finalcut::FWindow::raiseWindow(window);
-    if (output_ && output_->isShown()) finalcut::FWindow::raiseWindow(output_);
+    if (output_ && output_->isShown())
+        finalcut::FWindow::raiseWindow(output_);
     window->activateDialog();
     // The cursor marks the line; a selection would be replaced by the next key typed.
     window->editor()->setCursorAt(line - 1, 0);
@@ -175,37 +200,40 @@ void DebugController::showLine(std::size_t line) {
     window->editor()->setFocus();
     finalcut::FApplication::setKeyboardWidget(window->editor());
     window->redraw();
-    if (output_ && output_->isShown()) output_->redraw();
+    if (output_ && output_->isShown())
+        output_->redraw();
 }
 
-void DebugController::service() {
-    if (engine_.state() == rundebug::DebugEngine::State::idle) return;
+void DebugController::service()
+{
+    if (engine_.state() == rundebug::DebugEngine::State::idle)
+        return;
     for (const rundebug::DebugEvent& event : engine_.service(0)) {
         switch (event.kind) {
-            case rundebug::DebugEvent::Kind::output:
-                output().append(event.text);
-                break;
-            case rundebug::DebugEvent::Kind::stopped:
-                showLine(event.line);
-                refreshWatches();
-                break;
-            case rundebug::DebugEvent::Kind::fault:
-                showLine(event.line);
-                refreshWatches();
-                report(event.text, mfError);
-                break;
-            case rundebug::DebugEvent::Kind::value:
-                takeValue(event);
-                break;
-            case rundebug::DebugEvent::Kind::ended:
-            case rundebug::DebugEvent::Kind::failed:
-                report(event.text, event.kind == rundebug::DebugEvent::Kind::ended ? mfInformation : mfError);
-                break;
-            case rundebug::DebugEvent::Kind::breakpoints:
-                breakpoints_ = engine_.breakpointLines();
-                break;
-            default:
-                break;
+        case rundebug::DebugEvent::Kind::output:
+            output().append(event.text);
+            break;
+        case rundebug::DebugEvent::Kind::stopped:
+            showLine(event.line);
+            refreshWatches();
+            break;
+        case rundebug::DebugEvent::Kind::fault:
+            showLine(event.line);
+            refreshWatches();
+            report(event.text, mfError);
+            break;
+        case rundebug::DebugEvent::Kind::value:
+            takeValue(event);
+            break;
+        case rundebug::DebugEvent::Kind::ended:
+        case rundebug::DebugEvent::Kind::failed:
+            report(event.text, event.kind == rundebug::DebugEvent::Kind::ended ? mfInformation : mfError);
+            break;
+        case rundebug::DebugEvent::Kind::breakpoints:
+            breakpoints_ = engine_.breakpointLines();
+            break;
+        default:
+            break;
         }
     }
     const bool waiting = engine_.state() == rundebug::DebugEngine::State::running &&
@@ -219,10 +247,12 @@ void DebugController::service() {
         output_->redraw();
         outputFocused_ = true;
     }
-    if (engine_.state() == rundebug::DebugEngine::State::stopped) outputFocused_ = false;
+    if (engine_.state() == rundebug::DebugEngine::State::stopped)
+        outputFocused_ = false;
 }
 
-TWatchWindow& DebugController::watchWindow() {
+TWatchWindow& DebugController::watchWindow()
+{
     if (!watch_) {
         watch_ = new TWatchWindow{app_.deskTop()};
         const auto area = app_.deskTop()->extent();
@@ -233,9 +263,11 @@ TWatchWindow& DebugController::watchWindow() {
     return *watch_;
 }
 
-std::string DebugController::askExpression(const char* title) {
+std::string DebugController::askExpression(const char* title)
+{
     std::string expression;
-    if (execDialog(createExpressionDialog(title), expression) == cmCancel) expression.clear();
+    if (execDialog(createExpressionDialog(title), expression) == cmCancel)
+        expression.clear();
     if (TEditWindow* window = sourceWindow()) {
         window->activateDialog();
         window->editor()->setFocus();
@@ -243,9 +275,11 @@ std::string DebugController::askExpression(const char* title) {
     return expression;
 }
 
-void DebugController::addWatch() {
+void DebugController::addWatch()
+{
     const std::string expression = askExpression(texts::watchTitle);
-    if (expression.empty()) return;
+    if (expression.empty())
+        return;
     watches_.push_back({expression, std::string(), false});
     watchWindow().setRows(watches_);
     watchWindow().show();
@@ -253,31 +287,40 @@ void DebugController::addWatch() {
     refreshWatches();
 }
 
-void DebugController::evaluate() {
-    if (engine_.state() != rundebug::DebugEngine::State::stopped) return;
+void DebugController::evaluate()
+{
+    if (engine_.state() != rundebug::DebugEngine::State::stopped)
+        return;
     evaluated_ = askExpression(texts::evaluateTitle);
-    if (!evaluated_.empty()) evaluation_ = engine_.evaluate(evaluated_);
+    if (!evaluated_.empty())
+        evaluation_ = engine_.evaluate(evaluated_);
 }
 
-void DebugController::refreshWatches() {
-    if (engine_.state() != rundebug::DebugEngine::State::stopped) return;
+void DebugController::refreshWatches()
+{
+    if (engine_.state() != rundebug::DebugEngine::State::stopped)
+        return;
     watchRequests_.clear();
-    for (std::size_t row = 0; row < watches_.size(); ++row) watchRequests_[engine_.evaluate(watches_[row].expression)] = row;
+    for (std::size_t row = 0; row < watches_.size(); ++row)
+        watchRequests_[engine_.evaluate(watches_[row].expression)] = row;
 }
 
-void DebugController::takeValue(const rundebug::DebugEvent& event) {
+void DebugController::takeValue(const rundebug::DebugEvent& event)
+{
     if (event.id != 0 && event.id == evaluation_) {
         evaluation_ = 0;
         report(evaluated_ + " = " + (event.ok ? event.text : std::string(texts::unknownValueText)), mfInformation);
         return;
     }
     const auto request = watchRequests_.find(event.id);
-    if (request == watchRequests_.end() || request->second >= watches_.size()) return;
+    if (request == watchRequests_.end() || request->second >= watches_.size())
+        return;
     WatchRow& row = watches_[request->second];
     const std::string value = event.ok ? event.text : std::string(texts::unknownValueText);
     row.changed = !row.value.empty() && row.value != value;
     row.value = value;
     watchRequests_.erase(request);
     watchWindow().setRows(watches_);
-    if (watch_->isShown()) finalcut::FWindow::raiseWindow(watch_);
+    if (watch_->isShown())
+        finalcut::FWindow::raiseWindow(watch_);
 }

@@ -46,7 +46,7 @@ public:
 private:
     // Builds when needed and starts a session on the current window; false when it cannot.
     bool startSession(std::size_t firstLine);
-    TEditWindow* sourceWindow() const;   // the session's window, if it is still open
+    TEditWindow* sourceWindow() const;  // the session's window, if it is still open
     void showLine(std::size_t line);
     void report(const std::string& text, unsigned flags);
     TProgramOutput& output();
@@ -64,12 +64,12 @@ private:
     rundebug::DebugEngine engine_;
     TEditWindow* window_{nullptr};
     std::string source_;
-    std::set<std::size_t> breakpoints_;   // asked for before a session opens
-    TProgramOutput* output_{nullptr};     // made at the first session, owned by the desktop
-    TWatchWindow* watch_{nullptr};        // made at the first watch, owned by the desktop
+    std::set<std::size_t> breakpoints_;  // asked for before a session opens
+    TProgramOutput* output_{nullptr};    // made at the first session, owned by the desktop
+    TWatchWindow* watch_{nullptr};       // made at the first watch, owned by the desktop
     std::vector<WatchRow> watches_{};
-    std::map<long, std::size_t> watchRequests_{};   // evaluation id -> watch row
-    long evaluation_{0};                  // the id of the Ctrl+F4 evaluation awaited, 0 for none
+    std::map<long, std::size_t> watchRequests_{};  // evaluation id -> watch row
+    long evaluation_{0};                           // the id of the Ctrl+F4 evaluation awaited, 0 for none
     std::string evaluated_{};
     std::chrono::steady_clock::time_point runningSince_{};
     bool outputFocused_{false};

@@ -14,7 +14,8 @@
 namespace {
 
 // The framework draws no line characters under the C locale unless told the terminal's.
-void useUtf8UnderCLocale() {
+void useUtf8UnderCLocale()
+{
     const char* locale = std::setlocale(LC_CTYPE, "");
     if (!locale || std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0)
         setenv("XTERM_LOCALE", "C.UTF-8", 0);
@@ -22,7 +23,8 @@ void useUtf8UnderCLocale() {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     const auto arguments = command_line::parse({argv + 1, argv + argc});
     if (arguments.usageWanted) {
         std::fputs(texts::usageText, stdout);
@@ -36,10 +38,12 @@ int main(int argc, char* argv[]) {
     finalcut::FStartOptions::getInstance().terminal_data_request = false;
     // The screen library sees the program's name and its own options, nothing it could take a file name for.
     std::vector<char*> libraryWords{argv[0]};
-    for (const auto& option : arguments.screenOptions) libraryWords.push_back(const_cast<char*>(option.c_str()));
+    for (const auto& option : arguments.screenOptions)
+        libraryWords.push_back(const_cast<char*>(option.c_str()));
     const int libraryCount = int(libraryWords.size());
     libraryWords.push_back(nullptr);
     TEditorApp app{libraryCount, libraryWords.data()};
-    for (const auto& file : arguments.files) app.openEditor(file, true);
+    for (const auto& file : arguments.files)
+        app.openEditor(file, true);
     return app.exec();
 }

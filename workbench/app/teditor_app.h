@@ -70,12 +70,12 @@ public:
     ~TEditorApp() override;
 
     // Accessors
-    static TEditorApp* instance();             // the running application, or null
+    static TEditorApp* instance();  // the running application, or null
     TDeskTop* deskTop() const { return desk; }
     // The window commands act on: the focused editor window, else the last one
     // that had the keys, else the front one; null with no window.
     TEditWindow* currentWindow() const;
-    std::vector<TEditWindow*> windows() const; // the visible editor windows, front first
+    std::vector<TEditWindow*> windows() const;  // the visible editor windows, front first
 
     // Menus and status line, made once at start
     static TMenuBar* initMenuBar(TDeskTop& desk, TCommandTarget& target);
@@ -84,11 +84,11 @@ public:
     // Commands
     // The application's own commands with their operations.
     static const std::vector<DispatchEntry>& dispatchTable();
-    static Operation findOperation(int command); // null for a command not in the table
+    static Operation findOperation(int command);  // null for a command not in the table
     // Every command ends here: a command of the table runs its operation, any
     // other goes to the current window; one that nobody takes stays in the event.
     void handleEvent(TEvent& event);
-    void postCommand(int command) override;      // handles an enabled command at once
+    void postCommand(int command) override;  // handles an enabled command at once
     bool commandEnabled(int command) const override;
     void enableCommands(const std::vector<int>& commands);
     void disableCommands(const std::vector<int>& commands);
@@ -123,12 +123,12 @@ public:
     void toggleExamSigns();
     void tile();
     void cascade();
-    void Test1(); // translate
-    void Test2(); // compile
-    void Test3(); // execute
-    void Info1(); // help on the window's kind
-    void Info2(); // help on the word under the cursor
-    void Info3(); // the information box
+    void Test1();  // translate
+    void Test2();  // compile
+    void Test3();  // execute
+    void Info1();  // help on the window's kind
+    void Info2();  // help on the word under the cursor
+    void Info3();  // the information box
     // The screen the programs wrote on, until a key.
     void userScreen();
     // The debugger (debug_commands.cpp).
@@ -175,7 +175,7 @@ private:
     // the file could not be saved.
     bool runHandedOver(TEditWindow& window, const std::function<void()>& steps);
 
-    TEditWindow* editWindowOf(finalcut::FWidget* widget) const; // its visible editor window, or null
+    TEditWindow* editWindowOf(finalcut::FWidget* widget) const;  // its visible editor window, or null
     // Exit: when every window may close, the workbench ends.
     void quitWorkbench();
     void activateMenu();    // F10: the menu bar's first title selected
@@ -232,7 +232,7 @@ private:
     TStatusLine* status{nullptr};
     std::vector<int> disabled{};
     TEditWindow* lastCurrent{nullptr};
-    TEditWindow* workWindow{nullptr}; // the last editor window that had the keys
+    TEditWindow* workWindow{nullptr};  // the last editor window that had the keys
     std::chrono::steady_clock::time_point nextDiskCheck{};
     bool commandsKnown{false};
     bool started{false};

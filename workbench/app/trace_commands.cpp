@@ -30,21 +30,24 @@ std::vector<std::string> traceArguments(const std::string& source, const TraceSe
 
 }  // namespace
 
-void TEditorApp::traceTable() {
+void TEditorApp::traceTable()
+{
     TEditWindow* window = currentWindow();
     if (!window || !window->editor() || build::kindOf(window->editor()->fileName()) != build::FileKind::pseudocode) {
         messageBox(texts::traceNeedsSourceText, mfError | mfOKButton);
         return;
     }
     // The table is of the text on the screen: what the editor could not save is not traced.
-    if (!window->editor()->save() || !askTraceSettings(traceSettings)) return;
+    if (!window->editor()->save() || !askTraceSettings(traceSettings))
+        return;
     const std::filesystem::path source = window->editor()->fileName();
     platform::BackgroundCommand command;
     if (!command.start(traceArguments(source.filename().string(), traceSettings), source.parent_path().string())) {
         messageBox(texts::traceCannotStartText + build::findTraceProgram(build::ownExecutable()), mfError | mfOKButton);
         return;
     }
-    if (!waitWithProgress(command)) return;
+    if (!waitWithProgress(command))
+        return;
     if (!leftATable(command.exitStatus())) {
         messageBox(texts::traceFailedText + command.output(), mfError | mfOKButton);
         return;

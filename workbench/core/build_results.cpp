@@ -39,28 +39,38 @@ constexpr std::array<Cause, 12> causes{{
 constexpr std::array<std::string_view, 2> errorStarts{"Eroare -", "Eroare :"};
 constexpr std::array<std::string_view, 2> warningStarts{"Avertisment -", "Avertisment:"};
 
-bool startsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+bool startsWith(std::string_view text, std::string_view start)
+{
+    return text.substr(0, start.size()) == start;
+}
 
 template <std::size_t N>
-bool startsWithAny(std::string_view text, const std::array<std::string_view, N>& starts) {
+bool startsWithAny(std::string_view text, const std::array<std::string_view, N>& starts)
+{
     for (const auto start : starts)
-        if (startsWith(text, start)) return true;
+        if (startsWith(text, start))
+            return true;
     return false;
 }
 
 // The line without its "Linia N" and the ": " after it.
-std::string_view withoutLineNumber(std::string_view line) {
+std::string_view withoutLineNumber(std::string_view line)
+{
     constexpr std::string_view prefix = texts::lineStart;
-    if (!startsWith(line, prefix)) return line;
+    if (!startsWith(line, prefix))
+        return line;
     line.remove_prefix(prefix.size());
-    while (!line.empty() && std::isdigit(static_cast<unsigned char>(line.front()))) line.remove_prefix(1);
-    if (startsWith(line, ": ")) line.remove_prefix(2);
+    while (!line.empty() && std::isdigit(static_cast<unsigned char>(line.front())))
+        line.remove_prefix(1);
+    if (startsWith(line, ": "))
+        line.remove_prefix(2);
     return line;
 }
 
 }  // namespace
 
-MessageCounts countMessages(const std::string& text) {
+MessageCounts countMessages(const std::string& text)
+{
     MessageCounts counts;
     std::istringstream lines{text};
     for (std::string line; std::getline(lines, line);) {
@@ -73,48 +83,60 @@ MessageCounts countMessages(const std::string& text) {
     return counts;
 }
 
-MessageCounts countMessageFile(const std::string& path) {
+MessageCounts countMessageFile(const std::string& path)
+{
     std::ifstream in{path, std::ios::binary};
     const std::string text{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
     return countMessages(text);
 }
 
-std::string translationSummary(const MessageCounts& counts, bool stopped) {
-    if (!stopped) return texts::translationDoneStart + std::to_string(counts.warnings) + texts::warningsEnd;
+std::string translationSummary(const MessageCounts& counts, bool stopped)
+{
+    if (!stopped)
+        return texts::translationDoneStart + std::to_string(counts.warnings) + texts::warningsEnd;
     return texts::translationStoppedStart + std::to_string(counts.errors) + texts::errorsMiddle +
            std::to_string(counts.warnings) + texts::warningsEnd;
 }
 
-std::string compileSummary(int exitCode) {
-    if (exitCode == 0) return texts::compileDoneText;
+std::string compileSummary(int exitCode)
+{
+    if (exitCode == 0)
+        return texts::compileDoneText;
     return texts::compileFailedStart + std::to_string(exitCode) + texts::compileFailedEnd;
 }
 
-std::string signalCause(int signal) {
+std::string signalCause(int signal)
+{
     for (const auto& cause : causes)
-        if (cause.signal == signal) return cause.text;
+        if (cause.signal == signal)
+            return cause.text;
     return texts::causeOtherSignal + std::to_string(signal);
 }
 
-std::string programSummary(const ProgramEnd& end) {
+std::string programSummary(const ProgramEnd& end)
+{
     switch (end.kind) {
-        case ProgramEnd::Kind::exited:
-            return texts::programEndedText;
-        case ProgramEnd::Kind::signalled:
-            return texts::programStoppedCauseStart + signalCause(end.keyboardSignal ? end.keyboardSignal : end.code);
-        case ProgramEnd::Kind::notStarted:
-            break;
+    case ProgramEnd::Kind::exited:
+        return texts::programEndedText;
+    case ProgramEnd::Kind::signalled:
+        return texts::programStoppedCauseStart + signalCause(end.keyboardSignal ? end.keyboardSignal : end.code);
+    case ProgramEnd::Kind::notStarted:
+        break;
     }
     return texts::programNotStartedText;
 }
 
-int exitCodeOf(int waitStatus) {
-    if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
-    if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
+int exitCodeOf(int waitStatus)
+{
+    if (WIFEXITED(waitStatus))
+        return WEXITSTATUS(waitStatus);
+    if (WIFSIGNALED(waitStatus))
+        return 128 + WTERMSIG(waitStatus);
     return waitStatus == 0 ? 0 : 1;
 }
 
-std::string notCompiledText(const std::string& program) {
+std::string notCompiledText(const std::string& program)
+{
     return texts::notCompiledStart + program + texts::notCompiledEnd;
 }
 

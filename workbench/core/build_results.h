@@ -29,7 +29,7 @@ std::string compileSummary(int exitCode);
 struct ProgramEnd {
     enum class Kind { exited, signalled, notStarted };
     Kind kind = Kind::exited;
-    int code = 0;    // the exit code, or the signal that stopped it
+    int code = 0;            // the exit code, or the signal that stopped it
     int keyboardSignal = 0;  // SIGINT or SIGQUIT when a key had it killed, else 0
 };
 

@@ -6,12 +6,21 @@
 
 namespace command_line {
 
-const std::vector<std::string>& screenOptionWords() {
+const std::vector<std::string>& screenOptionWords()
+{
     static const std::vector<std::string> words{
-        "--encoding=utf8",      "--encoding=vt100",        "--encoding=pc",
-        "--encoding=ascii",     "--no-mouse",              "--no-optimized-cursor",
-        "--no-terminal-detection", "--no-terminal-data-request", "--no-color-change",
-        "--no-sgr-optimizer",   "--vgafont",               "--newfont",
+        "--encoding=utf8",
+        "--encoding=vt100",
+        "--encoding=pc",
+        "--encoding=ascii",
+        "--no-mouse",
+        "--no-optimized-cursor",
+        "--no-terminal-detection",
+        "--no-terminal-data-request",
+        "--no-color-change",
+        "--no-sgr-optimizer",
+        "--vgafont",
+        "--newfont",
         "--dark-theme",
     };
     return words;
@@ -19,15 +28,18 @@ const std::vector<std::string>& screenOptionWords() {
 
 namespace {
 
-bool isScreenOption(const std::string& word) {
+bool isScreenOption(const std::string& word)
+{
     for (const auto& option : screenOptionWords())
-        if (word == option) return true;
+        if (word == option)
+            return true;
     return false;
 }
 
 }  // namespace
 
-Arguments parse(const std::vector<std::string>& words) {
+Arguments parse(const std::vector<std::string>& words)
+{
     Arguments arguments;
     bool optionsEnded = false;
     for (const auto& word : words) {

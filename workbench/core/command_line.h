@@ -8,9 +8,9 @@
 namespace command_line {
 
 struct Arguments {
-    bool usageWanted = false;               // --help
-    std::vector<std::string> files;         // in the order given
-    std::vector<std::string> screenOptions; // as typed, for the screen library
+    bool usageWanted = false;                // --help
+    std::vector<std::string> files;          // in the order given
+    std::vector<std::string> screenOptions;  // as typed, for the screen library
 };
 
 // Reads the words after the program's name: "--help" asks for the usage; "--"

@@ -33,12 +33,12 @@ constexpr int cmNew = 101;
 constexpr int cmChangeDrct = 102;
 constexpr int cmDosShell = 103;
 constexpr int cmShowClip = 105;
-constexpr int cmTest1 = 106;   // translate
-constexpr int cmTest2 = 107;   // compile
-constexpr int cmTest3 = 108;   // execute
-constexpr int cmInfo1 = 109;   // help on the window's kind
-constexpr int cmInfo2 = 110;   // help on the word under the cursor
-constexpr int cmInfo3 = 111;   // the information box
+constexpr int cmTest1 = 106;  // translate
+constexpr int cmTest2 = 107;  // compile
+constexpr int cmTest3 = 108;  // execute
+constexpr int cmInfo1 = 109;  // help on the window's kind
+constexpr int cmInfo2 = 110;  // help on the word under the cursor
+constexpr int cmInfo3 = 111;  // the information box
 // Shows the screen the programs wrote on until a key (Alt+F5; no menu item).
 constexpr int cmUserScreen = 120;
 // The list of the windows (Alt+0), to bring one to the front.
@@ -49,14 +49,14 @@ constexpr int cmExamSigns = 122;
 constexpr int cmExamBlock = 123;
 constexpr int cmCleanPaste = 124;
 // The debugger ("Depanare").
-constexpr int cmDebugStepInto = 130;     // F7
-constexpr int cmDebugStepOver = 131;     // F8
-constexpr int cmDebugToCursor = 132;     // F4
+constexpr int cmDebugStepInto = 130;  // F7
+constexpr int cmDebugStepOver = 131;  // F8
+constexpr int cmDebugToCursor = 132;  // F4
 constexpr int cmDebugStepOut = 133;
-constexpr int cmDebugStop = 134;         // Ctrl+F2
-constexpr int cmDebugBreakpoint = 135;   // Ctrl+F8
-constexpr int cmDebugWatch = 136;        // Ctrl+F7
-constexpr int cmDebugEvaluate = 137;     // Ctrl+F4
+constexpr int cmDebugStop = 134;        // Ctrl+F2
+constexpr int cmDebugBreakpoint = 135;  // Ctrl+F8
+constexpr int cmDebugWatch = 136;       // Ctrl+F7
+constexpr int cmDebugEvaluate = 137;    // Ctrl+F4
 // The trace table of the current pseudocode window (urmarire).
 constexpr int cmTraceTable = 140;
 

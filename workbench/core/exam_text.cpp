@@ -12,7 +12,8 @@ namespace {
 
 bool isBlank(char32_t c)
 {
-    return std::find(std::begin(exam_forms::kBlanks), std::end(exam_forms::kBlanks), c) != std::end(exam_forms::kBlanks);
+    return std::find(std::begin(exam_forms::kBlanks), std::end(exam_forms::kBlanks), c) !=
+           std::end(exam_forms::kBlanks);
 }
 
 // True when the text before the cursor leaves a string open.
@@ -193,9 +194,9 @@ std::string drawBlock(std::string_view lines, std::string_view lineEnd)
         const std::string_view line = all[i];
         // The mark goes after the first line's indentation when this line has it, else in front.
         const std::size_t at = line.compare(0, indent, prefix) == 0 ? indent : 0;
-        const char32_t mark = i == 0 ? exam_forms::kOpenMark
+        const char32_t mark = i == 0                              ? exam_forms::kOpenMark
                               : i + 1 == all.size() && closesLoop ? exam_forms::kCloseMark
-                                                                   : exam_forms::kBar;
+                                                                  : exam_forms::kBar;
         drawn += line.substr(0, at);
         drawn += utf8(mark);
         drawn += line.substr(at);

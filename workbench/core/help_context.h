@@ -10,11 +10,11 @@
 namespace help {
 
 // Contexts of the general topics.
-constexpr unsigned hcIndex = 0;        // general; also after an unknown word
-constexpr unsigned hcPseudocode = 1;   // a ".PSC" window
-constexpr unsigned hcCSource = 2;      // a ".C" window
-constexpr unsigned hcMessages = 3;     // a ".MSG" window
-constexpr unsigned hcExamNotation = 4; // a ".ALG" window: the exam notation
+constexpr unsigned hcIndex = 0;         // general; also after an unknown word
+constexpr unsigned hcPseudocode = 1;    // a ".PSC" window
+constexpr unsigned hcCSource = 2;       // a ".C" window
+constexpr unsigned hcMessages = 3;      // a ".MSG" window
+constexpr unsigned hcExamNotation = 4;  // a ".ALG" window: the exam notation
 
 // The longest run of letters that can still be a keyword.
 constexpr std::size_t maxWordLength = 63;

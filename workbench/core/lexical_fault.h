@@ -12,11 +12,11 @@
 namespace lexfault {
 
 enum class Fault {
-    none,               // the scan reaches the end of the text
-    unknownCharacter,   // a character that begins no token (a single & or | too)
-    unterminatedString, // a string not closed on its line
-    badCharConstant,    // a quote, a character and no closing quote
-    nameTooLong,        // a word over 14 characters: reported on its numbered line
+    none,                // the scan reaches the end of the text
+    unknownCharacter,    // a character that begins no token (a single & or | too)
+    unterminatedString,  // a string not closed on its line
+    badCharConstant,     // a quote, a character and no closing quote
+    nameTooLong,         // a word over 14 characters: reported on its numbered line
 };
 
 struct Place {

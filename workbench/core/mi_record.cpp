@@ -30,14 +30,14 @@ bool parseResult(std::string_view line, std::size_t& pos, std::string& name, Val
 {
     if (!parseName(line, pos, name))
         return false;
-    ++pos;   // the "="
+    ++pos;  // the "="
     return parseValue(line, pos, value);
 }
 
 // Items up to the closing character; named (results) or, in a list, plain values.
 bool parseItems(std::string_view line, std::size_t& pos, char close, bool listItems, Value& value)
 {
-    ++pos;   // the opening bracket
+    ++pos;  // the opening bracket
     if (pos < line.size() && line[pos] == close) {
         ++pos;
         return true;
@@ -45,8 +45,8 @@ bool parseItems(std::string_view line, std::size_t& pos, char close, bool listIt
     while (pos < line.size()) {
         std::pair<std::string, Value> item;
         const bool plainValue = listItems && (line[pos] == '"' || line[pos] == '{' || line[pos] == '[');
-        const bool parsed = plainValue ? parseValue(line, pos, item.second)
-                                       : parseResult(line, pos, item.first, item.second);
+        const bool parsed =
+            plainValue ? parseValue(line, pos, item.second) : parseResult(line, pos, item.first, item.second);
         if (!parsed)
             return false;
         value.items.push_back(std::move(item));
@@ -105,7 +105,7 @@ char escaped(char c)
     case 'e':
         return '\033';
     default:
-        return c;   // \" \\ \' and anything else stand for themselves
+        return c;  // \" \\ \' and anything else stand for themselves
     }
 }
 
@@ -225,7 +225,7 @@ bool parseRecord(std::string_view line, Record& record)
         return false;
     record.results.kind = Value::Kind::tuple;
     while (pos < line.size()) {
-        ++pos;   // the ","
+        ++pos;  // the ","
         std::pair<std::string, Value> item;
         if (!parseResult(line, pos, item.first, item.second))
             return false;

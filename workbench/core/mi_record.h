@@ -14,8 +14,8 @@ namespace mi {
 struct Value {
     enum class Kind { text, tuple, list };
     Kind kind = Kind::text;
-    std::string text;                                   // for text
-    std::vector<std::pair<std::string, Value>> items;   // for tuple and list (names empty in a list of values)
+    std::string text;                                  // for text
+    std::vector<std::pair<std::string, Value>> items;  // for tuple and list (names empty in a list of values)
 
     // The first item named name, or null.
     const Value* find(std::string_view name) const;
@@ -25,20 +25,20 @@ struct Value {
 
 struct Record {
     enum class Type {
-        result,     // ^class,...   the answer to a command
-        exec,       // *class,...   the program's state changed
-        status,     // +class,...
-        notify,     // =class,...
-        console,    // ~"text"      gdb's own output
-        target,     // @"text"      the program's output
-        log,        // &"text"      gdb's log
-        prompt,     // (gdb)
+        result,   // ^class,...   the answer to a command
+        exec,     // *class,...   the program's state changed
+        status,   // +class,...
+        notify,   // =class,...
+        console,  // ~"text"      gdb's own output
+        target,   // @"text"      the program's output
+        log,      // &"text"      gdb's log
+        prompt,   // (gdb)
     };
     Type type = Type::prompt;
-    long token = -1;         // the number before a result or asynchronous record, -1 without one
-    std::string className;   // done, running, error, exit, stopped, breakpoint-modified, ...
-    Value results;           // the fields after the class, as a tuple
-    std::string text;        // a stream record's text, unescaped
+    long token = -1;        // the number before a result or asynchronous record, -1 without one
+    std::string className;  // done, running, error, exit, stopped, breakpoint-modified, ...
+    Value results;          // the fields after the class, as a tuple
+    std::string text;       // a stream record's text, unescaped
 };
 
 // Parses one line (without its line end). False when the line is not a GDB/MI record.

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-std::string ownExecutable() {
+std::string ownExecutable()
+{
     std::error_code error;
     const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string{} : path.string();

@@ -32,7 +32,7 @@ public:
 private:
     void scanLine(std::string_view line);
 
-    std::string partial_;   // a line not yet ended
+    std::string partial_;  // a line not yet ended
     std::string faultText_;
     std::size_t faultLine_ = 0;
 };

@@ -2,7 +2,8 @@
 
 namespace platform {
 
-std::string shellQuote(const std::string& name) {
+std::string shellQuote(const std::string& name)
+{
     std::string quoted = "'";
     for (char c : name) {
         if (c == '\'')

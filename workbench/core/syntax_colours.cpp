@@ -13,8 +13,8 @@ namespace {
 
 // The words of the pseudocode, as the translator reads them (case-sensitive).
 constexpr std::array<std::string_view, 17> pseudocodeKeywords{
-    "char",   "int",      "float",  "procedura", "functie", "scrie",  "citeste", "daca", "atunci",
-    "altfel", "executa",  "repeta", "intoarce",  "pentru",  "start",  "stop",    "sfarsit",
+    "char",   "int",     "float",  "procedura", "functie", "scrie", "citeste", "daca",    "atunci",
+    "altfel", "executa", "repeta", "intoarce",  "pentru",  "start", "stop",    "sfarsit",
 };
 constexpr std::array<std::string_view, 5> pseudocodeWordOperators{"si", "sau", "nu", "egal", "diferit"};
 constexpr std::array<std::string_view, 3> pseudocodeFunctions{"radical", "sinus", "cosinus"};
@@ -32,11 +32,11 @@ constexpr std::array<TwoWords, 4> pseudocodeTwoWordKeywords{{
 }};
 
 constexpr std::array<std::string_view, 44> cKeywords{
-    "auto",     "break",    "case",       "char",     "const",    "continue", "default",   "do",
-    "double",   "else",     "enum",       "extern",   "float",    "for",      "goto",      "if",
-    "inline",   "int",      "long",       "register", "restrict", "return",   "short",     "signed",
-    "sizeof",   "static",   "struct",     "switch",   "typedef",  "union",    "unsigned",  "void",
-    "volatile", "while",    "_Alignas",   "_Alignof", "_Atomic",  "_Bool",    "_Complex",  "_Generic",
+    "auto",       "break",     "case",           "char",          "const",    "continue", "default",  "do",
+    "double",     "else",      "enum",           "extern",        "float",    "for",      "goto",     "if",
+    "inline",     "int",       "long",           "register",      "restrict", "return",   "short",    "signed",
+    "sizeof",     "static",    "struct",         "switch",        "typedef",  "union",    "unsigned", "void",
+    "volatile",   "while",     "_Alignas",       "_Alignof",      "_Atomic",  "_Bool",    "_Complex", "_Generic",
     "_Imaginary", "_Noreturn", "_Static_assert", "_Thread_local",
 };
 
@@ -199,9 +199,9 @@ std::size_t cNumberEnd(std::string_view line, std::size_t pos)
 {
     while (pos < line.size()) {
         const char c = line[pos];
-        const bool sign = (c == '+' || c == '-') && pos > 0 &&
-                          (line[pos - 1] == 'e' || line[pos - 1] == 'E' || line[pos - 1] == 'p' ||
-                           line[pos - 1] == 'P');
+        const bool sign =
+            (c == '+' || c == '-') && pos > 0 &&
+            (line[pos - 1] == 'e' || line[pos - 1] == 'E' || line[pos - 1] == 'p' || line[pos - 1] == 'P');
         if (!isWordChar(c) && c != '.' && !sign)
             break;
         ++pos;
@@ -348,7 +348,8 @@ std::vector<Span> colourExam(std::string_view line, std::size_t keepFrom)
         } else if (isOneOfChars(c.code, examCharQuotes) && pos + c.size < line.size()) {
             const std::size_t inner = pos + c.size;
             const std::size_t close = inner + exam_text::characterAt(line, inner).size;
-            const bool closed = close < line.size() && isOneOfChars(exam_text::characterAt(line, close).code, examCharQuotes);
+            const bool closed =
+                close < line.size() && isOneOfChars(exam_text::characterAt(line, close).code, examCharQuotes);
             const std::size_t end = closed ? close + exam_text::characterAt(line, close).size : pos + c.size;
             if (closed)
                 spans.add(pos, end, Role::character);

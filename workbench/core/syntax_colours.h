@@ -49,8 +49,8 @@ struct LineState {
 // covered are plain text. start is the state the line begins in; the state it
 // ends in is returned through end when given. Runs that end at or before
 // keepFrom are scanned but not kept (the part of a long line left of the view).
-std::vector<Span> colourLine(Language language, std::string_view line, LineState start = {},
-                             LineState* end = nullptr, std::size_t keepFrom = 0);
+std::vector<Span> colourLine(Language language, std::string_view line, LineState start = {}, LineState* end = nullptr,
+                             std::size_t keepFrom = 0);
 
 // The role of the byte at pos in a list of spans (text when none covers it);
 // from is where the search starts and is moved on, so that walking a line

@@ -51,7 +51,8 @@ constexpr const char* replacePromptText = "Inlocuiesc?";
 
 // The exam notation's switch of the signs typed in .alg windows.
 constexpr const char* examSignsOnText =
-    "In ferestrele .ALG semnele se scriu la tastare:\n<- devine \u2190, != devine \u2260, <= devine \u2264, >= devine \u2265.";
+    "In ferestrele .ALG semnele se scriu la tastare:\n<- devine \u2190, != devine \u2260, <= devine \u2264, >= devine "
+    "\u2265.";
 constexpr const char* examSignsOffText = "In ferestrele .ALG semnele raman asa cum sunt tastate.";
 
 // The editor's questions and reports; a file's name follows the error texts.

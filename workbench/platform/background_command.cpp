@@ -106,7 +106,7 @@ void BackgroundCommand::stop()
 {
     if (pid_ > 0) {
         kill(-pid_, SIGKILL);
-        kill(pid_, SIGKILL);   // not yet in a group of its own
+        kill(pid_, SIGKILL);  // not yet in a group of its own
         int status = 0;
         waitpid(pid_, &status, 0);
         pid_ = -1;

@@ -41,23 +41,27 @@ const std::array<Sequence, 16> sequences{{
 
 // Fills the empty entry of each key whose sequence the table does not know yet:
 // a sequence the terminal describes stays.
-void addSequences() {
+void addSequences()
+{
     auto& map = finalcut::FKeyMap::getKeyCapMap();
     for (const auto& sequence : sequences) {
         const bool known = std::any_of(map.begin(), map.end(), [&sequence](const auto& entry) {
             return entry.string && std::strcmp(entry.string, sequence.text) == 0;
         });
-        if (known) continue;
+        if (known)
+            continue;
         const auto empty = std::find_if(map.begin(), map.end(), [&sequence](const auto& entry) {
             return entry.num == sequence.key && (!entry.string || entry.length == 0);
         });
-        if (empty == map.end()) continue;
+        if (empty == map.end())
+            continue;
         empty->string = sequence.text;
         empty->length = std::strlen(sequence.text);
     }
 }
 
-void addPasteMarks() {
+void addPasteMarks()
+{
     struct Mark {
         FKey entry;
         FKey key;
@@ -84,7 +88,8 @@ void addPasteMarks() {
 // framework and the handover to other programs switch the keypad mode at
 // those moments (at the end, on suspend, on resume), so the paste mode rides
 // on the same two sequences. It is switched on at once, too.
-void enableBracketedPaste() {
+void enableBracketedPaste()
+{
     static std::string keypadOn;
     static std::string keypadOff;
     const char* on = TCAP(t_keypad_xmit);
@@ -101,9 +106,11 @@ void enableBracketedPaste() {
 
 namespace platform {
 
-void patchKeyTable() {
+void patchKeyTable()
+{
     static bool patched = false;
-    if (patched) return;
+    if (patched)
+        return;
     patched = true;
     addPasteMarks();
     enableBracketedPaste();

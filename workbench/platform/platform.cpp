@@ -20,12 +20,15 @@ using finalcut::Termcap;
 
 namespace {
 
-void putCapability(const char* capability) {
-    if (capability) finalcut::FTerm::paddingPrint(capability);
+void putCapability(const char* capability)
+{
+    if (capability)
+        finalcut::FTerm::paddingPrint(capability);
 }
 
 // A capability without its padding marks ("$<5>"), for writing it with write(2).
-std::string withoutPadding(const char* capability) {
+std::string withoutPadding(const char* capability)
+{
     std::string text;
     for (const char* c = capability; c && *c; ++c) {
         if (c[0] == '$' && c[1] == '<') {
@@ -44,13 +47,16 @@ std::string withoutPadding(const char* capability) {
 
 TApplication::TApplication(const int& argc, char* argv[]) : finalcut::FApplication{argc, argv} {}
 
-void TApplication::initTerminal() {
+void TApplication::initTerminal()
+{
     finalcut::FApplication::initTerminal();
     platform::patchKeyTable();
 }
 
-void TApplication::suspend() {
-    if (suspended) return;
+void TApplication::suspend()
+{
+    if (suspended)
+        return;
     beforeSuspend();
     setNormal();
     clearArea(getVirtualDesktop());
@@ -67,22 +73,27 @@ void TApplication::suspend() {
     rescue::setHandedOver(true);
 }
 
-void TApplication::resume() {
-    if (!suspended) return;
+void TApplication::resume()
+{
+    if (!suspended)
+        return;
     rescue::setHandedOver(false);
     suspended = false;
     finalcut::FTermios::setTTY(appTty);
     enterFullScreen();
 }
 
-void TApplication::reenterFullScreen() {
-    if (suspended) return;
+void TApplication::reenterFullScreen()
+{
+    if (suspended)
+        return;
     // The terminal stopped reporting the mouse behind the framework's back.
     finalcut::FMouseControl::getInstance().disable();
     enterFullScreen();
 }
 
-void TApplication::enterFullScreen() {
+void TApplication::enterFullScreen()
+{
     putCapability(TCAP(t_exit_attribute_mode));
     putCapability(TCAP(t_save_cursor));
     putCapability(TCAP(t_enter_ca_mode));
@@ -98,20 +109,24 @@ void TApplication::enterFullScreen() {
 
 namespace platform {
 
-int runCommandLine(const std::string& line) {
+int runCommandLine(const std::string& line)
+{
     std::fflush(stdout);
     return std::system(line.c_str());
 }
 
-std::string interpreterName() {
+std::string interpreterName()
+{
     for (const char* variable : {"COMSPEC", "SHELL"}) {
         const char* value = std::getenv(variable);
-        if (value && *value) return value;
+        if (value && *value)
+            return value;
     }
     return "/bin/sh";
 }
 
-std::string fullScreenExitBytes() {
+std::string fullScreenExitBytes()
+{
     // Mouse reports and bracketed paste off, whichever of them were on.
     std::string bytes = "\033[?1006l\033[?1015l\033[?1003l\033[?1002l\033[?1000l\033[?2004l";
     for (const char* capability :
@@ -120,20 +135,25 @@ std::string fullScreenExitBytes() {
     return bytes;
 }
 
-bool terminalInputEnded() {
+bool terminalInputEnded()
+{
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, 0) <= 0) return false;
+    if (poll(&input, 1, 0) <= 0)
+        return false;
     return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-void copyToTerminalClipboard(const std::string& text) {
+void copyToTerminalClipboard(const std::string& text)
+{
     const std::string sequence = termclip::clipboardSequence(text);
-    if (sequence.empty()) return;
+    if (sequence.empty())
+        return;
     finalcut::FTerm::paddingPrint(sequence);
     std::fflush(stdout);
 }
 
-void waitForKey() {
+void waitForKey()
+{
     std::fflush(stdout);
     termios saved{};
     const bool isTerminal = tcgetattr(STDIN_FILENO, &saved) == 0;
@@ -153,7 +173,8 @@ void waitForKey() {
         while (poll(&input, 1, 50) > 0 && read(STDIN_FILENO, &byte, 1) == 1) {
         }
     }
-    if (isTerminal) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    if (isTerminal)
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 }
 
 }  // namespace platform

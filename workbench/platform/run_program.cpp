@@ -22,21 +22,26 @@ namespace platform {
 namespace {
 
 // The signals the workbench takes itself while the program runs.
-sigset_t keyboardSignals() {
+sigset_t keyboardSignals()
+{
     sigset_t set;
     sigemptyset(&set);
-    for (int signal : {SIGINT, SIGQUIT, SIGTSTP, SIGCHLD}) sigaddset(&set, signal);
+    for (int signal : {SIGINT, SIGQUIT, SIGTSTP, SIGCHLD})
+        sigaddset(&set, signal);
     return set;
 }
 
 // In the child: a new session, the default signal actions and mask, the
 // program. Only async-signal-safe calls; reports a failed exec on the pipe.
-[[noreturn]] void startChild(const std::string& program, pid_t parent, int reportFd) {
+[[noreturn]] void startChild(const std::string& program, pid_t parent, int reportFd)
+{
     setsid();
     // The program does not outlive a workbench that ends by a signal.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) _exit(127);
-    for (int signal = 1; signal < NSIG; ++signal) std::signal(signal, SIG_DFL);
+    if (getppid() != parent)
+        _exit(127);
+    for (int signal = 1; signal < NSIG; ++signal)
+        std::signal(signal, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -48,29 +53,36 @@ sigset_t keyboardSignals() {
 
 // True when the child's exec failed (the pipe carried its errno); false once
 // the pipe closed on a successful exec.
-bool execFailed(int reportFd) {
+bool execFailed(int reportFd)
+{
     int error = 0;
     ssize_t got;
-    do got = read(reportFd, &error, sizeof error);
+    do
+        got = read(reportFd, &error, sizeof error);
     while (got < 0 && errno == EINTR);
     return got == sizeof error;
 }
 
-build::ProgramEnd endOf(int status, int keyboardSignal) {
+build::ProgramEnd endOf(int status, int keyboardSignal)
+{
     using Kind = build::ProgramEnd::Kind;
-    if (WIFSIGNALED(status)) return {Kind::signalled, WTERMSIG(status), keyboardSignal};
+    if (WIFSIGNALED(status))
+        return {Kind::signalled, WTERMSIG(status), keyboardSignal};
     return {Kind::exited, WIFEXITED(status) ? WEXITSTATUS(status) : 0, 0};
 }
 
 // Waits for the child, handing the keyboard's signals on to its process group.
-int waitHandingOn(pid_t child, const sigset_t& signals, int& keyboardSignal) {
+int waitHandingOn(pid_t child, const sigset_t& signals, int& keyboardSignal)
+{
     int interrupts = 0;
     const timespec tick{0, 100 * 1000 * 1000};
     for (;;) {
         int status = 0;
         const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child) return status;
-        if (done < 0 && errno != EINTR) return 0;
+        if (done == child)
+            return status;
+        if (done < 0 && errno != EINTR)
+            return 0;
         const int signal = sigtimedwait(&signals, nullptr, &tick);
         const bool forceStop = (signal == SIGINT && ++interrupts >= 2) || signal == SIGQUIT;
         if (forceStop && !keyboardSignal) {
@@ -84,7 +96,8 @@ int waitHandingOn(pid_t child, const sigset_t& signals, int& keyboardSignal) {
 
 // Takes the keyboard's signals still pending, so that none reaches the
 // workbench's own handlers once they are unblocked.
-void dropPending(const sigset_t& signals) {
+void dropPending(const sigset_t& signals)
+{
     const timespec now{0, 0};
     while (sigtimedwait(&signals, nullptr, &now) > 0) {
     }
@@ -92,7 +105,8 @@ void dropPending(const sigset_t& signals) {
 
 }  // namespace
 
-build::ProgramEnd runProgram(const std::string& program) {
+build::ProgramEnd runProgram(const std::string& program)
+{
     std::fflush(stdout);
     const sigset_t signals = keyboardSignals();
     sigset_t before;
@@ -104,14 +118,16 @@ build::ProgramEnd runProgram(const std::string& program) {
     }
     const pid_t parent = getpid();
     const pid_t child = fork();
-    if (child == 0) startChild(program, parent, report[1]);
+    if (child == 0)
+        startChild(program, parent, report[1]);
     close(report[1]);
     build::ProgramEnd end{build::ProgramEnd::Kind::notStarted, 0, 0};
     if (child > 0) {
         const bool failed = execFailed(report[0]);
         int keyboardSignal = 0;
         const int status = waitHandingOn(child, signals, keyboardSignal);
-        if (!failed) end = endOf(status, keyboardSignal);
+        if (!failed)
+            end = endOf(status, keyboardSignal);
     }
     close(report[0]);
     dropPending(signals);
@@ -119,7 +135,8 @@ build::ProgramEnd runProgram(const std::string& program) {
     return end;
 }
 
-void startFreshLine() {
+void startFreshLine()
+{
     std::fflush(stdout);
     winsize size{};
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) {

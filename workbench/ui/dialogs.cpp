@@ -13,14 +13,16 @@ using finalcut::FPoint;
 using finalcut::FRect;
 using finalcut::FSize;
 
-FPoint windowPosAt(const FPoint& terminal) {
+FPoint windowPosAt(const FPoint& terminal)
+{
     const auto* parent = finalcut::FWidget::getMainWidget();
-    if (!parent) return terminal;
-    return terminal - parent->getTermPos() - FPoint{parent->getLeftPadding(), parent->getTopPadding()} +
-           FPoint{1, 1};
+    if (!parent)
+        return terminal;
+    return terminal - parent->getTermPos() - FPoint{parent->getLeftPadding(), parent->getTopPadding()} + FPoint{1, 1};
 }
 
-FRect fromClassicRect(const TRect& rect, RectKind kind) {
+FRect fromClassicRect(const TRect& rect, RectKind kind)
+{
     const int width = std::max(rect.bx - rect.ax, 1);
     const int height = std::max(rect.by - rect.ay, 1);
     if (kind == RectKind::dialog) {
@@ -32,12 +34,15 @@ FRect fromClassicRect(const TRect& rect, RectKind kind) {
     return FRect{FPoint{rect.ax, rect.ay}, FSize(std::size_t(width), std::size_t(height))};
 }
 
-void activateFrontWindow() {
+void activateFrontWindow()
+{
     const auto* list = finalcut::FWindow::getWindowList();
-    if (!list) return;
+    if (!list)
+        return;
     for (auto it = list->rbegin(); it != list->rend(); ++it) {
         auto* window = dynamic_cast<finalcut::FDialog*>(*it);
-        if (!window || !window->isShown() || window->isWindowHidden()) continue;
+        if (!window || !window->isShown() || window->isWindowHidden())
+            continue;
         if (!window->isWindowActive()) {
             window->activateDialog();
             window->redraw();
@@ -48,12 +53,14 @@ void activateFrontWindow() {
 
 namespace {
 
-bool isEnter(finalcut::FKey key) {
+bool isEnter(finalcut::FKey key)
+{
     return key == finalcut::FKey::Return || key == finalcut::FKey::Enter;
 }
 
 // The cells a text takes on the screen, without its hot-letter marks.
-std::size_t visibleLength(const std::string& text) {
+std::size_t visibleLength(const std::string& text)
+{
     return finalcut::getColumnWidth(finalcut::FString{hotLetterText(text)}) -
            (text.find('~') != std::string::npos ? 1 : 0);
 }
@@ -62,54 +69,68 @@ std::size_t visibleLength(const std::string& text) {
 
 // --- TInputLine ---------------------------------------------------------
 
-TInputLine::TInputLine(const TRect& bounds, std::size_t capacity, TDialog* owner)
-    : finalcut::FLineEdit{owner} {
+TInputLine::TInputLine(const TRect& bounds, std::size_t capacity, TDialog* owner) : finalcut::FLineEdit{owner}
+{
     setGeometry(fromClassicRect(bounds, RectKind::control));
     setMaxLength(capacity > 0 ? capacity - 1 : 0);
     unsetShadow();
     owner->addTextField(this);
 }
 
-std::string TInputLine::text() const { return getText().toString(); }
-
-void TInputLine::setText(const std::string& text) {
-    finalcut::FLineEdit::setText(finalcut::FString{text});
-    if (hasFocus()) selectAll(true);
-    if (isShown()) redraw();
+std::string TInputLine::text() const
+{
+    return getText().toString();
 }
 
-void TInputLine::resetColors() {
+void TInputLine::setText(const std::string& text)
+{
+    finalcut::FLineEdit::setText(finalcut::FString{text});
+    if (hasFocus())
+        selectAll(true);
+    if (isShown())
+        redraw();
+}
+
+void TInputLine::resetColors()
+{
     finalcut::FLineEdit::resetColors();
-    if (!allSelected_) return;
+    if (!allSelected_)
+        return;
     // The selection shows as the input's colours swapped.
     const auto& theme = getColorTheme();
     setForegroundColor(theme->inputfield_active_focus_bg);
     setBackgroundColor(theme->inputfield_active_focus_fg);
 }
 
-void TInputLine::selectAll(bool selected) {
+void TInputLine::selectAll(bool selected)
+{
     const bool changed = allSelected_ != (selected && !getText().isEmpty());
     allSelected_ = selected && !getText().isEmpty();
-    if (!changed) return;
+    if (!changed)
+        return;
     resetColors();
-    if (isShown()) redraw();
+    if (isShown())
+        redraw();
 }
 
 namespace {
 
 // A key that types a character (not a control character, not a function key).
-bool isTypedCharacter(finalcut::FKey key) {
+bool isTypedCharacter(finalcut::FKey key)
+{
     const auto code = static_cast<std::uint32_t>(key);
     return code >= 0x20 && code != 0x7f && code < 0x110000;
 }
 
-bool deletesText(finalcut::FKey key) {
+bool deletesText(finalcut::FKey key)
+{
     return key == finalcut::FKey::Backspace || key == finalcut::FKey::Erase || key == finalcut::FKey::Del_char;
 }
 
 }  // namespace
 
-void TInputLine::onKeyPress(finalcut::FKeyEvent* event) {
+void TInputLine::onKeyPress(finalcut::FKeyEvent* event)
+{
     const auto key = event->key();
     if (isEnter(key)) {
         event->ignore();  // the dialog presses its default button
@@ -133,13 +154,15 @@ void TInputLine::onKeyPress(finalcut::FKeyEvent* event) {
     finalcut::FLineEdit::onKeyPress(event);
 }
 
-void TInputLine::onFocusIn(finalcut::FFocusEvent* event) {
+void TInputLine::onFocusIn(finalcut::FFocusEvent* event)
+{
     allSelected_ = !getText().isEmpty();
     finalcut::FLineEdit::onFocusIn(event);
     resetColors();
 }
 
-void TInputLine::onFocusOut(finalcut::FFocusEvent* event) {
+void TInputLine::onFocusOut(finalcut::FFocusEvent* event)
+{
     allSelected_ = false;
     finalcut::FLineEdit::onFocusOut(event);
     resetColors();
@@ -149,7 +172,8 @@ void TInputLine::onFocusOut(finalcut::FFocusEvent* event) {
 
 // A classic label keeps its first column for a focus marker; the text starts after it.
 TLabel::TLabel(const TRect& bounds, const std::string& text, finalcut::FWidget* link, TDialog* owner)
-    : finalcut::FLabel{finalcut::FString{hotLetterText(text)}, owner} {
+    : finalcut::FLabel{finalcut::FString{hotLetterText(text)}, owner}
+{
     const TRect shifted{bounds.ax + 1, bounds.ay, bounds.bx + 1, bounds.by};
     setGeometry(fromClassicRect(shifted, RectKind::control));
     setAccelWidget(link);
@@ -158,9 +182,12 @@ TLabel::TLabel(const TRect& bounds, const std::string& text, finalcut::FWidget* 
 // --- TCheckBoxes --------------------------------------------------------
 
 TCheckBox::TCheckBox(const std::string& text, TDialog* owner)
-    : finalcut::FCheckBox{finalcut::FString{hotLetterText(text)}, owner} {}
+    : finalcut::FCheckBox{finalcut::FString{hotLetterText(text)}, owner}
+{
+}
 
-void TCheckBox::onKeyPress(finalcut::FKeyEvent* event) {
+void TCheckBox::onKeyPress(finalcut::FKeyEvent* event)
+{
     if (isEnter(event->key())) {
         event->ignore();
         return;
@@ -170,10 +197,12 @@ void TCheckBox::onKeyPress(finalcut::FKeyEvent* event) {
 
 // A classic cluster draws " [ ] text": the box starts one column in. A text too
 // long for the dialog moves the whole column left so that it shows in full.
-TCheckBoxes::TCheckBoxes(const TRect& bounds, const std::vector<std::string>& texts, TDialog* owner) {
+TCheckBoxes::TCheckBoxes(const TRect& bounds, const std::vector<std::string>& texts, TDialog* owner)
+{
     constexpr int boxCells = 4;  // "[ ] "
     std::size_t longest = 0;
-    for (const auto& text : texts) longest = std::max(longest, visibleLength(text));
+    for (const auto& text : texts)
+        longest = std::max(longest, visibleLength(text));
     const int inside = int(owner->getWidth()) - 2;
     const int lastStart = inside - int(longest) - boxCells + 1;
     const int column = std::max(1, std::min(bounds.ax + 1, lastStart));
@@ -187,41 +216,50 @@ TCheckBoxes::TCheckBoxes(const TRect& bounds, const std::vector<std::string>& te
     }
 }
 
-unsigned short TCheckBoxes::value() const {
+unsigned short TCheckBoxes::value() const
+{
     unsigned short bits = 0;
     for (std::size_t i = 0; i < boxes_.size(); ++i)
-        if (boxes_[i]->isChecked()) bits |= static_cast<unsigned short>(1u << i);
+        if (boxes_[i]->isChecked())
+            bits |= static_cast<unsigned short>(1u << i);
     return bits;
 }
 
-void TCheckBoxes::setValue(unsigned short bits) {
-    for (std::size_t i = 0; i < boxes_.size(); ++i) boxes_[i]->setChecked((bits >> i) & 1u);
+void TCheckBoxes::setValue(unsigned short bits)
+{
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        boxes_[i]->setChecked((bits >> i) & 1u);
 }
 
 // --- TButton ------------------------------------------------------------
 
 // The classic rectangle includes the button's shadow; FINAL CUT draws it outside.
-TButton::TButton(const TRect& bounds, const std::string& title, unsigned command, unsigned flags,
-                 TDialog* owner)
-    : finalcut::FButton{finalcut::FString{hotLetterText(title)}, owner}, command_{command}, owner_{owner} {
-    setGeometry(fromClassicRect(TRect{bounds.ax, bounds.ay, bounds.bx - 1, bounds.by - 1},
-                                RectKind::control));
+TButton::TButton(const TRect& bounds, const std::string& title, unsigned command, unsigned flags, TDialog* owner)
+    : finalcut::FButton{finalcut::FString{hotLetterText(title)}, owner}, command_{command}, owner_{owner}
+{
+    setGeometry(fromClassicRect(TRect{bounds.ax, bounds.ay, bounds.bx - 1, bounds.by - 1}, RectKind::control));
     addCallback("clicked", this, &TButton::press);
-    if (flags & bfDefault) owner->setDefaultButton(this);
+    if (flags & bfDefault)
+        owner->setDefaultButton(this);
 }
 
-void TButton::press() { owner_->buttonPressed(command_); }
+void TButton::press()
+{
+    owner_->buttonPressed(command_);
+}
 
 // --- TDialog ------------------------------------------------------------
 
 TDialog::TDialog(const TRect& bounds, const std::string& title)
-    : finalcut::FDialog{finalcut::FString{title}, finalcut::FWidget::getMainWidget()} {
+    : finalcut::FDialog{finalcut::FString{title}, finalcut::FWidget::getMainWidget()}
+{
     setGeometry(fromClassicRect(bounds, RectKind::dialog));
     setModal();
     unsetTitlebarButtonVisibility();
 }
 
-void TDialog::centre() {
+void TDialog::centre()
+{
     const int screenWidth = int(getDesktopWidth());
     const int deskHeight = int(getDesktopHeight()) - 2;
     const int frameHeight = int(getHeight()) - 1;
@@ -230,29 +268,38 @@ void TDialog::centre() {
     setPos(fromClassicRect(TRect{left, top, left + 1, top + 1}, RectKind::dialog).getPos());
 }
 
-void TDialog::setData(const DialogRecord& record) {
+void TDialog::setData(const DialogRecord& record)
+{
     for (std::size_t i = 0; i < textFields_.size(); ++i)
         textFields_[i]->setText(i < record.texts.size() ? record.texts[i] : std::string{});
-    if (optionField_) optionField_->setValue(record.options);
+    if (optionField_)
+        optionField_->setValue(record.options);
 }
 
-void TDialog::getData(DialogRecord& record) const {
+void TDialog::getData(DialogRecord& record) const
+{
     record.texts.clear();
-    for (const auto* field : textFields_) record.texts.push_back(field->text());
-    if (optionField_) record.options = optionField_->value();
+    for (const auto* field : textFields_)
+        record.texts.push_back(field->text());
+    if (optionField_)
+        record.options = optionField_->value();
 }
 
-void TDialog::fitDesktopHeight() {
+void TDialog::fitDesktopHeight()
+{
     constexpr int fewestListLines = 1 + 2;  // one line inside the list's border
     const int deskHeight = int(getDesktopHeight()) - 2;
     int over = int(getHeight()) - deskHeight;
-    if (over <= 0) return;
+    if (over <= 0)
+        return;
     const int before = over;
     for (auto* child : getChildren()) {
         auto* list = dynamic_cast<finalcut::FListBox*>(child);
-        if (!list || over <= 0) continue;
+        if (!list || over <= 0)
+            continue;
         const int take = std::min(over, int(list->getHeight()) - fewestListLines);
-        if (take <= 0) continue;
+        if (take <= 0)
+            continue;
         const int below = list->getY() + int(list->getHeight());
         list->setHeight(list->getHeight() - std::size_t(take));
         for (auto* other : getChildren()) {
@@ -262,12 +309,14 @@ void TDialog::fitDesktopHeight() {
         }
         over -= take;
     }
-    if (over == before) return;
+    if (over == before)
+        return;
     setHeight(getHeight() - std::size_t(before - over));
     centre();
 }
 
-unsigned TDialog::execute() {
+unsigned TDialog::execute()
+{
     result_ = cmCancel;
     ended_ = false;
     fitDesktopHeight();
@@ -276,44 +325,59 @@ unsigned TDialog::execute() {
     return result_;
 }
 
-void TDialog::buttonPressed(unsigned command) {
-    if (valid(command)) endModal(command);
+void TDialog::buttonPressed(unsigned command)
+{
+    if (valid(command))
+        endModal(command);
 }
 
-TCheckBoxes* TDialog::insertCheckBoxes(const TRect& bounds, const std::vector<std::string>& texts) {
+TCheckBoxes* TDialog::insertCheckBoxes(const TRect& bounds, const std::vector<std::string>& texts)
+{
     optionField_ = std::make_unique<TCheckBoxes>(bounds, texts, this);
     return optionField_.get();
 }
 
-bool TDialog::valid(unsigned) { return true; }
+bool TDialog::valid(unsigned)
+{
+    return true;
+}
 
 // A dialog ends once, even when one key reaches both a control and the dialog.
-void TDialog::endModal(unsigned command) {
-    if (ended_) return;
+void TDialog::endModal(unsigned command)
+{
+    if (ended_)
+        return;
     ended_ = true;
     result_ = command;
-    if (command != cmCancel) recordHistories();
+    if (command != cmCancel)
+        recordHistories();
     done(finalcut::FDialog::ResultCode::Accept);
 }
 
 // The dialog's own window menu is a child window too: it never takes the focus here.
-void TDialog::focusFirst() {
+void TDialog::focusFirst()
+{
     for (auto* child : getChildren()) {
-        if (!child->isWidget()) continue;
+        if (!child->isWidget())
+            continue;
         auto* widget = static_cast<finalcut::FWidget*>(child);
         if (!widget->isWindowWidget() && widget->acceptFocus() && widget->isEnabled()) {
             widget->setFocus();
-            if (auto* input = dynamic_cast<TInputLine*>(widget)) input->selectAll(true);
+            if (auto* input = dynamic_cast<TInputLine*>(widget))
+                input->selectAll(true);
             return;
         }
     }
 }
 
-void TDialog::recordHistories() const {
-    for (const auto* history : histories_) history->record();
+void TDialog::recordHistories() const
+{
+    for (const auto* history : histories_)
+        history->record();
 }
 
-void TDialog::onKeyPress(finalcut::FKeyEvent* event) {
+void TDialog::onKeyPress(finalcut::FKeyEvent* event)
+{
     const auto key = event->key();
     if (isEnter(key) && defaultButton_) {
         event->accept();
@@ -330,29 +394,38 @@ void TDialog::onKeyPress(finalcut::FKeyEvent* event) {
 
 // --- execDialog ---------------------------------------------------------
 
-unsigned execDialog(std::unique_ptr<TDialog> dialog, DialogRecord* record) {
+unsigned execDialog(std::unique_ptr<TDialog> dialog, DialogRecord* record)
+{
     if (!dialog) {
         reportOutOfMemory();
         return cmCancel;
     }
-    if (record) dialog->setData(*record);
+    if (record)
+        dialog->setData(*record);
     const unsigned result = dialog->execute();
-    if (record && result != cmCancel) dialog->getData(*record);
+    if (record && result != cmCancel)
+        dialog->getData(*record);
     dialog.reset();
     activateFrontWindow();
     return result;
 }
 
-unsigned execDialog(std::unique_ptr<TDialog> dialog) { return execDialog(std::move(dialog), nullptr); }
+unsigned execDialog(std::unique_ptr<TDialog> dialog)
+{
+    return execDialog(std::move(dialog), nullptr);
+}
 
-unsigned execDialog(std::unique_ptr<TDialog> dialog, std::string& fileName) {
+unsigned execDialog(std::unique_ptr<TDialog> dialog, std::string& fileName)
+{
     DialogRecord record{{fileName}, 0};
     const unsigned result = execDialog(std::move(dialog), &record);
-    if (result != cmCancel && !record.texts.empty()) fileName = record.texts[0];
+    if (result != cmCancel && !record.texts.empty())
+        fileName = record.texts[0];
     return result;
 }
 
-unsigned execDialog(std::unique_ptr<TDialog> dialog, TFindDialogRec& record) {
+unsigned execDialog(std::unique_ptr<TDialog> dialog, TFindDialogRec& record)
+{
     DialogRecord data{{record.find}, record.options};
     const unsigned result = execDialog(std::move(dialog), &data);
     if (result != cmCancel && !data.texts.empty()) {
@@ -362,7 +435,8 @@ unsigned execDialog(std::unique_ptr<TDialog> dialog, TFindDialogRec& record) {
     return result;
 }
 
-unsigned execDialog(std::unique_ptr<TDialog> dialog, TReplaceDialogRec& record) {
+unsigned execDialog(std::unique_ptr<TDialog> dialog, TReplaceDialogRec& record)
+{
     DialogRecord data{{record.find, record.replace}, record.options};
     const unsigned result = execDialog(std::move(dialog), &data);
     if (result != cmCancel && data.texts.size() >= 2) {
@@ -382,8 +456,9 @@ const std::vector<std::string> replaceOptions{texts::caseSensitiveOption, texts:
                                               texts::promptOnReplaceOption, texts::replaceAllOption};
 
 // An input line with its label and its history drop-down, in that insertion order.
-void insertInput(TDialog* dialog, const TRect& input, const TRect& label, const TRect& history,
-                 const char* text, std::size_t capacity, int historyId) {
+void insertInput(TDialog* dialog, const TRect& input, const TRect& label, const TRect& history, const char* text,
+                 std::size_t capacity, int historyId)
+{
     auto* line = new TInputLine{input, capacity, dialog};
     new TLabel{label, text, line, dialog};
     line->setHistory(new THistory{history, line, historyId, dialog});
@@ -391,7 +466,8 @@ void insertInput(TDialog* dialog, const TRect& input, const TRect& label, const 
 
 }  // namespace
 
-std::unique_ptr<TDialog> createFindDialog() {
+std::unique_ptr<TDialog> createFindDialog()
+{
     auto dialog = std::make_unique<TDialog>(TRect{0, 0, 38, 12}, texts::findTitle);
     dialog->centre();
     insertInput(dialog.get(), {3, 3, 32, 4}, {2, 2, 15, 3}, {32, 3, 35, 4}, texts::findLabel, maxFindStrLen,
@@ -402,13 +478,14 @@ std::unique_ptr<TDialog> createFindDialog() {
     return dialog;
 }
 
-std::unique_ptr<TDialog> createReplaceDialog() {
+std::unique_ptr<TDialog> createReplaceDialog()
+{
     auto dialog = std::make_unique<TDialog>(TRect{0, 0, 40, 16}, texts::replaceTitle);
     dialog->centre();
     insertInput(dialog.get(), {3, 3, 34, 4}, {2, 2, 15, 3}, {34, 3, 37, 4}, texts::findLabel, maxFindStrLen,
                 hlFindText);
-    insertInput(dialog.get(), {3, 6, 34, 7}, {2, 5, 12, 6}, {34, 6, 37, 7}, texts::replaceLabel,
-                maxReplaceStrLen, hlReplaceText);
+    insertInput(dialog.get(), {3, 6, 34, 7}, {2, 5, 12, 6}, {34, 6, 37, 7}, texts::replaceLabel, maxReplaceStrLen,
+                hlReplaceText);
     dialog->insertCheckBoxes({3, 8, 37, 12}, replaceOptions);
     new TButton{{17, 13, 27, 15}, texts::okTitle, cmOK, bfDefault, dialog.get()};
     new TButton{{28, 13, 38, 15}, texts::cancelTitle, cmCancel, bfNormal, dialog.get()};
@@ -417,7 +494,8 @@ std::unique_ptr<TDialog> createReplaceDialog() {
 
 // --- The debugger's expression dialog -------------------------------------
 
-std::unique_ptr<TDialog> createExpressionDialog(const char* title) {
+std::unique_ptr<TDialog> createExpressionDialog(const char* title)
+{
     auto dialog = std::make_unique<TDialog>(TRect{0, 0, 44, 9}, title);
     dialog->centre();
     insertInput(dialog.get(), {3, 3, 38, 4}, {2, 2, 14, 3}, {38, 3, 41, 4}, texts::expressionLabel, maxFindStrLen,

@@ -93,8 +93,7 @@ constexpr unsigned bfDefault = 0x01;
 // A push button that ends its dialog with a command (if the dialog accepts it).
 class TButton : public finalcut::FButton {
 public:
-    TButton(const TRect& bounds, const std::string& title, unsigned command, unsigned flags,
-            TDialog* owner);
+    TButton(const TRect& bounds, const std::string& title, unsigned command, unsigned flags, TDialog* owner);
     unsigned command() const { return command_; }
     void press();
 

@@ -27,8 +27,8 @@ bool listFolder(const std::string& folder, const std::string& wildCard, std::vec
 // leaving with the OK or open button the full path of the chosen file.
 class TFileDialog : public TDialog {
 public:
-    TFileDialog(const std::string& wildCard, const std::string& title, const std::string& inputName,
-                unsigned options, int historyId);
+    TFileDialog(const std::string& wildCard, const std::string& title, const std::string& inputName, unsigned options,
+                int historyId);
 
     void setData(const DialogRecord& record) override;
     void getData(DialogRecord& record) const override;

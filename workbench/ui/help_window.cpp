@@ -29,24 +29,39 @@ constexpr long wheelLines = 3;
 constexpr std::size_t minWidth = 24;
 constexpr std::size_t minHeight = 6;
 
-bool isEnter(FKey key) { return key == FKey::Return || key == FKey::Enter; }
-bool isEscape(FKey key) { return key == FKey::Escape || key == FKey::Escape_mintty; }
-bool isBack(FKey key) {
-    return key == FKey::Backspace || key == FKey::Erase || key == static_cast<FKey>(0x7f) ||
-           key == FKey::Meta_f1 || key == FKey::F49;
+bool isEnter(FKey key)
+{
+    return key == FKey::Return || key == FKey::Enter;
+}
+bool isEscape(FKey key)
+{
+    return key == FKey::Escape || key == FKey::Escape_mintty;
+}
+bool isBack(FKey key)
+{
+    return key == FKey::Backspace || key == FKey::Erase || key == static_cast<FKey>(0x7f) || key == FKey::Meta_f1 ||
+           key == FKey::F49;
 }
 
-int toInt(std::size_t value) { return static_cast<int>(std::min<std::size_t>(value, 0x7fffffff)); }
+int toInt(std::size_t value)
+{
+    return static_cast<int>(std::min<std::size_t>(value, 0x7fffffff));
+}
 
-std::wstring widen(const std::string& text) { return finalcut::FString{text}.toWString(); }
+std::wstring widen(const std::string& text)
+{
+    return finalcut::FString{text}.toWString();
+}
 
 // A text cut or padded with blanks to exactly width cells (a UTF-8 character is one cell).
-std::string fitted(const std::string& text, std::size_t width) {
+std::string fitted(const std::string& text, std::size_t width)
+{
     std::size_t cells = 0;
     std::size_t end = 0;
     while (end < text.size() && cells < width) {
         ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
         ++cells;
     }
     return text.substr(0, end) + std::string(width - cells, ' ');
@@ -57,17 +72,22 @@ std::string fitted(const std::string& text, std::size_t width) {
 // ---------------------------------------------------------------- THelpViewer
 
 THelpViewer::THelpViewer(THelpWindow* window, help::HelpBrowser& browser)
-    : finalcut::FWidget{window}, window_{window}, browser_{browser} {
+    : finalcut::FWidget{window}, window_{window}, browser_{browser}
+{
     unsetVisibleCursor();
 }
 
-void THelpViewer::setScrollBar(finalcut::FScrollbar* bar) {
+void THelpViewer::setScrollBar(finalcut::FScrollbar* bar)
+{
     bar_ = bar;
-    if (bar_) bar_->addCallback("change-value", this, &THelpViewer::cb_barChange);
+    if (bar_)
+        bar_->addCallback("change-value", this, &THelpViewer::cb_barChange);
 }
 
-void THelpViewer::updateScrollBar() {
-    if (!bar_) return;
+void THelpViewer::updateScrollBar()
+{
+    if (!bar_)
+        return;
     const std::size_t lines = browser_.topic().lines.size();
     bar_->setMinimum(0);
     bar_->setPageSize(toInt(std::max(lines, browser_.pageHeight())), toInt(browser_.pageHeight()));
@@ -75,23 +95,29 @@ void THelpViewer::updateScrollBar() {
     bar_->setValue(toInt(browser_.top()));
 }
 
-void THelpViewer::showState() {
+void THelpViewer::showState()
+{
     updateScrollBar();
-    if (bar_) bar_->redraw();
+    if (bar_)
+        bar_->redraw();
     window_->drawFrame();
     redraw();
 }
 
-void THelpViewer::adjustSize() {
+void THelpViewer::adjustSize()
+{
     finalcut::FWidget::adjustSize();
     browser_.setPageHeight(getHeight());
 }
 
-void THelpViewer::draw() {
-    for (std::size_t row = 0; row < getHeight(); ++row) drawLine(row);
+void THelpViewer::draw()
+{
+    for (std::size_t row = 0; row < getHeight(); ++row)
+        drawLine(row);
 }
 
-void THelpViewer::drawLine(std::size_t row) {
+void THelpViewer::drawLine(std::size_t row)
+{
     const std::size_t width = getWidth();
     const std::size_t index = browser_.top() + row;
     const auto& topic = browser_.topic();
@@ -102,7 +128,8 @@ void THelpViewer::drawLine(std::size_t row) {
     print() << FPoint{1, toInt(row) + 1} << fitted(line.text, width);
     for (std::size_t i = 0; i < topic.links.size(); ++i) {
         const auto& link = topic.links[i];
-        if (link.line != index || link.column >= width) continue;
+        if (link.line != index || link.column >= width)
+            continue;
         const Colors& colors = browser_.selected() == i ? selectedLinkColors : linkColors;
         setColor(colors.fg, colors.bg);
         const std::size_t shown = std::min(link.width, width - link.column);
@@ -110,24 +137,43 @@ void THelpViewer::drawLine(std::size_t row) {
     }
 }
 
-bool THelpViewer::handleBrowsingKey(FKey key) {
+bool THelpViewer::handleBrowsingKey(FKey key)
+{
     const long page = static_cast<long>(browser_.pageHeight());
-    if (key == FKey::Tab) return browser_.selectNext();
-    if (key == FKey::Back_tab) return browser_.selectPrevious();
-    if (isEnter(key)) return browser_.follow();
-    if (isBack(key)) return browser_.back();
+    if (key == FKey::Tab)
+        return browser_.selectNext();
+    if (key == FKey::Back_tab)
+        return browser_.selectPrevious();
+    if (isEnter(key))
+        return browser_.follow();
+    if (isBack(key))
+        return browser_.back();
     switch (key) {
-    case FKey::Up: browser_.scrollBy(-1); return true;
-    case FKey::Down: browser_.scrollBy(1); return true;
-    case FKey::Page_up: browser_.scrollBy(-page); return true;
-    case FKey::Page_down: browser_.scrollBy(page); return true;
-    case FKey::Home: browser_.scrollTo(0); return true;
-    case FKey::End: browser_.scrollTo(browser_.maxTop()); return true;
-    default: return false;
+    case FKey::Up:
+        browser_.scrollBy(-1);
+        return true;
+    case FKey::Down:
+        browser_.scrollBy(1);
+        return true;
+    case FKey::Page_up:
+        browser_.scrollBy(-page);
+        return true;
+    case FKey::Page_down:
+        browser_.scrollBy(page);
+        return true;
+    case FKey::Home:
+        browser_.scrollTo(0);
+        return true;
+    case FKey::End:
+        browser_.scrollTo(browser_.maxTop());
+        return true;
+    default:
+        return false;
     }
 }
 
-void THelpViewer::onKeyPress(finalcut::FKeyEvent* event) {
+void THelpViewer::onKeyPress(finalcut::FKeyEvent* event)
+{
     const FKey key = event->key();
     if (isEscape(key)) {
         event->accept();
@@ -136,45 +182,63 @@ void THelpViewer::onKeyPress(finalcut::FKeyEvent* event) {
     }
     // Every other key stops here: the workbench's keys are inert while help is open.
     event->accept();
-    if (handleBrowsingKey(key)) showState();
+    if (handleBrowsingKey(key))
+        showState();
 }
 
-void THelpViewer::onMouseDown(finalcut::FMouseEvent* event) {
-    if (event->getButton() != finalcut::MouseButton::Left) return;
+void THelpViewer::onMouseDown(finalcut::FMouseEvent* event)
+{
+    if (event->getButton() != finalcut::MouseButton::Left)
+        return;
     const FPoint pos = event->getPos();
-    if (pos.getX() < 1 || pos.getY() < 1) return;
+    if (pos.getX() < 1 || pos.getY() < 1)
+        return;
     const std::size_t line = browser_.top() + std::size_t(pos.getY() - 1);
-    if (browser_.selectAt(line, std::size_t(pos.getX() - 1)) && browser_.follow()) showState();
+    if (browser_.selectAt(line, std::size_t(pos.getX() - 1)) && browser_.follow())
+        showState();
 }
 
-void THelpViewer::onWheel(finalcut::FWheelEvent* event) {
+void THelpViewer::onWheel(finalcut::FWheelEvent* event)
+{
     if (event->getWheel() == finalcut::MouseWheel::Up)
         scroll(-wheelLines);
     else if (event->getWheel() == finalcut::MouseWheel::Down)
         scroll(wheelLines);
 }
 
-void THelpViewer::onFocusIn(finalcut::FFocusEvent* event) {
+void THelpViewer::onFocusIn(finalcut::FFocusEvent* event)
+{
     // Keys that arrive in a burst come here, not to the editor that had the focus.
     finalcut::FApplication::setKeyboardWidget(this);
     finalcut::FWidget::onFocusIn(event);
 }
 
-void THelpViewer::scroll(long lines) {
+void THelpViewer::scroll(long lines)
+{
     browser_.scrollBy(lines);
     showState();
 }
 
-void THelpViewer::cb_barChange() {
-    if (!bar_) return;
+void THelpViewer::cb_barChange()
+{
+    if (!bar_)
+        return;
     const long page = static_cast<long>(browser_.pageHeight());
     switch (bar_->getScrollType()) {
     case finalcut::FScrollbar::ScrollType::StepBackward:
-    case finalcut::FScrollbar::ScrollType::WheelUp: scroll(-1); break;
+    case finalcut::FScrollbar::ScrollType::WheelUp:
+        scroll(-1);
+        break;
     case finalcut::FScrollbar::ScrollType::StepForward:
-    case finalcut::FScrollbar::ScrollType::WheelDown: scroll(1); break;
-    case finalcut::FScrollbar::ScrollType::PageBackward: scroll(-page); break;
-    case finalcut::FScrollbar::ScrollType::PageForward: scroll(page); break;
+    case finalcut::FScrollbar::ScrollType::WheelDown:
+        scroll(1);
+        break;
+    case finalcut::FScrollbar::ScrollType::PageBackward:
+        scroll(-page);
+        break;
+    case finalcut::FScrollbar::ScrollType::PageForward:
+        scroll(page);
+        break;
     default:
         browser_.scrollTo(std::size_t(std::max(bar_->getValue(), 0)));
         showState();
@@ -187,7 +251,8 @@ void THelpViewer::cb_barChange() {
 THelpWindow::THelpWindow(help::HelpFile file, unsigned context)
     : finalcut::FDialog{finalcut::FWidget::getMainWidget()},
       browser_{std::move(file), context, 1},
-      previousKeyboardWidget_{finalcut::FApplication::getKeyboardWidget()} {
+      previousKeyboardWidget_{finalcut::FApplication::getKeyboardWidget()}
+{
     // The frame is drawn here, with the title in the top border.
     setTitlebarButtonVisibility(false);
     setTopPadding(1);
@@ -207,9 +272,13 @@ THelpWindow::THelpWindow(help::HelpFile file, unsigned context)
     setWindowFocusWidget(viewer_);
 }
 
-THelpWindow::~THelpWindow() { finalcut::FApplication::setKeyboardWidget(previousKeyboardWidget_); }
+THelpWindow::~THelpWindow()
+{
+    finalcut::FApplication::setKeyboardWidget(previousKeyboardWidget_);
+}
 
-void THelpWindow::execute() {
+void THelpWindow::execute()
+{
     viewer_->setFocus();
     // Keys go to the keyboard widget, which the editor behind took for itself.
     finalcut::FApplication::setKeyboardWidget(viewer_);
@@ -218,20 +287,26 @@ void THelpWindow::execute() {
     exec();
 }
 
-void THelpWindow::closeHelp() { done(ResultCode::Reject); }
+void THelpWindow::closeHelp()
+{
+    done(ResultCode::Reject);
+}
 
-void THelpWindow::onKeyPress(finalcut::FKeyEvent* event) {
+void THelpWindow::onKeyPress(finalcut::FKeyEvent* event)
+{
     // The window can hold the focus itself: its keys are the viewer's.
     viewer_->onKeyPress(event);
 }
 
-void THelpWindow::onShow(finalcut::FShowEvent* event) {
+void THelpWindow::onShow(finalcut::FShowEvent* event)
+{
     finalcut::FDialog::onShow(event);
     // The scroll bar paints itself only once the window is on the screen.
     viewer_->showState();
 }
 
-void THelpWindow::placeOverDesktop() {
+void THelpWindow::placeOverDesktop()
+{
     const auto* parent = getParentWidget();
     const std::size_t areaWidth = parent ? parent->getClientWidth() : 80;
     const std::size_t areaHeight = parent ? parent->getClientHeight() : 23;
@@ -244,13 +319,16 @@ void THelpWindow::placeOverDesktop() {
     layoutChildren();
 }
 
-void THelpWindow::adjustSize() {
+void THelpWindow::adjustSize()
+{
     finalcut::FDialog::adjustSize();
     layoutChildren();
 }
 
-void THelpWindow::layoutChildren() {
-    if (!viewer_) return;
+void THelpWindow::layoutChildren()
+{
+    if (!viewer_)
+        return;
     const std::size_t width = std::max<std::size_t>(getWidth(), 3);
     const std::size_t height = std::max<std::size_t>(getHeight(), 3);
     viewer_->setGeometry(FPoint{1, 1}, FSize{width - 2, height - 2});
@@ -259,16 +337,22 @@ void THelpWindow::layoutChildren() {
     browser_.setPageHeight(height - 2);
 }
 
-void THelpWindow::draw() {
+void THelpWindow::draw()
+{
     setColor(textColors.fg, textColors.bg);
     clearArea();
     drawFrame();
 }
 
-void THelpWindow::drawBorder() { drawFrame(); }
+void THelpWindow::drawBorder()
+{
+    drawFrame();
+}
 
-void THelpWindow::drawFrame() {
-    if (getWidth() < 3 || getHeight() < 3) return;
+void THelpWindow::drawFrame()
+{
+    if (getWidth() < 3 || getHeight() < 3)
+        return;
     const int width = int(getWidth());
     const int height = int(getHeight());
     const auto inner = std::size_t(width - 2);
@@ -276,16 +360,19 @@ void THelpWindow::drawFrame() {
     print() << FPoint{1, 1} << (L'\u2554' + std::wstring(inner, L'\u2550') + L'\u2557');
     for (int y = 2; y < height; ++y) {
         print() << FPoint{1, y} << L'\u2551';
-        if (!bar_ || !bar_->isShown()) print() << FPoint{width, y} << L'\u2551';
+        if (!bar_ || !bar_->isShown())
+            print() << FPoint{width, y} << L'\u2551';
     }
     std::wstring bottom = L'\u255A' + std::wstring(inner, L'\u2550') + L'\u255D';
     const std::wstring hint = widen(texts::helpKeyHint);
-    if (hint.size() + 4 <= bottom.size()) bottom.replace((bottom.size() - hint.size()) / 2, hint.size(), hint);
+    if (hint.size() + 4 <= bottom.size())
+        bottom.replace((bottom.size() - hint.size()) / 2, hint.size(), hint);
     print() << FPoint{1, height} << bottom;
 
     const std::size_t room = inner > 4 ? inner - 4 : 0;
     std::wstring title = widen(browser_.topic().title);
-    if (title.size() > room) title.resize(room);
+    if (title.size() > room)
+        title.resize(room);
     setColor(titleColors.fg, titleColors.bg);
     print() << FPoint{int((std::size_t(width) - title.size() - 2) / 2) + 1, 1} << (L" " + title + L" ");
 }

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cctype>
 
-
 using finalcut::FKey;
 
 namespace {
 
 const MenuEntry separator{};
 
-std::vector<MenuDefinition> buildMenuTree() {
+std::vector<MenuDefinition> buildMenuTree()
+{
     return {
         {"~F~isiere",
          {{"~D~eschide", cmOpen, {FKey::F3}},
@@ -37,10 +37,7 @@ std::vector<MenuDefinition> buildMenuTree() {
           {"~E~xamen: semne la tastare", cmExamSigns},
           {"~B~locuri in jurul liniilor", cmExamBlock},
           {"Curata textul ~l~ipit", cmCleanPaste}}},
-        {"~C~autare",
-         {{"~G~aseste...", cmFind},
-          {"~I~nlocuieste...", cmReplace},
-          {"~C~auta din nou", cmSearchAgain}}},
+        {"~C~autare", {{"~G~aseste...", cmFind}, {"~I~nlocuieste...", cmReplace}, {"~C~auta din nou", cmSearchAgain}}},
         {"~V~izualizare",
          {{"~D~imensiune/pozitie", cmResize, {FKey::F29}, "Ctrl-F5"},
           {"~Z~oom", cmZoom, {FKey::F5}, "F5"},
@@ -74,13 +71,16 @@ std::vector<MenuDefinition> buildMenuTree() {
     };
 }
 
-std::vector<KeyBinding> buildKeyBindings() {
+std::vector<KeyBinding> buildKeyBindings()
+{
     std::vector<KeyBinding> bindings;
     for (const auto& menu : menuTree())
         for (const auto& entry : menu.entries)
-            for (FKey key : entry.keys) bindings.push_back({key, entry.command});
+            for (FKey key : entry.keys)
+                bindings.push_back({key, entry.command});
     for (const auto& item : statusItems())
-        for (FKey key : item.keys) bindings.push_back({key, item.command});
+        for (FKey key : item.keys)
+            bindings.push_back({key, item.command});
     // The programs' screen, as xterm (F53) and screen (Meta_f5) report Alt+F5.
     bindings.push_back({FKey::F53, cmUserScreen});
     bindings.push_back({FKey::Meta_f5, cmUserScreen});
@@ -92,46 +92,52 @@ struct AltPair {
     FKey alt;
 };
 
-const std::vector<AltPair>& altPairs() {
+const std::vector<AltPair>& altPairs()
+{
     static const std::vector<AltPair> pairs{
-        {FKey::F1, FKey::Meta_f1},         {FKey::F2, FKey::Meta_f2},
-        {FKey::F3, FKey::Meta_f3},         {FKey::F4, FKey::Meta_f4},
-        {FKey::F5, FKey::Meta_f5},         {FKey::F6, FKey::Meta_f6},
-        {FKey::F7, FKey::Meta_f7},         {FKey::F8, FKey::Meta_f8},
-        {FKey::F9, FKey::Meta_f9},         {FKey::F10, FKey::Meta_f10},
-        {FKey::F11, FKey::Meta_f11},       {FKey::F12, FKey::Meta_f12},
-        {FKey::Insert, FKey::Meta_insert}, {FKey::Del_char, FKey::Meta_del_char},
-        {FKey::Home, FKey::Meta_home},     {FKey::End, FKey::Meta_end},
+        {FKey::F1, FKey::Meta_f1},           {FKey::F2, FKey::Meta_f2},
+        {FKey::F3, FKey::Meta_f3},           {FKey::F4, FKey::Meta_f4},
+        {FKey::F5, FKey::Meta_f5},           {FKey::F6, FKey::Meta_f6},
+        {FKey::F7, FKey::Meta_f7},           {FKey::F8, FKey::Meta_f8},
+        {FKey::F9, FKey::Meta_f9},           {FKey::F10, FKey::Meta_f10},
+        {FKey::F11, FKey::Meta_f11},         {FKey::F12, FKey::Meta_f12},
+        {FKey::Insert, FKey::Meta_insert},   {FKey::Del_char, FKey::Meta_del_char},
+        {FKey::Home, FKey::Meta_home},       {FKey::End, FKey::Meta_end},
         {FKey::Page_up, FKey::Meta_page_up}, {FKey::Page_down, FKey::Meta_page_down},
-        {FKey::Up, FKey::Meta_up},         {FKey::Down, FKey::Meta_down},
-        {FKey::Right, FKey::Meta_right},   {FKey::Left, FKey::Meta_left},
-        {FKey::Tab, FKey::Meta_tab},       {FKey::Return, FKey::Meta_enter},
+        {FKey::Up, FKey::Meta_up},           {FKey::Down, FKey::Meta_down},
+        {FKey::Right, FKey::Meta_right},     {FKey::Left, FKey::Meta_left},
+        {FKey::Tab, FKey::Meta_tab},         {FKey::Return, FKey::Meta_enter},
         {FKey::Enter, FKey::Meta_enter},
     };
     return pairs;
 }
 
-bool isMetaKey(FKey key) {
+bool isMetaKey(FKey key)
+{
     const auto code = static_cast<std::uint32_t>(key);
     const auto offset = static_cast<std::uint32_t>(FKey::Meta_offset);
-    if (code >= offset && code <= offset + 0x7e) return true;
+    if (code >= offset && code <= offset + 0x7e)
+        return true;
     const auto& pairs = altPairs();
     return std::any_of(pairs.begin(), pairs.end(), [key](const AltPair& pair) { return pair.alt == key; });
 }
 
-bool isPlainLetter(FKey key) {
+bool isPlainLetter(FKey key)
+{
     const auto code = static_cast<std::uint32_t>(key);
     return code < 0x80 && std::isalnum(static_cast<int>(code));
 }
 
 }  // namespace
 
-const std::vector<MenuDefinition>& menuTree() {
+const std::vector<MenuDefinition>& menuTree()
+{
     static const std::vector<MenuDefinition> tree = buildMenuTree();
     return tree;
 }
 
-const std::vector<StatusEntry>& statusItems() {
+const std::vector<StatusEntry>& statusItems()
+{
     static const std::vector<StatusEntry> items{
         {"~F2~ Salveaza", {FKey::F2}, cmSave},
         {"~F3~ Deschide", {FKey::F3}, cmOpen},
@@ -144,20 +150,24 @@ const std::vector<StatusEntry>& statusItems() {
     return items;
 }
 
-const std::vector<KeyBinding>& keyBindings() {
+const std::vector<KeyBinding>& keyBindings()
+{
     static const std::vector<KeyBinding> bindings = buildKeyBindings();
     return bindings;
 }
 
-int commandForKey(FKey key) {
+int commandForKey(FKey key)
+{
     const auto& bindings = keyBindings();
-    const auto found = std::find_if(bindings.begin(), bindings.end(),
-                                    [key](const KeyBinding& binding) { return binding.key == key; });
+    const auto found =
+        std::find_if(bindings.begin(), bindings.end(), [key](const KeyBinding& binding) { return binding.key == key; });
     return found == bindings.end() ? -1 : found->command;
 }
 
-FKey altKeyOf(FKey key) {
-    if (isMetaKey(key)) return key;
+FKey altKeyOf(FKey key)
+{
+    if (isMetaKey(key))
+        return key;
     const auto code = static_cast<std::uint32_t>(key);
     if (code >= 0x20 && code < 0x7f) {
         const auto lower = static_cast<std::uint32_t>(std::tolower(static_cast<int>(code)));
@@ -168,12 +178,14 @@ FKey altKeyOf(FKey key) {
     return found == pairs.end() ? FKey::None : found->alt;
 }
 
-std::string hotLetterText(const std::string& text) {
+std::string hotLetterText(const std::string& text)
+{
     std::string result;
     bool open = false;
     for (char c : text) {
         if (c == '~') {
-            if (!open) result += '&';
+            if (!open)
+                result += '&';
             open = !open;
         } else {
             result += c;
@@ -182,19 +194,23 @@ std::string hotLetterText(const std::string& text) {
     return result;
 }
 
-char hotLetter(const std::string& text) {
+char hotLetter(const std::string& text)
+{
     const auto tilde = text.find('~');
-    if (tilde == std::string::npos || tilde + 1 >= text.size() || text[tilde + 1] == '~') return 0;
+    if (tilde == std::string::npos || tilde + 1 >= text.size() || text[tilde + 1] == '~')
+        return 0;
     return static_cast<char>(std::tolower(static_cast<unsigned char>(text[tilde + 1])));
 }
 
-std::string plainText(const std::string& text) {
+std::string plainText(const std::string& text)
+{
     std::string result;
     std::copy_if(text.begin(), text.end(), std::back_inserter(result), [](char c) { return c != '~'; });
     return result;
 }
 
-std::vector<std::string> menuLines(const MenuDefinition& menu) {
+std::vector<std::string> menuLines(const MenuDefinition& menu)
+{
     std::size_t width = 0;
     for (const auto& entry : menu.entries) {
         const std::size_t labelWidth = entry.keyLabel.empty() ? 0 : entry.keyLabel.size() + 2;
@@ -212,37 +228,50 @@ std::vector<std::string> menuLines(const MenuDefinition& menu) {
     return lines;
 }
 
-std::string statusLineText() {
+std::string statusLineText()
+{
     std::string line;
     for (const auto& item : statusItems())
-        if (!item.text.empty()) line += ' ' + plainText(item.text) + ' ';
+        if (!item.text.empty())
+            line += ' ' + plainText(item.text) + ' ';
     return line;
 }
 
 // ---------------------------------------------------------------- TMenuItem
 
 TMenuItem::TMenuItem(const MenuEntry& entry, const std::string& line, finalcut::FWidget* parent)
-    : finalcut::FMenuItem{finalcut::FString{line}, parent}, commandNumber{entry.command}, hot{hotLetter(entry.text)} {}
+    : finalcut::FMenuItem{finalcut::FString{line}, parent}, commandNumber{entry.command}, hot{hotLetter(entry.text)}
+{
+}
 
-TMenuItem::TMenuItem(finalcut::FWidget* parent) : finalcut::FMenuItem{parent} { setSeparator(); }
+TMenuItem::TMenuItem(finalcut::FWidget* parent) : finalcut::FMenuItem{parent}
+{
+    setSeparator();
+}
 
 // ---------------------------------------------------------------- TMenu
 
 TMenu::TMenu(const std::string& title, TCommandTarget& target, finalcut::FWidget* parent)
-    : finalcut::FMenu{finalcut::FString{hotLetterText(title)}, parent}, target{target} {}
+    : finalcut::FMenu{finalcut::FString{hotLetterText(title)}, parent}, target{target}
+{
+}
 
-void TMenu::dismiss() {
+void TMenu::dismiss()
+{
     finalcut::FKeyEvent escape{finalcut::Event::KeyPress, FKey::Escape};
     finalcut::FMenu::onKeyPress(&escape);
 }
 
-TMenuItem* TMenu::firstEnabledWithLetter(char letter) const {
+TMenuItem* TMenu::firstEnabledWithLetter(char letter) const
+{
     for (auto* item : lines)
-        if (item->letter() == letter && item->isEnabled()) return item;
+        if (item->letter() == letter && item->isEnabled())
+            return item;
     return nullptr;
 }
 
-void TMenu::onKeyPress(finalcut::FKeyEvent* event) {
+void TMenu::onKeyPress(finalcut::FKeyEvent* event)
+{
     const FKey key = event->key();
     const int command = commandForKey(key);
     if (command >= 0) {
@@ -270,11 +299,14 @@ void TMenu::onKeyPress(finalcut::FKeyEvent* event) {
 
 // ---------------------------------------------------------------- TMenuBar
 
-TMenuBar::TMenuBar(TCommandTarget& target, finalcut::FWidget* parent) : finalcut::FMenuBar{parent}, target{target} {
-    for (const auto& definition : menuTree()) configureMenu(definition);
+TMenuBar::TMenuBar(TCommandTarget& target, finalcut::FWidget* parent) : finalcut::FMenuBar{parent}, target{target}
+{
+    for (const auto& definition : menuTree())
+        configureMenu(definition);
 }
 
-void TMenuBar::configureMenu(const MenuDefinition& definition) {
+void TMenuBar::configureMenu(const MenuDefinition& definition)
+{
     menus.push_back(std::make_unique<TMenu>(definition.title, target, this));
     TMenu* menu = menus.back().get();
     const auto lines = menuLines(definition);
@@ -292,22 +324,31 @@ void TMenuBar::configureMenu(const MenuDefinition& definition) {
     }
 }
 
-void TMenuBar::updateCommands() {
+void TMenuBar::updateCommands()
+{
     for (auto& item : items) {
-        if (item->isSeparator()) continue;
+        if (item->isSeparator())
+            continue;
         const bool enabled = target.commandEnabled(item->command());
-        if (item->isEnabled() != enabled) item->setEnable(enabled);
+        if (item->isEnabled() != enabled)
+            item->setEnable(enabled);
     }
 }
 
-bool TMenuBar::isActive() const { return hasSelectedItem() || getOpenMenu() != nullptr; }
+bool TMenuBar::isActive() const
+{
+    return hasSelectedItem() || getOpenMenu() != nullptr;
+}
 
-bool TMenuBar::runAccelerator(FKey key) {
+bool TMenuBar::runAccelerator(FKey key)
+{
     // The active window's accelerators first, then the global ones (the menu titles').
     for (const finalcut::FWidget* owner : {static_cast<finalcut::FWidget*>(getActiveWindow()), getRootWidget()}) {
-        if (!owner) continue;
+        if (!owner)
+            continue;
         for (const auto& accelerator : owner->getAcceleratorList()) {
-            if (accelerator.key != key) continue;
+            if (accelerator.key != key)
+                continue;
             finalcut::FAccelEvent event{finalcut::Event::Accelerator, getFocusWidget()};
             finalcut::FApplication::sendEvent(accelerator.object, &event);
             return event.isAccepted();
@@ -316,12 +357,14 @@ bool TMenuBar::runAccelerator(FKey key) {
     return false;
 }
 
-void TMenuBar::activate() {
+void TMenuBar::activate()
+{
     finalcut::FAccelEvent accel{finalcut::Event::Accelerator, getFocusWidget()};
     onAccel(&accel);
 }
 
-void TMenuBar::dismiss() {
+void TMenuBar::dismiss()
+{
     if (auto* open = dynamic_cast<TMenu*>(getOpenMenu())) {
         open->dismiss();
         return;
@@ -332,7 +375,8 @@ void TMenuBar::dismiss() {
     }
 }
 
-void TMenuBar::onKeyPress(finalcut::FKeyEvent* event) {
+void TMenuBar::onKeyPress(finalcut::FKeyEvent* event)
+{
     // A menu whose items are all disabled takes no focus: its keys arrive here.
     if (!forwarding) {
         if (auto* open = dynamic_cast<TMenu*>(getOpenMenu())) {
@@ -359,7 +403,8 @@ void TMenuBar::onKeyPress(finalcut::FKeyEvent* event) {
         const char letter = static_cast<char>(std::tolower(static_cast<int>(key)));
         const auto& list = getItemList();
         for (std::size_t i = 0; i < list.size() && i < menuTree().size(); ++i) {
-            if (hotLetter(menuTree()[i].title) != letter) continue;
+            if (hotLetter(menuTree()[i].title) != letter)
+                continue;
             if (list[i] == getSelectedItem()) {
                 finalcut::FKeyEvent down{finalcut::Event::KeyPress, FKey::Down};
                 finalcut::FMenuBar::onKeyPress(&down);
@@ -377,31 +422,40 @@ void TMenuBar::onKeyPress(finalcut::FKeyEvent* event) {
 
 // ---------------------------------------------------------------- TStatusLine
 
-TStatusLine::TStatusLine(TCommandTarget& target, finalcut::FWidget* parent) : finalcut::FStatusBar{parent}, target{target} {}
+TStatusLine::TStatusLine(TCommandTarget& target, finalcut::FWidget* parent)
+    : finalcut::FStatusBar{parent}, target{target}
+{
+}
 
-void TStatusLine::setNotice(const std::string& text) {
+void TStatusLine::setNotice(const std::string& text)
+{
     notice = text;
     redraw();
 }
 
-void TStatusLine::draw() {
+void TStatusLine::draw()
+{
     const auto& colors = getColorTheme();
     const int width = static_cast<int>(getWidth());
     int column = 1;
     auto put = [&](wchar_t c) {
-        if (column > width) return;
+        if (column > width)
+            return;
         print(c);
         ++column;
     };
     print() << finalcut::FPoint{1, 1};
     if (!notice.empty()) {
         setColor(colors->statusbar_fg, colors->statusbar_bg);
-        for (char c : notice) put(static_cast<wchar_t>(c));
-        while (column <= width) put(L' ');
+        for (char c : notice)
+            put(static_cast<wchar_t>(c));
+        while (column <= width)
+            put(L' ');
         return;
     }
     for (const auto& item : statusItems()) {
-        if (item.text.empty()) continue;
+        if (item.text.empty())
+            continue;
         const bool enabled = target.commandEnabled(item.command);
         const auto normal = enabled ? colors->statusbar_fg : colors->menu_inactive_fg;
         const auto hot = enabled ? colors->statusbar_hotkey_fg : colors->menu_inactive_fg;
@@ -420,15 +474,19 @@ void TStatusLine::draw() {
         put(L' ');
     }
     setColor(colors->statusbar_fg, colors->statusbar_bg);
-    while (column <= width) put(L' ');
+    while (column <= width)
+        put(L' ');
 }
 
-int TStatusLine::commandAt(int column) const {
+int TStatusLine::commandAt(int column) const
+{
     int start = 1;
     for (const auto& item : statusItems()) {
-        if (item.text.empty()) continue;
+        if (item.text.empty())
+            continue;
         const int end = start + static_cast<int>(plainText(item.text).size()) + 2;
-        if (column >= start && column < end) return item.command;
+        if (column >= start && column < end)
+            return item.command;
         start = end;
     }
     return -1;
@@ -436,8 +494,11 @@ int TStatusLine::commandAt(int column) const {
 
 void TStatusLine::onMouseDown(finalcut::FMouseEvent*) {}
 
-void TStatusLine::onMouseUp(finalcut::FMouseEvent* event) {
-    if (event->getButton() != finalcut::MouseButton::Left) return;
+void TStatusLine::onMouseUp(finalcut::FMouseEvent* event)
+{
+    if (event->getButton() != finalcut::MouseButton::Left)
+        return;
     const int command = commandAt(event->getX());
-    if (command >= 0) target.postCommand(command);
+    if (command >= 0)
+        target.postCommand(command);
 }

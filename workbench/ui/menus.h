@@ -13,9 +13,9 @@
 
 // One line of a pull-down menu; an empty text is a separator line.
 struct MenuEntry {
-    std::string text;                   // hot letter between tildes
+    std::string text;  // hot letter between tildes
     int command = 0;
-    std::vector<finalcut::FKey> keys{}; // every code a terminal gives for the key
+    std::vector<finalcut::FKey> keys{};  // every code a terminal gives for the key
     std::string keyLabel{};
     unsigned helpContext = hcNoContext;
 };
@@ -27,7 +27,7 @@ struct MenuDefinition {
 
 // One item of the status line; an empty text is invisible but binds its key.
 struct StatusEntry {
-    std::string text;                   // the key part between tildes
+    std::string text;  // the key part between tildes
     std::vector<finalcut::FKey> keys{};
     int command = 0;
 };
@@ -66,7 +66,7 @@ class TMenuItem : public finalcut::FMenuItem {
 public:
     // line: the entry as drawn (menuLines).
     TMenuItem(const MenuEntry& entry, const std::string& line, finalcut::FWidget* parent);
-    TMenuItem(finalcut::FWidget* parent);   // a separator line
+    TMenuItem(finalcut::FWidget* parent);  // a separator line
 
     int command() const { return commandNumber; }
     char letter() const { return hot; }
@@ -141,4 +141,3 @@ private:
     TCommandTarget& target;
     std::string notice{};
 };
-

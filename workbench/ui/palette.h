@@ -85,10 +85,8 @@ public:
         set(current_element_focus_fg, current_element_focus_bg, listFocus);
         set(current_element_fg, current_element_bg, listFocus);
         current_inc_search_element_fg = FColor::Yellow;
-        set(selected_current_element_focus_fg, selected_current_element_focus_bg,
-            {FColor::Yellow, FColor::Green});
-        set(selected_current_element_fg, selected_current_element_bg,
-            {FColor::Yellow, FColor::Green});
+        set(selected_current_element_focus_fg, selected_current_element_focus_bg, {FColor::Yellow, FColor::Green});
+        set(selected_current_element_fg, selected_current_element_bg, {FColor::Yellow, FColor::Green});
         set(label_fg, label_bg, dialog);
         set(label_inactive_fg, label_inactive_bg, buttonDisabled);
         set(label_hotkey_fg, label_hotkey_bg, dialogLabelHotkey);

@@ -47,33 +47,41 @@ std::string typedBytes(FKey key)
 }  // namespace
 
 TProgramOutput::TProgramOutput(finalcut::FWidget* parent, TypeHandler onType)
-    : finalcut::FDialog{parent}, onType_{std::move(onType)} {
+    : finalcut::FDialog{parent}, onType_{std::move(onType)}
+{
     setText(texts::programOutputTitle);
     setResizeable(true);
     setMinimizable(false);
     setShadow(false);
 }
 
-void TProgramOutput::append(const std::string& output) {
+void TProgramOutput::append(const std::string& output)
+{
     for (const char c : output) {
         if (c == '\n') {
             lines_.emplace_back();
         } else if (c == '\b') {
-            if (!lines_.back().empty()) lines_.back().pop_back();
+            if (!lines_.back().empty())
+                lines_.back().pop_back();
         } else if (c != '\r' && (static_cast<unsigned char>(c) >= 0x20 || c == '\t')) {
             lines_.back() += c == '\t' ? ' ' : c;
         }
     }
-    if (lines_.size() > kMaxLines) lines_.erase(lines_.begin(), lines_.end() - kMaxLines);
-    if (isShown()) redraw();
+    if (lines_.size() > kMaxLines)
+        lines_.erase(lines_.begin(), lines_.end() - kMaxLines);
+    if (isShown())
+        redraw();
 }
 
-void TProgramOutput::clearText() {
+void TProgramOutput::clearText()
+{
     lines_.assign(1, std::string());
-    if (isShown()) redraw();
+    if (isShown())
+        redraw();
 }
 
-void TProgramOutput::onKeyPress(finalcut::FKeyEvent* event) {
+void TProgramOutput::onKeyPress(finalcut::FKeyEvent* event)
+{
     if (event->key() == FKey::Escape) {
         hide();
         event->accept();
@@ -84,19 +92,23 @@ void TProgramOutput::onKeyPress(finalcut::FKeyEvent* event) {
         finalcut::FDialog::onKeyPress(event);
         return;
     }
-    if (onType_) onType_(bytes);
+    if (onType_)
+        onType_(bytes);
     event->accept();
 }
 
-void TProgramOutput::onClose(finalcut::FCloseEvent* event) {
+void TProgramOutput::onClose(finalcut::FCloseEvent* event)
+{
     hide();
     event->ignore();
 }
 
-void TProgramOutput::draw() {
+void TProgramOutput::draw()
+{
     finalcut::FDialog::draw();
     // Inside the frame: below the title row and the frame's top line.
-    if (getWidth() < 3 || getHeight() < 4) return;
+    if (getWidth() < 3 || getHeight() < 4)
+        return;
     const std::size_t width = getWidth() - 2;
     const std::size_t rows = getHeight() - 3;
     const std::size_t first = lines_.size() > rows ? lines_.size() - rows : 0;
@@ -104,7 +116,8 @@ void TProgramOutput::draw() {
     for (std::size_t row = 0; row < rows; ++row) {
         const std::size_t index = first + row;
         std::string text = index < lines_.size() ? lines_[index] : std::string();
-        if (text.size() > width) text.resize(width);
+        if (text.size() > width)
+            text.resize(width);
         text.resize(width, ' ');
         print() << FPoint{2, int(row) + 3} << finalcut::FString{text};
     }

@@ -29,7 +29,6 @@ struct FrameChars {
 constexpr FrameChars doubleFrame{L'\u2550', L'\u2551', L'\u2554', L'\u2557', L'\u255A', L'\u255D'};
 constexpr FrameChars singleFrame{L'\u2500', L'\u2502', L'\u250C', L'\u2510', L'\u2514', L'\u2518'};
 
-
 // A title that does not fit keeps its end (the file's own name) behind "..".
 std::wstring fitTitle(const std::wstring& title, std::size_t room)
 {
@@ -42,8 +41,7 @@ std::wstring fitTitle(const std::wstring& title, std::size_t room)
 
 }  // namespace
 
-TEditWindow::TEditWindow(finalcut::FWidget* parent, const std::string& fileName)
-    : finalcut::FDialog(parent)
+TEditWindow::TEditWindow(finalcut::FWidget* parent, const std::string& fileName) : finalcut::FDialog(parent)
 {
     // The frame is drawn here: the title sits in the top border, so the client
     // area starts one row lower than FDialog's, and FDialog's English window
@@ -195,20 +193,32 @@ void TEditWindow::moveResizeKey(FKey key)
     const std::size_t width = getWidth();
     const std::size_t height = getHeight();
     switch (key) {
-    case FKey::Up: move(FPoint{0, -1}); break;
-    case FKey::Down: move(FPoint{0, 1}); break;
-    case FKey::Left: move(FPoint{-1, 0}); break;
-    case FKey::Right: move(FPoint{1, 0}); break;
+    case FKey::Up:
+        move(FPoint{0, -1});
+        break;
+    case FKey::Down:
+        move(FPoint{0, 1});
+        break;
+    case FKey::Left:
+        move(FPoint{-1, 0});
+        break;
+    case FKey::Right:
+        move(FPoint{1, 0});
+        break;
     case FKey::Shift_up:
         if (height > minHeight)
             setSize(FSize{width, height - 1});
         break;
-    case FKey::Shift_down: setSize(FSize{width, height + 1}); break;
+    case FKey::Shift_down:
+        setSize(FSize{width, height + 1});
+        break;
     case FKey::Shift_left:
         if (width > minWidth)
             setSize(FSize{width - 1, height});
         break;
-    case FKey::Shift_right: setSize(FSize{width + 1, height}); break;
+    case FKey::Shift_right:
+        setSize(FSize{width + 1, height});
+        break;
     case FKey::Return:
     case FKey::Enter:
         endMoveResize(true);
@@ -262,8 +272,7 @@ void TEditWindow::layoutChildren()
     vbar_->setGeometry(FPoint{static_cast<int>(width), 2}, FSize{1, height - 2});
     const int barWidth = static_cast<int>(width) - 1 - hbarColumn;
     if (barWidth >= 4) {
-        hbar_->setGeometry(FPoint{hbarColumn, static_cast<int>(height)},
-                           FSize{static_cast<std::size_t>(barWidth), 1});
+        hbar_->setGeometry(FPoint{hbarColumn, static_cast<int>(height)}, FSize{static_cast<std::size_t>(barWidth), 1});
         hbar_->show();
     } else {
         hbar_->hide();
@@ -347,8 +356,7 @@ void TEditWindow::drawTitle()
     const std::size_t reserved = 16;  // the icons and the corners
     if (width <= reserved)
         return;
-    const std::wstring title =
-        fitTitle(finalcut::FString{getTitle()}.toWString(), width - reserved);
+    const std::wstring title = fitTitle(finalcut::FString{getTitle()}.toWString(), width - reserved);
     const int x = static_cast<int>((width - title.size() - 2) / 2) + 1;
     setColor(palette::windowTitle.fg, palette::windowTitle.bg);
     print() << FPoint{x, 1} << (L" " + title + L" ");
@@ -380,10 +388,11 @@ void TEditWindow::drawIndicator()
     const int height = static_cast<int>(getHeight());
     const int room = std::min(width, hbar_->isShown() ? hbarColumn : width) - indicatorColumn - 1;
     std::wstring text = editor_->isModified() ? L"*" : L"";
-    text += L" " + std::to_wstring(editor_->cursorLine() + 1) + L":" +
-            std::to_wstring(editor_->cursorColumn() + 1) + L" ";
+    text +=
+        L" " + std::to_wstring(editor_->cursorLine() + 1) + L":" + std::to_wstring(editor_->cursorColumn() + 1) + L" ";
     if (editor_->overwrite)
-        text += std::wstring{texts::overwriteIndicator, texts::overwriteIndicator + std::strlen(texts::overwriteIndicator)};
+        text +=
+            std::wstring{texts::overwriteIndicator, texts::overwriteIndicator + std::strlen(texts::overwriteIndicator)};
     if (room <= 0)
         return;
     if (text.size() > std::size_t(room))
@@ -472,8 +481,8 @@ void TEditWindow::onMouseMove(finalcut::FMouseEvent* event)
 
 void TEditWindow::onMouseDoubleClick(finalcut::FMouseEvent* event)
 {
-    if (event->getButton() == finalcut::MouseButton::Left && event->getY() == 1 &&
-        !isCloseIcon(event->getPos()) && !isZoomIcon(event->getPos()))
+    if (event->getButton() == finalcut::MouseButton::Left && event->getY() == 1 && !isCloseIcon(event->getPos()) &&
+        !isZoomIcon(event->getPos()))
         zoom();
 }
 

@@ -156,15 +156,24 @@ namespace {
 palette::ColorPair syntaxColors(syntax::Role role)
 {
     switch (role) {
-    case syntax::Role::keyword: return palette::syntaxKeyword;
-    case syntax::Role::wordOperator: return palette::syntaxWordOperator;
-    case syntax::Role::function: return palette::syntaxFunction;
-    case syntax::Role::string: return palette::syntaxString;
-    case syntax::Role::character: return palette::syntaxCharacter;
-    case syntax::Role::number: return palette::syntaxNumber;
-    case syntax::Role::comment: return palette::syntaxComment;
-    case syntax::Role::preprocessor: return palette::syntaxPreprocessor;
-    case syntax::Role::text: break;
+    case syntax::Role::keyword:
+        return palette::syntaxKeyword;
+    case syntax::Role::wordOperator:
+        return palette::syntaxWordOperator;
+    case syntax::Role::function:
+        return palette::syntaxFunction;
+    case syntax::Role::string:
+        return palette::syntaxString;
+    case syntax::Role::character:
+        return palette::syntaxCharacter;
+    case syntax::Role::number:
+        return palette::syntaxNumber;
+    case syntax::Role::comment:
+        return palette::syntaxComment;
+    case syntax::Role::preprocessor:
+        return palette::syntaxPreprocessor;
+    case syntax::Role::text:
+        break;
     }
     return palette::editorText;
 }
@@ -394,8 +403,7 @@ void TEditor::updateScrollBars()
     }
     if (hbar_) {
         const std::size_t page = viewWidth();
-        const std::size_t widest =
-            std::max({widestVisibleLine() + 1, leftColumn_ + page, cursorColumn() + 1});
+        const std::size_t widest = std::max({widestVisibleLine() + 1, leftColumn_ + page, cursorColumn() + 1});
         hbar_->setMinimum(0);
         hbar_->setPageSize(clampToInt(widest), clampToInt(page));
         hbar_->setRange(0, clampToInt(widest - page));
@@ -575,7 +583,7 @@ void TEditor::drawLine(std::size_t row, syntax::Language language, syntax::LineS
             put(column, {L' ', true, false, pos - start});
         if (language != syntax::Language::none)
             colourCells(cells, colourLineStart(line, cells.empty() ? 0 : cells.front().offset, pos - start + wordSlack,
-                                              language, state));
+                                               language, state));
     }
     print() << FPoint{1, static_cast<int>(row) + 1};
     std::size_t first = 0;
@@ -616,7 +624,6 @@ TPoint TEditor::cursorScreenPosition() const
     const long line = static_cast<long>(cursorLine()) - static_cast<long>(topLine_);
     return {getTermX() - 1 + static_cast<int>(column), getTermY() - 1 + static_cast<int>(line)};
 }
-
 
 // ---- Keyboard
 
@@ -659,29 +666,57 @@ bool TEditor::handleMovementKey(FKey key)
 {
     const std::size_t page = viewHeight() > 1 ? viewHeight() - 1 : 1;
     switch (key) {
-    case FKey::Left: moveCharLeft(); break;
-    case FKey::Shift_left: moveCharLeft(true); break;
-    case FKey::Right: moveCharRight(); break;
-    case FKey::Shift_right: moveCharRight(true); break;
-    case FKey::Up: moveLineUp(); break;
-    case FKey::Shift_up: moveLineUp(true); break;
-    case FKey::Down: moveLineDown(); break;
-    case FKey::Shift_down: moveLineDown(true); break;
-    case FKey::Ctrl_left: moveWordLeft(); break;
-    case FKey::Shift_Ctrl_left: moveWordLeft(true); break;
-    case FKey::Ctrl_right: moveWordRight(); break;
-    case FKey::Shift_Ctrl_right: moveWordRight(true); break;
+    case FKey::Left:
+        moveCharLeft();
+        break;
+    case FKey::Shift_left:
+        moveCharLeft(true);
+        break;
+    case FKey::Right:
+        moveCharRight();
+        break;
+    case FKey::Shift_right:
+        moveCharRight(true);
+        break;
+    case FKey::Up:
+        moveLineUp();
+        break;
+    case FKey::Shift_up:
+        moveLineUp(true);
+        break;
+    case FKey::Down:
+        moveLineDown();
+        break;
+    case FKey::Shift_down:
+        moveLineDown(true);
+        break;
+    case FKey::Ctrl_left:
+        moveWordLeft();
+        break;
+    case FKey::Shift_Ctrl_left:
+        moveWordLeft(true);
+        break;
+    case FKey::Ctrl_right:
+        moveWordRight();
+        break;
+    case FKey::Shift_Ctrl_right:
+        moveWordRight(true);
+        break;
     // Find and Select are where VT220-style keyboards (and tmux) put Home and End.
     case FKey::Home:
     case FKey::Find:
         moveLineStart();
         break;
-    case FKey::Shift_home: moveLineStart(true); break;
+    case FKey::Shift_home:
+        moveLineStart(true);
+        break;
     case FKey::End:
     case FKey::Select:
         moveLineEnd();
         break;
-    case FKey::Shift_end: moveLineEnd(true); break;
+    case FKey::Shift_end:
+        moveLineEnd(true);
+        break;
     case FKey::Page_up:
     case FKey::Shift_page_up:
         scrollLines(-static_cast<long>(page));
@@ -724,14 +759,22 @@ bool TEditor::handleEditingKey(FKey key)
     case FKey::Erase:
         backspace();
         break;
-    case FKey::Del_char: deleteChar(); break;
+    case FKey::Del_char:
+        deleteChar();
+        break;
     case FKey::Return:
     case FKey::Enter:
         newLine();
         break;
-    case FKey::Tab: typeChar("\t"); break;
-    case FKey::Insert: toggleInsertMode(); break;
-    case FKey::Ctrl_y: deleteLine(); break;
+    case FKey::Tab:
+        typeChar("\t");
+        break;
+    case FKey::Insert:
+        toggleInsertMode();
+        break;
+    case FKey::Ctrl_y:
+        deleteLine();
+        break;
     default:
         return false;
     }
@@ -741,9 +784,8 @@ bool TEditor::handleEditingKey(FKey key)
 bool TEditor::typePrintable(FKey key)
 {
     const auto code = static_cast<char32_t>(key);
-    const bool printable =
-        code >= 0x20 && code != 0x7F && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF) &&
-        !(code >= 0x80 && code < 0xA0);
+    const bool printable = code >= 0x20 && code != 0x7F && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF) &&
+                           !(code >= 0x80 && code < 0xA0);
     if (!printable)
         return false;
     typeExamChar(utf8Of(code));

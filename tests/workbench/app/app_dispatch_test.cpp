@@ -21,59 +21,71 @@ using finalcut::FSize;
 namespace {
 
 // The commands an editor window carries out itself: its editor's, and zoom and resize.
-bool isWindowCommand(int command) {
+bool isWindowCommand(int command)
+{
     const auto& editing = editorCommands();
     return command == cmZoom || command == cmResize ||
            std::find(editing.begin(), editing.end(), command) != editing.end();
 }
 
-std::vector<int> commandsOfMenusAndKeys() {
+std::vector<int> commandsOfMenusAndKeys()
+{
     std::vector<int> commands;
     for (const auto& menu : menuTree())
         for (const auto& entry : menu.entries)
-            if (!entry.text.empty()) commands.push_back(entry.command);
-    for (const auto& item : statusItems()) commands.push_back(item.command);
-    for (const auto& binding : keyBindings()) commands.push_back(binding.command);
+            if (!entry.text.empty())
+                commands.push_back(entry.command);
+    for (const auto& item : statusItems())
+        commands.push_back(item.command);
+    for (const auto& binding : keyBindings())
+        commands.push_back(binding.command);
     return commands;
 }
 
 }  // namespace
 
-TEST(AppDispatchTest, EveryCommandOfTheMenusStatusLineAndKeysHasAHandler) {
+TEST(AppDispatchTest, EveryCommandOfTheMenusStatusLineAndKeysHasAHandler)
+{
     for (int command : commandsOfMenusAndKeys())
         EXPECT_TRUE(TEditorApp::findOperation(command) != nullptr || isWindowCommand(command)) << command;
 }
 
-TEST(AppDispatchTest, EveryOperationOfTheTableIsReachable) {
+TEST(AppDispatchTest, EveryOperationOfTheTableIsReachable)
+{
     const auto commands = commandsOfMenusAndKeys();
     for (const auto& entry : TEditorApp::dispatchTable())
         EXPECT_NE(std::find(commands.begin(), commands.end(), entry.command), commands.end()) << entry.command;
 }
 
-TEST(AppDispatchTest, EachCommandHasOneHandler) {
+TEST(AppDispatchTest, EachCommandHasOneHandler)
+{
     const auto& table = TEditorApp::dispatchTable();
     for (const auto& entry : table) {
-        EXPECT_EQ(std::count_if(table.begin(), table.end(),
-                                [&entry](const TEditorApp::DispatchEntry& other) { return other.command == entry.command; }),
-                  1)
+        EXPECT_EQ(
+            std::count_if(table.begin(), table.end(),
+                          [&entry](const TEditorApp::DispatchEntry& other) { return other.command == entry.command; }),
+            1)
             << entry.command;
         EXPECT_FALSE(isWindowCommand(entry.command)) << entry.command;
     }
 }
 
-TEST(AppDispatchTest, UnknownCommandsHaveNoHandler) {
+TEST(AppDispatchTest, UnknownCommandsHaveNoHandler)
+{
     for (int command : {104, 112, -1}) {
         EXPECT_TRUE(TEditorApp::findOperation(command) == nullptr) << command;
         EXPECT_FALSE(isWindowCommand(command)) << command;
     }
 }
 
-TEST(AppDispatchTest, EditorCommandsAreTheTwelveThatNeedAnEditor) {
+TEST(AppDispatchTest, EditorCommandsAreTheTwelveThatNeedAnEditor)
+{
     EXPECT_EQ(editorCommands(), (std::vector<int>{cmSave, cmSaveAs, cmCut, cmCopy, cmPaste, cmClear, cmUndo, cmFind,
                                                   cmReplace, cmSearchAgain, cmExamBlock, cmCleanPaste}));
 }
 
-TEST(AppWindowsTest, TileCoversTheAreaWithoutOverlap) {
+TEST(AppWindowsTest, TileCoversTheAreaWithoutOverlap)
+{
     const FRect area{FPoint{1, 1}, FSize{80, 23}};
     for (std::size_t count = 1; count <= 7; ++count) {
         const auto rects = tileRects(count, area);
@@ -81,18 +93,22 @@ TEST(AppWindowsTest, TileCoversTheAreaWithoutOverlap) {
         std::vector<int> cover(80 * 23, 0);
         for (const auto& r : rects)
             for (int y = r.getY1(); y <= r.getY2(); ++y)
-                for (int x = r.getX1(); x <= r.getX2(); ++x) ++cover[std::size_t((y - 1) * 80 + x - 1)];
-        for (int cell : cover) ASSERT_EQ(cell, 1) << count << " windows";
+                for (int x = r.getX1(); x <= r.getX2(); ++x)
+                    ++cover[std::size_t((y - 1) * 80 + x - 1)];
+        for (int cell : cover)
+            ASSERT_EQ(cell, 1) << count << " windows";
     }
 }
 
-TEST(AppWindowsTest, TwoTiledWindowsStandSideBySide) {
+TEST(AppWindowsTest, TwoTiledWindowsStandSideBySide)
+{
     const auto rects = tileRects(2, FRect{FPoint{1, 1}, FSize{80, 23}});
     EXPECT_EQ(rects[0], (FRect{FPoint{1, 1}, FSize{40, 23}}));
     EXPECT_EQ(rects[1], (FRect{FPoint{41, 1}, FSize{40, 23}}));
 }
 
-TEST(AppWindowsTest, CascadeShiftsEachWindowByOne) {
+TEST(AppWindowsTest, CascadeShiftsEachWindowByOne)
+{
     const auto rects = cascadeRects(3, FRect{FPoint{1, 1}, FSize{80, 23}});
     ASSERT_EQ(rects.size(), 3u);
     EXPECT_EQ(rects[0], (FRect{FPoint{1, 1}, FSize{80, 23}}));
@@ -100,7 +116,8 @@ TEST(AppWindowsTest, CascadeShiftsEachWindowByOne) {
     EXPECT_EQ(rects[2], (FRect{FPoint{3, 3}, FSize{78, 21}}));
 }
 
-TEST(AppWindowsTest, CascadeStopsShiftingBeforeWindowsGetTooSmall) {
+TEST(AppWindowsTest, CascadeStopsShiftingBeforeWindowsGetTooSmall)
+{
     const auto rects = cascadeRects(40, FRect{FPoint{1, 1}, FSize{80, 23}});
     for (const auto& r : rects) {
         EXPECT_GE(r.getWidth(), 20u);
@@ -110,24 +127,28 @@ TEST(AppWindowsTest, CascadeStopsShiftingBeforeWindowsGetTooSmall) {
     }
 }
 
-TEST(PlatformTest, QuotedNamesReachTheProgramUnchanged) {
+TEST(PlatformTest, QuotedNamesReachTheProgramUnchanged)
+{
     const test_files::TempFolder work;
     ASSERT_FALSE(work.path().empty());
     const std::string output = (work.path() / "quoted.txt").string();
-    const std::vector<std::string> names{"prog.psc", "a b.psc", "it's.psc", "$(touch pwned)", "`id`", "\"x\"",
-                                         "back\\slash", "semi;colon", "new\nline", "''", ""};
+    const std::vector<std::string> names{"prog.psc", "a b.psc",     "it's.psc",   "$(touch pwned)", "`id`",
+                                         "\"x\"",    "back\\slash", "semi;colon", "new\nline",      "''",
+                                         ""};
     for (const auto& name : names) {
         platform::runCommandLine("printf %s " + platform::shellQuote(name) + " > " + platform::shellQuote(output));
         EXPECT_EQ(test_files::readFile(output), name);
     }
 }
 
-TEST(PlatformTest, QuotingWritesEachQuoteAsCloseEscapeOpen) {
+TEST(PlatformTest, QuotingWritesEachQuoteAsCloseEscapeOpen)
+{
     EXPECT_EQ(platform::shellQuote("it's"), "'it'\\''s'");
     EXPECT_EQ(platform::shellQuote(""), "''");
 }
 
-TEST(PlatformTest, InterpreterIsComspecThenShellThenSh) {
+TEST(PlatformTest, InterpreterIsComspecThenShellThenSh)
+{
     struct Case {
         const char* comspec;
         const char* shell;
@@ -146,7 +167,8 @@ TEST(PlatformTest, InterpreterIsComspecThenShellThenSh) {
     }
 }
 
-TEST(PlatformTest, CommandLinesAreWaitedFor) {
+TEST(PlatformTest, CommandLinesAreWaitedFor)
+{
     const test_files::TempFolder work;
     ASSERT_FALSE(work.path().empty());
     const std::string marker = (work.path() / "waited.txt").string();

@@ -22,20 +22,25 @@ using test_files::TempFolder;
 // The folders' names hold a blank, as command lines must quote them.
 const std::string folderPrefix = "build kinds";
 
-void writeFile(const fs::path& path, const std::string& content, bool executable = false) {
+void writeFile(const fs::path& path, const std::string& content, bool executable = false)
+{
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
-    if (executable) fs::permissions(path, fs::perms::owner_all);
+    if (executable)
+        fs::permissions(path, fs::perms::owner_all);
 }
 
 // What the command line writes on its standard output, run by /bin/sh.
-std::string outputOf(const std::string& line) {
+std::string outputOf(const std::string& line)
+{
     std::string output;
     FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return output;
+    if (!pipe)
+        return output;
     char chunk[256];
     std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, count);
+    while ((count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
+        output.append(chunk, count);
     pclose(pipe);
     return output;
 }
@@ -43,71 +48,91 @@ std::string outputOf(const std::string& line) {
 // File names that the shell would split, expand or run if they went in unquoted.
 // Each would create the file "hacked" in the current folder if it ran anything.
 const std::vector<std::string> oddNames{
-    "with blank.psc",    "two  blanks .psc", "it's.psc",         "say \"hi\".psc", "$HOME.psc",
-    "${PATH}x.psc",      "a;touch hacked;b.psc", "x`touch hacked`.psc", "$(touch hacked).psc",
-    "a&&touch hacked.psc", "a|touch hacked.psc", "star*.psc",      "back\\slash.psc", "new\nline.psc",
-    "'quoted'.psc",      "a'\"'\"b.psc",     "-dash.psc",        "#hash.psc",      "tab\there.psc",
+    "with blank.psc",       "two  blanks .psc",    "it's.psc",
+    "say \"hi\".psc",       "$HOME.psc",           "${PATH}x.psc",
+    "a;touch hacked;b.psc", "x`touch hacked`.psc", "$(touch hacked).psc",
+    "a&&touch hacked.psc",  "a|touch hacked.psc",  "star*.psc",
+    "back\\slash.psc",      "new\nline.psc",       "'quoted'.psc",
+    "a'\"'\"b.psc",         "-dash.psc",           "#hash.psc",
+    "tab\there.psc",
 };
 
 }  // namespace
 
-TEST(BuildKinds, KindByEndingWithoutRegardToCase) {
+TEST(BuildKinds, KindByEndingWithoutRegardToCase)
+{
     struct Case {
         const char* name;
         FileKind kind;
     };
     const std::vector<Case> cases{
-        {"/w/PROG.PSC", FileKind::pseudocode}, {"/w/prog.psc", FileKind::pseudocode},
-        {"/w/Prog.pSc", FileKind::pseudocode}, {"/w/PROG.C", FileKind::cSource},
-        {"/w/prog.c", FileKind::cSource},      {"/w/PROG.MSG", FileKind::messages},
-        {"/w/prog.Msg", FileKind::messages},   {"/w/prog.cpp", FileKind::other},
-        {"/w/prog.psc.bak", FileKind::other},  {"/w/prog", FileKind::other},
-        {"/w/progpsc", FileKind::other},       {"/w/prog.ps", FileKind::other},
-        {"/w.psc/prog", FileKind::other},      {"Untitled", FileKind::other},
-        {"Clipboard", FileKind::other},        {"", FileKind::other},
-        {".c", FileKind::cSource},             {"/w/a b;c.PSC", FileKind::pseudocode},
-        {"/w/subiect.alg", FileKind::pseudocode}, {"/w/SUBIECT.ALG", FileKind::pseudocode},
+        {"/w/PROG.PSC", FileKind::pseudocode},
+        {"/w/prog.psc", FileKind::pseudocode},
+        {"/w/Prog.pSc", FileKind::pseudocode},
+        {"/w/PROG.C", FileKind::cSource},
+        {"/w/prog.c", FileKind::cSource},
+        {"/w/PROG.MSG", FileKind::messages},
+        {"/w/prog.Msg", FileKind::messages},
+        {"/w/prog.cpp", FileKind::other},
+        {"/w/prog.psc.bak", FileKind::other},
+        {"/w/prog", FileKind::other},
+        {"/w/progpsc", FileKind::other},
+        {"/w/prog.ps", FileKind::other},
+        {"/w.psc/prog", FileKind::other},
+        {"Untitled", FileKind::other},
+        {"Clipboard", FileKind::other},
+        {"", FileKind::other},
+        {".c", FileKind::cSource},
+        {"/w/a b;c.PSC", FileKind::pseudocode},
+        {"/w/subiect.alg", FileKind::pseudocode},
+        {"/w/SUBIECT.ALG", FileKind::pseudocode},
     };
-    for (const auto& c : cases) EXPECT_EQ(build::kindOf(c.name), c.kind) << "name: " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(build::kindOf(c.name), c.kind) << "name: " << c.name;
 }
 
-TEST(BuildKinds, StemDropsTheKnownEnding) {
+TEST(BuildKinds, StemDropsTheKnownEnding)
+{
     struct Case {
         const char* name;
         const char* stem;
     };
     const std::vector<Case> cases{
-        {"/lucru/PROG.PSC", "/lucru/PROG"}, {"/lucru/prog.psc", "/lucru/prog"},
-        {"/lucru/prog.C", "/lucru/prog"},   {"/lucru/prog.c", "/lucru/prog"},
-        {"/lucru/prog.msg", "/lucru/prog"}, {"/lucru/prog.tar.psc", "/lucru/prog.tar"},
-        {"/a b/x;y.psc", "/a b/x;y"},       {"Untitled", "Untitled"},
+        {"/lucru/PROG.PSC", "/lucru/PROG"},     {"/lucru/prog.psc", "/lucru/prog"},
+        {"/lucru/prog.C", "/lucru/prog"},       {"/lucru/prog.c", "/lucru/prog"},
+        {"/lucru/prog.msg", "/lucru/prog"},     {"/lucru/prog.tar.psc", "/lucru/prog.tar"},
+        {"/a b/x;y.psc", "/a b/x;y"},           {"Untitled", "Untitled"},
         {"/lucru/prog.cpp", "/lucru/prog.cpp"}, {"/lucru/subiect.alg", "/lucru/subiect"},
     };
-    for (const auto& c : cases) EXPECT_EQ(build::stemOf(c.name), c.stem) << "name: " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(build::stemOf(c.name), c.stem) << "name: " << c.name;
 }
 
-TEST(BuildKinds, TranslatorOutputsAreLowerCaseBesideTheStem) {
+TEST(BuildKinds, TranslatorOutputsAreLowerCaseBesideTheStem)
+{
     EXPECT_EQ(build::messageFileOf("/lucru/PROG"), "/lucru/PROG.msg");
     EXPECT_EQ(build::cFileOf("/lucru/PROG"), "/lucru/PROG.c");
 }
 
-TEST(BuildKinds, SuggestedNameReplacesOrAppendsTheExtension) {
+TEST(BuildKinds, SuggestedNameReplacesOrAppendsTheExtension)
+{
     struct Case {
         const char* name;
         const char* extension;
         const char* suggested;
     };
     const std::vector<Case> cases{
-        {"/lucru/PROG.C", ".PSC", "/lucru/PROG.PSC"},  {"/lucru/PROG.PSC", ".C", "/lucru/PROG.C"},
-        {"/lucru/prog.msg", ".C", "/lucru/prog.C"},    {"Untitled", ".C", "Untitled.C"},
-        {"Clipboard", ".PSC", "Clipboard.PSC"},        {"/a.d/prog", ".PSC", "/a.d/prog.PSC"},
-        {"/a/prog.tar.gz", ".C", "/a/prog.tar.C"},     {"/a/prog.", ".C", "/a/prog.C"},
+        {"/lucru/PROG.C", ".PSC", "/lucru/PROG.PSC"}, {"/lucru/PROG.PSC", ".C", "/lucru/PROG.C"},
+        {"/lucru/prog.msg", ".C", "/lucru/prog.C"},   {"Untitled", ".C", "Untitled.C"},
+        {"Clipboard", ".PSC", "Clipboard.PSC"},       {"/a.d/prog", ".PSC", "/a.d/prog.PSC"},
+        {"/a/prog.tar.gz", ".C", "/a/prog.tar.C"},    {"/a/prog.", ".C", "/a/prog.C"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(build::withExtension(c.name, c.extension), c.suggested) << "name: " << c.name;
 }
 
-TEST(BuildKinds, WrongKindTexts) {
+TEST(BuildKinds, WrongKindTexts)
+{
     // No such files: the endings the translator reads and writes, in lower case.
     EXPECT_EQ(build::cannotTranslateText("/lucru/PROG.C"),
               "Fisierul '/lucru/PROG.C' nu poate fi translatat\n"
@@ -121,32 +146,38 @@ TEST(BuildKinds, WrongKindTexts) {
     EXPECT_STREQ(build::useSourcesText, "Utilizati fisiere '.PSC' sau '.C' ptr. aceasta operatie");
 }
 
-TEST(BuildKinds, WrongKindNamesTheSourceAsItIsOnDisk) {
+TEST(BuildKinds, WrongKindNamesTheSourceAsItIsOnDisk)
+{
     TempFolder folder{folderPrefix};
     writeFile(folder.path() / "UP.PSC", "start\r\nstop\r\n");
     writeFile(folder.path() / "low.psc", "start\r\nstop\r\n");
     const std::string up = (folder.path() / "UP").string();
     const std::string low = (folder.path() / "low").string();
-    EXPECT_EQ(build::cannotTranslateText(up + ".c"),
-              "Fisierul '" + up + ".c' nu poate fi translatat\n"
-              "Utilizati fisierul '" + up + ".PSC' ptr. aceasta operatie !");
-    EXPECT_EQ(build::cannotTranslateText(low + ".C"),
-              "Fisierul '" + low + ".C' nu poate fi translatat\n"
-              "Utilizati fisierul '" + low + ".psc' ptr. aceasta operatie !");
+    EXPECT_EQ(build::cannotTranslateText(up + ".c"), "Fisierul '" + up +
+                                                         ".c' nu poate fi translatat\n"
+                                                         "Utilizati fisierul '" +
+                                                         up + ".PSC' ptr. aceasta operatie !");
+    EXPECT_EQ(build::cannotTranslateText(low + ".C"), "Fisierul '" + low +
+                                                          ".C' nu poate fi translatat\n"
+                                                          "Utilizati fisierul '" +
+                                                          low + ".psc' ptr. aceasta operatie !");
     // The C file is always the one the translator writes.
-    EXPECT_EQ(build::cannotCompileText(up + ".PSC"),
-              "Fisierul '" + up + ".PSC' nu poate fi compilat\n"
-              "Utilizati fisierul '" + up + ".c' ptr. aceasta operatie !");
+    EXPECT_EQ(build::cannotCompileText(up + ".PSC"), "Fisierul '" + up +
+                                                         ".PSC' nu poate fi compilat\n"
+                                                         "Utilizati fisierul '" +
+                                                         up + ".c' ptr. aceasta operatie !");
 }
 
-TEST(BuildKinds, QuestionsAndPause) {
+TEST(BuildKinds, QuestionsAndPause)
+{
     EXPECT_EQ(build::openQuestion("/lucru/PROG.msg"), "Deschid fisierul '/lucru/PROG.msg' ?");
     EXPECT_EQ(build::compileQuestion("/lucru/PROG.c"), "Compilez fisierul '/lucru/PROG.c' ?");
     EXPECT_EQ(build::translateQuestion("/lucru/PROG.psc"), "Translatez fisierul '/lucru/PROG.psc' ?");
     EXPECT_STREQ(build::pauseText, "Apasati o tasta pentru a continua...");
 }
 
-TEST(BuildKinds, CommandLinesOfPlainNames) {
+TEST(BuildKinds, CommandLinesOfPlainNames)
+{
     EXPECT_EQ(build::clearCommand(), "clear");
     EXPECT_EQ(build::translateCommand("/opt/bin/mirtal", "/lucru/PROG.psc"), "'/opt/bin/mirtal' '/lucru/PROG.psc'");
     EXPECT_EQ(build::listCommand("/lucru/PROG.msg"), "cat '/lucru/PROG.msg'");
@@ -155,7 +186,8 @@ TEST(BuildKinds, CommandLinesOfPlainNames) {
 }
 
 // Each odd name reaches the program as one argument, unchanged, and runs nothing.
-TEST(BuildKinds, OddNamesReachTheProgramsUnchanged) {
+TEST(BuildKinds, OddNamesReachTheProgramsUnchanged)
+{
     TempFolder folder{folderPrefix};
     ASSERT_FALSE(folder.path().empty());
     const fs::path echoArgs = folder.path() / "echo args";
@@ -178,7 +210,8 @@ TEST(BuildKinds, OddNamesReachTheProgramsUnchanged) {
     }
 }
 
-TEST(BuildKinds, CompilerCommandIsTheFirstLineOfProiectIni) {
+TEST(BuildKinds, CompilerCommandIsTheFirstLineOfProiectIni)
+{
     using Status = build::CompilerSetting::Status;
     struct Case {
         std::string content;
@@ -214,7 +247,8 @@ TEST(BuildKinds, CompilerCommandIsTheFirstLineOfProiectIni) {
     }
 }
 
-TEST(BuildKinds, MissingOrUnreadableProiectIni) {
+TEST(BuildKinds, MissingOrUnreadableProiectIni)
+{
     using Status = build::CompilerSetting::Status;
     TempFolder folder{folderPrefix};
     EXPECT_FALSE(build::readCompilerSetting((folder.path() / "proiect.ini").string()).has_value());
@@ -225,7 +259,8 @@ TEST(BuildKinds, MissingOrUnreadableProiectIni) {
     EXPECT_EQ(ofFolder->command, "");
 }
 
-TEST(BuildKinds, ProiectIniOfTheFirstFolderThatHasOne) {
+TEST(BuildKinds, ProiectIniOfTheFirstFolderThatHasOne)
+{
     using Status = build::CompilerSetting::Status;
     TempFolder folder{folderPrefix};
     const fs::path source = folder.path() / "source";
@@ -245,13 +280,16 @@ TEST(BuildKinds, ProiectIniOfTheFirstFolderThatHasOne) {
     EXPECT_EQ(builtIn.command, build::builtInCompilerCommand);
 }
 
-TEST(BuildKinds, BuiltInCompilerIsTheShippedOne) {
-    const auto shipped = build::readCompilerSetting((fs::path(MIRTAL_SOURCE_DIR) / "examples" / "proiect.ini").string());
+TEST(BuildKinds, BuiltInCompilerIsTheShippedOne)
+{
+    const auto shipped =
+        build::readCompilerSetting((fs::path(MIRTAL_SOURCE_DIR) / "examples" / "proiect.ini").string());
     ASSERT_TRUE(shipped.has_value());
     EXPECT_EQ(shipped->command, build::builtInCompilerCommand);
 }
 
-TEST(BuildKinds, ProiectIniFoldersInOrder) {
+TEST(BuildKinds, ProiectIniFoldersInOrder)
+{
     const auto folders = build::compilerIniFolders("/lucru/sub/prog.c", "/acasa");
     ASSERT_GE(folders.size(), 3u);
     EXPECT_EQ(folders[0], "/lucru/sub");
@@ -259,7 +297,8 @@ TEST(BuildKinds, ProiectIniFoldersInOrder) {
     EXPECT_EQ(fs::path(folders[2]).filename(), "examples");
 }
 
-TEST(BuildKinds, ProiectIniProblemsAreSaid) {
+TEST(BuildKinds, ProiectIniProblemsAreSaid)
+{
     using Status = build::CompilerSetting::Status;
     EXPECT_EQ(build::compilerSettingProblem({Status::empty, "", "/l/proiect.ini"}),
               "Fisierul '/l/proiect.ini' nu contine comanda de compilare.");
@@ -271,7 +310,8 @@ TEST(BuildKinds, ProiectIniProblemsAreSaid) {
     EXPECT_EQ(build::compilerSettingProblem({Status::builtIn, "gcc", ""}), "");
 }
 
-TEST(BuildKinds, TranslatorBesideTheWorkbenchElseFromPath) {
+TEST(BuildKinds, TranslatorBesideTheWorkbenchElseFromPath)
+{
     TempFolder folder{folderPrefix};
     ASSERT_FALSE(folder.path().empty());
     const fs::path installed = folder.path() / "bin";
@@ -298,7 +338,8 @@ TEST(BuildKinds, TranslatorBesideTheWorkbenchElseFromPath) {
     EXPECT_EQ(build::findTranslator(""), "mirtal");
 }
 
-TEST(BuildKinds, OwnExecutableIsThisProgram) {
+TEST(BuildKinds, OwnExecutableIsThisProgram)
+{
     const std::string self = build::ownExecutable();
     ASSERT_FALSE(self.empty());
     EXPECT_TRUE(fs::equivalent(self, "/proc/self/exe"));

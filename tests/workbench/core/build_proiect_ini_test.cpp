@@ -26,13 +26,16 @@ const fs::path binaryDir{MIRTAL_BINARY_DIR};
 using test_files::readFile;
 
 // What the command line writes on its standard output and error, run by /bin/sh.
-std::string outputOf(const std::string& line) {
+std::string outputOf(const std::string& line)
+{
     std::string output;
     FILE* pipe = popen((line + " 2>&1").c_str(), "r");
-    if (!pipe) return output;
+    if (!pipe)
+        return output;
     char chunk[256];
     std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, count);
+    while ((count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
+        output.append(chunk, count);
     pclose(pipe);
     return output;
 }
@@ -51,7 +54,8 @@ const std::vector<Case> cases{
 
 }  // namespace
 
-TEST(BuildProiectIni, ShippedCommandCompilesWhatExecuteRuns) {
+TEST(BuildProiectIni, ShippedCommandCompilesWhatExecuteRuns)
+{
     const test_files::TempFolder work{"proiect ini"};
     ASSERT_FALSE(work.path().empty());
     const fs::path& folder = work.path();

@@ -12,7 +12,8 @@
 
 namespace {
 
-TEST(BuildResults, MessagesCountedByKind) {
+TEST(BuildResults, MessagesCountedByKind)
+{
     struct Case {
         const char* text;
         int errors;
@@ -37,13 +38,15 @@ TEST(BuildResults, MessagesCountedByKind) {
     }
 }
 
-TEST(BuildResults, MissingMessageFileCountsNothing) {
+TEST(BuildResults, MissingMessageFileCountsNothing)
+{
     const auto counts = build::countMessageFile("/nonexistent/prog.msg");
     EXPECT_EQ(counts.errors, 0);
     EXPECT_EQ(counts.warnings, 0);
 }
 
-TEST(BuildResults, Summaries) {
+TEST(BuildResults, Summaries)
+{
     EXPECT_EQ(build::translationSummary({0, 2}, false), "Translatare reusita: 2 avertismente.");
     EXPECT_EQ(build::translationSummary({1, 3}, true), "Translatarea s-a oprit: 1 erori, 3 avertismente.");
     EXPECT_EQ(build::compileSummary(0), "Compilare reusita.");
@@ -51,7 +54,8 @@ TEST(BuildResults, Summaries) {
     EXPECT_EQ(build::notCompiledText("/l/prog"), "Programul '/l/prog' nu a fost compilat.");
 }
 
-TEST(BuildResults, ProgramEnds) {
+TEST(BuildResults, ProgramEnds)
+{
     using Kind = build::ProgramEnd::Kind;
     EXPECT_EQ(build::programSummary({Kind::exited, 0, 0}), "Programul s-a terminat.");
     EXPECT_EQ(build::programSummary({Kind::exited, 3, 0}), "Programul s-a terminat.");
@@ -66,7 +70,8 @@ TEST(BuildResults, ProgramEnds) {
     EXPECT_EQ(build::signalCause(SIGUSR1), "semnalul " + std::to_string(SIGUSR1));
 }
 
-TEST(BuildResults, ExitCodeOfAWaitStatus) {
+TEST(BuildResults, ExitCodeOfAWaitStatus)
+{
     EXPECT_EQ(build::exitCodeOf(0), 0);
     EXPECT_EQ(build::exitCodeOf(1 << 8), 1);
     EXPECT_EQ(build::exitCodeOf(127 << 8), 127);

@@ -20,19 +20,27 @@ struct Case {
     Words screenOptions;
 };
 
-TEST(CommandLine, Words) {
+TEST(CommandLine, Words)
+{
     const std::vector<Case> cases{
         {"plain files", {"a.psc", "b.c"}, false, {"a.psc", "b.c"}, {}},
         {"a short option name is a file", {"-h"}, false, {"-h"}, {}},
         {"any dash word is a file", {"-x", "-", "--fisier"}, false, {"-x", "-", "--fisier"}, {}},
         {"help", {"--help"}, true, {}, {}},
         {"help later on", {"a.psc", "--help"}, true, {"a.psc"}, {}},
-        {"screen options pass on", {"--no-mouse", "a.psc", "--encoding=vt100"}, false, {"a.psc"},
+        {"screen options pass on",
+         {"--no-mouse", "a.psc", "--encoding=vt100"},
+         false,
+         {"a.psc"},
          {"--no-mouse", "--encoding=vt100"}},
         {"an abbreviation is a file", {"--no-m"}, false, {"--no-m"}, {}},
         {"an unknown value is a file", {"--encoding=help"}, false, {"--encoding=help"}, {}},
         {"the log file option and its word are files", {"--log-file", "a.psc"}, false, {"--log-file", "a.psc"}, {}},
-        {"after -- every word is a file", {"--", "--help", "--no-mouse", "--"}, false, {"--help", "--no-mouse", "--"}, {}},
+        {"after -- every word is a file",
+         {"--", "--help", "--no-mouse", "--"},
+         false,
+         {"--help", "--no-mouse", "--"},
+         {}},
         {"nothing", {}, false, {}, {}},
     };
     for (const auto& c : cases) {
@@ -44,11 +52,13 @@ TEST(CommandLine, Words) {
     }
 }
 
-TEST(CommandLine, UsageNamesEveryOption) {
+TEST(CommandLine, UsageNamesEveryOption)
+{
     const std::string usage = texts::usageText;
     for (const std::string& option : command_line::screenOptionWords())
         EXPECT_NE(usage.find("  " + option + " "), std::string::npos) << option;
-    for (const char* own : {"--help", "--"}) EXPECT_NE(usage.find(std::string{"  "} + own + " "), std::string::npos) << own;
+    for (const char* own : {"--help", "--"})
+        EXPECT_NE(usage.find(std::string{"  "} + own + " "), std::string::npos) << own;
 }
 
 }  // namespace

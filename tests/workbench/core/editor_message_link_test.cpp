@@ -118,14 +118,10 @@ TEST(MessageLink, SourceOfAMessageFileByItsStem)
         bool matches;
     };
     const std::vector<Case> cases{
-        {"/w/prog.psc", "/w/prog.msg", true},
-        {"/w/PROG.PSC", "/w/PROG.msg", true},
-        {"/w/prog.Psc", "/w/prog.MSG", true},
-        {"/w/prog.psc", "/w/PROG.msg", false},
-        {"/w/prog.c", "/w/prog.msg", false},
-        {"/w/other.psc", "/w/prog.msg", false},
-        {"/v/prog.psc", "/w/prog.msg", false},
-        {"/w/prog.psc", "/w/prog.txt", false},
+        {"/w/prog.psc", "/w/prog.msg", true},  {"/w/PROG.PSC", "/w/PROG.msg", true},
+        {"/w/prog.Psc", "/w/prog.MSG", true},  {"/w/prog.psc", "/w/PROG.msg", false},
+        {"/w/prog.c", "/w/prog.msg", false},   {"/w/other.psc", "/w/prog.msg", false},
+        {"/v/prog.psc", "/w/prog.msg", false}, {"/w/prog.psc", "/w/prog.txt", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(msglink::isSourceOf(c.source, c.messages), c.matches) << c.source << " / " << c.messages;

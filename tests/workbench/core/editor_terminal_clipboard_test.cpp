@@ -15,8 +15,12 @@ TEST(TerminalClipboard, Base64OfTheStandardVectors)
         std::string encoded;
     };
     const std::vector<Case> cases{
-        {"", ""},           {"f", "Zg=="},          {"fo", "Zm8="},
-        {"foo", "Zm9v"},    {"foob", "Zm9vYg=="},   {"fooba", "Zm9vYmE="},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
         {"foobar", "Zm9vYmFy"},
         {std::string("\0\xff\xfe", 3), "AP/+"},
         {"\xc8\x99i\r\n", "yJlpDQo="},

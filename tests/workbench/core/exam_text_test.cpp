@@ -39,8 +39,8 @@ TEST(ExamText, TypedPairsBecomeSigns)
         {"a←", ">", true, 3, "↔"},
         {"x", "-", false, 0, ""},
         {"x<", "<", false, 0, ""},
-        {"scrie \"a<", "-", false, 0, ""},          // inside a string
-        {"scrie \"a<\", b<", "-", true, 1, "←"},    // after the string
+        {"scrie \"a<", "-", false, 0, ""},        // inside a string
+        {"scrie \"a<\", b<", "-", true, 1, "←"},  // after the string
         {"", "=", false, 0, ""},
     };
     for (const auto& c : cases) {
@@ -94,11 +94,15 @@ TEST(ExamText, LinesColourAsTheNotation)
 {
     const std::vector<std::pair<std::string, std::vector<Span>>> cases{
         {"citește n", {{0, 8, Role::keyword}}},
-        {"dacă x≠0 și not y atunci", {{0, 5, Role::keyword}, {10, 1, Role::number}, {12, 3, Role::wordOperator},
-                                        {16, 3, Role::wordOperator}, {22, 6, Role::keyword}}},
+        {"dacă x≠0 și not y atunci",
+         {{0, 5, Role::keyword},
+          {10, 1, Role::number},
+          {12, 3, Role::wordOperator},
+          {16, 3, Role::wordOperator},
+          {22, 6, Role::keyword}}},
         {"citeşte daca", {{0, 8, Role::keyword}, {9, 4, Role::keyword}}},
-        {"scrie “a b”, ‘x’, 2.5", {{0, 5, Role::keyword}, {6, 9, Role::string}, {17, 7, Role::character},
-                                    {26, 3, Role::number}}},
+        {"scrie “a b”, ‘x’, 2.5",
+         {{0, 5, Role::keyword}, {6, 9, Role::string}, {17, 7, Role::character}, {26, 3, Role::number}}},
         {"│ cat timp n execută", {{4, 3, Role::keyword}, {8, 4, Role::keyword}, {15, 8, Role::keyword}}},
         {"dacâ x", {}},
     };

@@ -20,7 +20,8 @@ namespace {
 using test_files::readFile;
 
 // A line with every run of blanks made one blank and none at its ends.
-std::string normalized(const std::string& line) {
+std::string normalized(const std::string& line)
+{
     std::string result;
     bool blank = false;
     for (char c : line) {
@@ -28,24 +29,30 @@ std::string normalized(const std::string& line) {
             blank = true;
             continue;
         }
-        if (blank && !result.empty()) result += ' ';
+        if (blank && !result.empty())
+            result += ' ';
         blank = false;
         result += c;
     }
     return result;
 }
 
-std::vector<std::string> normalizedLines(const std::string& text) {
+std::vector<std::string> normalizedLines(const std::string& text)
+{
     std::vector<std::string> lines;
     std::istringstream in{text};
     for (std::string line; std::getline(in, line);) {
         auto shown = normalized(line);
-        if (!shown.empty()) lines.push_back(std::move(shown));
+        if (!shown.empty())
+            lines.push_back(std::move(shown));
     }
     return lines;
 }
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string quoted(const fs::path& path)
+{
+    return "'" + path.string() + "'";
+}
 
 struct Example {
     unsigned context;
@@ -54,7 +61,8 @@ struct Example {
     bool exam = false;           // in the exam notation (.alg), not the classic one
 };
 
-std::vector<Example> examples() {
+std::vector<Example> examples()
+{
     const auto file = help::HelpFile::parse(readFile(fs::path{MIRTAL_SOURCE_DIR} / "workbench" / help::helpFileName));
     std::vector<Example> result;
     for (const auto& block : file.blocks()) {
@@ -70,16 +78,21 @@ const fs::path mirtal = fs::path{MIRTAL_BINARY_DIR} / "translator" / "mirtal";
 
 }  // namespace
 
-TEST(HelpExamples, ThereAreExamples) { EXPECT_GT(examples().size(), 30u); }
+TEST(HelpExamples, ThereAreExamples)
+{
+    EXPECT_GT(examples().size(), 30u);
+}
 
-TEST(HelpExamples, EachTranslatesCompilesAndShowsItsC) {
+TEST(HelpExamples, EachTranslatesCompilesAndShowsItsC)
+{
     ASSERT_TRUE(fs::exists(mirtal)) << mirtal;
     for (const auto& example : examples()) {
         SCOPED_TRACE("example of topic " + std::to_string(example.context));
         const test_files::TempFolder dir{"help_examples_test"};
         ASSERT_FALSE(dir.path().empty());
         std::string source;
-        for (const auto& line : example.source) source += line + "\r\n";  // the translator reads CR LF lines
+        for (const auto& line : example.source)
+            source += line + "\r\n";  // the translator reads CR LF lines
         const fs::path sourceFile = dir.path() / (example.exam ? "ex.alg" : "ex.psc");
         std::ofstream{sourceFile, std::ios::binary} << source;
         ASSERT_EQ(std::system((quoted(mirtal) + " " + quoted(sourceFile) + " > /dev/null").c_str()), 0);
@@ -91,8 +104,10 @@ TEST(HelpExamples, EachTranslatesCompilesAndShowsItsC) {
         std::size_t next = 0;
         for (const auto& line : example.c) {
             const auto shown = normalized(line);
-            if (shown.empty()) continue;
-            while (next < written.size() && written[next] != shown) ++next;
+            if (shown.empty())
+                continue;
+            while (next < written.size() && written[next] != shown)
+                ++next;
             ASSERT_LT(next, written.size()) << "the translator does not write, in this order: " << shown;
             ++next;
         }

@@ -23,9 +23,13 @@ namespace {
 // The widest line the help window shows without cutting it (80 columns).
 constexpr std::size_t shownWidth = 72;
 
-std::string shippedText() { return test_files::readFile(fs::path{MIRTAL_SOURCE_DIR} / "workbench" / "MIRTAL.HLP"); }
+std::string shippedText()
+{
+    return test_files::readFile(fs::path{MIRTAL_SOURCE_DIR} / "workbench" / "MIRTAL.HLP");
+}
 
-help::HelpFile shipped(std::vector<std::string>* problems = nullptr) {
+help::HelpFile shipped(std::vector<std::string>* problems = nullptr)
+{
     return help::HelpFile::parse(shippedText(), problems);
 }
 
@@ -33,7 +37,8 @@ class TempDir : public test_files::TempFolder {
 public:
     TempDir() : TempFolder{"help_file_test"} {}
     // Writes the file in the folder; returns its full name.
-    std::string write(const std::string& name, const std::string& text) const {
+    std::string write(const std::string& name, const std::string& text) const
+    {
         const auto file = path() / name;
         test_files::writeFile(file, text);
         return file.string();
@@ -63,7 +68,8 @@ const char* const sample =
 
 }  // namespace
 
-TEST(HelpFileFormat, TopicsLinksAndBlocks) {
+TEST(HelpFileFormat, TopicsLinksAndBlocks)
+{
     std::vector<std::string> problems;
     const auto file = help::HelpFile::parse(sample, &problems);
     EXPECT_TRUE(problems.empty()) << problems.front();
@@ -102,7 +108,8 @@ TEST(HelpFileFormat, TopicsLinksAndBlocks) {
     EXPECT_EQ(file.find(7), nullptr);
 }
 
-TEST(HelpFileFormat, ProblemsAreReported) {
+TEST(HelpFileFormat, ProblemsAreReported)
+{
     const std::vector<std::string> faulty{
         "text before any topic\n.topic 1 a\n",
         ".topic x titlu\n",
@@ -121,11 +128,13 @@ TEST(HelpFileFormat, ProblemsAreReported) {
     }
 }
 
-TEST(HelpFileFormat, LongLineOfUnclosedBracesIsReadWhole) {
+TEST(HelpFileFormat, LongLineOfUnclosedBracesIsReadWhole)
+{
     // Half a million braces that open no link, then one link: each brace used to
     // send a search to the end of the line.
     std::string braces;
-    for (int i = 0; i < 512 * 1024; ++i) braces += "{a";
+    for (int i = 0; i < 512 * 1024; ++i)
+        braces += "{a";
     const std::string text = ".topic 1 Lung\n" + braces + "{capat:2}.\n.topic 2 Capat\nx\n";
     std::vector<std::string> problems;
     const auto file = help::HelpFile::parse(text, &problems);
@@ -140,7 +149,8 @@ TEST(HelpFileFormat, LongLineOfUnclosedBracesIsReadWhole) {
     EXPECT_EQ(topic->links[0].target, 2u);
 }
 
-TEST(HelpFileLookup, FirstReadableCandidateWins) {
+TEST(HelpFileLookup, FirstReadableCandidateWins)
+{
     TempDir here, beside;
     const std::string first = here.path() / help::helpFileName;
     const std::string second = beside.write(help::helpFileName, ".topic 0 Al doilea\n");
@@ -157,7 +167,8 @@ TEST(HelpFileLookup, FirstReadableCandidateWins) {
     EXPECT_FALSE(help::loadHelpFile({(here.path() / "none").string()}));
 }
 
-TEST(HelpFileLookup, CurrentFolderThenProgramFolder) {
+TEST(HelpFileLookup, CurrentFolderThenProgramFolder)
+{
     const auto candidates = help::helpFileCandidates();
     ASSERT_GE(candidates.size(), 2u);
     EXPECT_EQ(candidates[0], help::helpFileName);
@@ -176,7 +187,8 @@ TEST(HelpFileLookup, CurrentFolderThenProgramFolder) {
     EXPECT_EQ(two->find(0)->title, "Doi");
 }
 
-TEST(HelpBrowser, SelectFollowAndGoBack) {
+TEST(HelpBrowser, SelectFollowAndGoBack)
+{
     help::HelpBrowser browser{help::HelpFile::parse(sample), 0, 10};
     EXPECT_EQ(browser.topic().title, "Cuprins");
     ASSERT_TRUE(browser.selected());
@@ -204,9 +216,11 @@ TEST(HelpBrowser, SelectFollowAndGoBack) {
     EXPECT_FALSE(browser.selectAt(1, 7));
 }
 
-TEST(HelpBrowser, ScrollingAndSelectionInView) {
+TEST(HelpBrowser, ScrollingAndSelectionInView)
+{
     std::string text = ".topic 0 Lung\n";
-    for (int i = 0; i < 30; ++i) text += "rand " + std::to_string(i) + "\n";
+    for (int i = 0; i < 30; ++i)
+        text += "rand " + std::to_string(i) + "\n";
     text += "{jos:1}\n.topic 1 Jos\n";
     help::HelpBrowser browser{help::HelpFile::parse(text), 0, 10};
     EXPECT_FALSE(browser.selected());  // its only cross-reference is out of view
@@ -222,52 +236,62 @@ TEST(HelpBrowser, ScrollingAndSelectionInView) {
     EXPECT_EQ(browser.top(), 0u);
 }
 
-TEST(HelpBrowser, MissingTopicStillShowsSomething) {
+TEST(HelpBrowser, MissingTopicStillShowsSomething)
+{
     help::HelpBrowser browser{help::HelpFile::parse(sample), 500, 10};
     EXPECT_EQ(browser.topic().context, 500u);
     EXPECT_FALSE(browser.topic().lines.empty());
     EXPECT_FALSE(browser.topic().title.empty());
 }
 
-TEST(ShippedHelpFile, FollowsTheFormat) {
+TEST(ShippedHelpFile, FollowsTheFormat)
+{
     std::vector<std::string> problems;
     const auto file = shipped(&problems);
-    for (const auto& problem : problems) ADD_FAILURE() << problem;
+    for (const auto& problem : problems)
+        ADD_FAILURE() << problem;
     EXPECT_GT(file.topics().size(), 30u);
 }
 
-TEST(ShippedHelpFile, EveryContextTheWorkbenchAsksForHasATopic) {
+TEST(ShippedHelpFile, EveryContextTheWorkbenchAsksForHasATopic)
+{
     const auto file = shipped();
     for (const auto* table : {&help::fullTable(), &help::reducedTable()})
-        for (unsigned context : help::contextsOf(*table)) EXPECT_NE(file.find(context), nullptr) << context;
+        for (unsigned context : help::contextsOf(*table))
+            EXPECT_NE(file.find(context), nullptr) << context;
 }
 
-TEST(ShippedHelpFile, EveryCrossReferenceLeadsToATopic) {
+TEST(ShippedHelpFile, EveryCrossReferenceLeadsToATopic)
+{
     const auto file = shipped();
     for (const auto& topic : file.topics())
         for (const auto& link : topic.links)
             EXPECT_NE(file.find(link.target), nullptr) << "topic " << topic.context << " -> " << link.target;
 }
 
-TEST(ShippedHelpFile, TheIndexLinksEveryTopic) {
+TEST(ShippedHelpFile, TheIndexLinksEveryTopic)
+{
     const auto file = shipped();
     const auto* index = file.find(help::hcIndex);
     ASSERT_NE(index, nullptr);
     std::set<unsigned> linked;
-    for (const auto& link : index->links) linked.insert(link.target);
+    for (const auto& link : index->links)
+        linked.insert(link.target);
     for (const auto& topic : file.topics())
         if (topic.context != help::hcIndex) {
             EXPECT_TRUE(linked.count(topic.context)) << topic.context;
         }
 }
 
-TEST(ShippedHelpFile, EveryKeywordTopicHasAnExampleAndItsC) {
+TEST(ShippedHelpFile, EveryKeywordTopicHasAnExampleAndItsC)
+{
     const auto file = shipped();
     const auto& blocks = file.blocks();
     std::set<unsigned> keywordTopics;
     for (const auto* table : {&help::fullTable(), &help::reducedTable()})
         for (unsigned context : help::contextsOf(*table))
-            if (context > help::hcMessages) keywordTopics.insert(context);
+            if (context > help::hcMessages)
+                keywordTopics.insert(context);
     for (unsigned context : keywordTopics) {
         const auto has = [&](help::LineKind kind) {
             return std::any_of(blocks.begin(), blocks.end(),
@@ -279,20 +303,23 @@ TEST(ShippedHelpFile, EveryKeywordTopicHasAnExampleAndItsC) {
 }
 
 // The cells a UTF-8 text takes: one per character.
-std::size_t cells(const std::string& text) {
+std::size_t cells(const std::string& text)
+{
     return static_cast<std::size_t>(
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // True for a valid UTF-8 text without control characters but the line breaks.
-bool printableUtf8(const std::string& text) {
+bool printableUtf8(const std::string& text)
+{
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         const std::size_t size = c < 0x80 ? 1 : c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
         if (size == 0 || i + size > text.size() || (size == 1 && c < 0x20 && c != '\n' && c != '\r') || c == 0x7f)
             return false;
         for (std::size_t k = 1; k < size; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
         i += size;
     }
     return true;
@@ -300,7 +327,8 @@ bool printableUtf8(const std::string& text) {
 
 // Romanian without diacritics, but for the examples in the exam notation, which
 // show the notation as the exam prints it; the signs of the notation may stand anywhere.
-TEST(ShippedHelpFile, TextWithoutDiacriticsThatFitsTheWindow) {
+TEST(ShippedHelpFile, TextWithoutDiacriticsThatFitsTheWindow)
+{
     const std::string text = shippedText();
     EXPECT_TRUE(printableUtf8(text));
     const auto file = shipped();
@@ -308,7 +336,8 @@ TEST(ShippedHelpFile, TextWithoutDiacriticsThatFitsTheWindow) {
         EXPECT_LE(cells(topic.title), shownWidth) << topic.context;
         for (const auto& line : topic.lines) {
             EXPECT_LE(cells(line.text), shownWidth) << topic.context << ": " << line.text;
-            if (line.kind == help::LineKind::exam) continue;
+            if (line.kind == help::LineKind::exam)
+                continue;
             for (const char* letter : {"ă", "â", "î", "ș", "ş", "ț", "ţ", "Ă", "Â", "Î", "Ș", "Ş", "Ț", "Ţ"})
                 EXPECT_EQ(line.text.find(letter), std::string::npos) << topic.context << ": " << line.text;
         }

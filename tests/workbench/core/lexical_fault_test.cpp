@@ -18,11 +18,16 @@ using lexfault::Fault;
 std::string faultName(Fault fault)
 {
     switch (fault) {
-    case Fault::none: return "none";
-    case Fault::unknownCharacter: return "unknownCharacter";
-    case Fault::unterminatedString: return "unterminatedString";
-    case Fault::badCharConstant: return "badCharConstant";
-    case Fault::nameTooLong: return "nameTooLong";
+    case Fault::none:
+        return "none";
+    case Fault::unknownCharacter:
+        return "unknownCharacter";
+    case Fault::unterminatedString:
+        return "unterminatedString";
+    case Fault::badCharConstant:
+        return "badCharConstant";
+    case Fault::nameTooLong:
+        return "nameTooLong";
     }
     return "?";
 }

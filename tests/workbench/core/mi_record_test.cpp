@@ -31,9 +31,10 @@ TEST(MiRecord, StoppedRecordGivesReasonAndFrame)
 TEST(MiRecord, ResultRecordKeepsItsTokenAndAListOfResults)
 {
     Record record;
-    ASSERT_TRUE(mi::parseRecord("12^done,stack=[frame={level=\"0\",func=\"__pthread_kill_implementation\"},"
-                                "frame={level=\"1\",func=\"main\",file=\"prog.psc\",line=\"6\"}]",
-                                record));
+    ASSERT_TRUE(
+        mi::parseRecord("12^done,stack=[frame={level=\"0\",func=\"__pthread_kill_implementation\"},"
+                        "frame={level=\"1\",func=\"main\",file=\"prog.psc\",line=\"6\"}]",
+                        record));
     EXPECT_EQ(Record::Type::result, record.type);
     EXPECT_EQ(12, record.token);
     EXPECT_EQ("done", record.className);
@@ -91,8 +92,16 @@ TEST(MiRecord, StreamsPromptAndErrors)
 TEST(MiRecord, NotRecords)
 {
     const char* const lines[] = {
-        "", "Reading symbols from prog...", "^", "^done,", "^done,x=", "^done,x=\"open", "*stopped,a={b=\"1\"",
-        "~\"text\" trailing", "^done,list=[\"a\",]", "12345678901^done",
+        "",
+        "Reading symbols from prog...",
+        "^",
+        "^done,",
+        "^done,x=",
+        "^done,x=\"open",
+        "*stopped,a={b=\"1\"",
+        "~\"text\" trailing",
+        "^done,list=[\"a\",]",
+        "12345678901^done",
     };
     for (const char* line : lines) {
         SCOPED_TRACE(line);

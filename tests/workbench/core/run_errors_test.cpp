@@ -24,8 +24,8 @@ TEST(RunErrors, SanitizerReportsByKind)
         {"/tmp/x/prog.psc:12:13: runtime error: signed integer overflow: 479001600 * 13 cannot be represented in "
          "type 'int'\n",
          "depasire la calcul cu intregi", 12},
-        {"==1==ERROR: AddressSanitizer: global-buffer-overflow on address 0x1 at pc 0x2\n",
-         "indice in afara tabloului", 0},
+        {"==1==ERROR: AddressSanitizer: global-buffer-overflow on address 0x1 at pc 0x2\n", "indice in afara tabloului",
+         0},
         {"==1==ERROR: AddressSanitizer: SEGV on unknown address 0x000000000000\n", "acces gresit la memorie", 0},
         {"ordinary output\nno report here\n", "", 0},
     };
@@ -59,11 +59,12 @@ TEST(RunErrors, Signals)
 
 TEST(RunErrors, CompilerMessagesOnPseudocodeLines)
 {
-    const std::string output = "prog.psc: In function 'main':\n"
-                               "prog.psc:9: error: expected ';' before '}' token\n"
-                               "/tmp/a/prog.psc:4: warning: unused variable 'x'\n"
-                               "other.psc:5: error: not ours\n"
-                               "/usr/bin/ld: cannot find -lm\n";
+    const std::string output =
+        "prog.psc: In function 'main':\n"
+        "prog.psc:9: error: expected ';' before '}' token\n"
+        "/tmp/a/prog.psc:4: warning: unused variable 'x'\n"
+        "other.psc:5: error: not ours\n"
+        "/usr/bin/ld: cannot find -lm\n";
     const std::vector<std::string> expected = {
         "Linia 9: error: expected ';' before '}' token",
         "Linia 4: warning: unused variable 'x'",

@@ -30,7 +30,8 @@ struct Text {
 };
 
 // The catalogue's constants, each with its literals joined.
-std::vector<Text> catalogueTexts() {
+std::vector<Text> catalogueTexts()
+{
     const std::string header = readFile(cataloguePath);
     const std::regex constant{R"re((\w+)\s*=\s*((?:"(?:[^"\\]|\\.)*"\s*)+);)re"};
     const std::regex literal{R"re("((?:[^"\\]|\\.)*)")re"};
@@ -46,7 +47,8 @@ std::vector<Text> catalogueTexts() {
 }
 
 // Every source file of the workbench but the catalogue, with its text.
-std::map<fs::path, std::string> workbenchSources() {
+std::map<fs::path, std::string> workbenchSources()
+{
     std::map<fs::path, std::string> sources;
     for (const auto& entry : fs::recursive_directory_iterator{workbenchDir}) {
         const auto extension = entry.path().extension();
@@ -56,14 +58,16 @@ std::map<fs::path, std::string> workbenchSources() {
     return sources;
 }
 
-TEST(Texts, CatalogueIsRead) {
+TEST(Texts, CatalogueIsRead)
+{
     const auto texts = catalogueTexts();
     ASSERT_GT(texts.size(), 50u);
     EXPECT_EQ(texts.back().name, "aboutText");
     EXPECT_NE(texts.back().text.find("Versiunea 1.0"), std::string::npos);
 }
 
-TEST(Texts, EachTextStandsOnce) {
+TEST(Texts, EachTextStandsOnce)
+{
     std::map<std::string, std::string> owner;
     for (const auto& t : catalogueTexts()) {
         const auto [it, fresh] = owner.emplace(t.text, t.name);
@@ -72,38 +76,45 @@ TEST(Texts, EachTextStandsOnce) {
 }
 
 // Whether the source holds the quoted text outside a line comment.
-bool writesInCode(const std::string& source, const std::string& quoted) {
+bool writesInCode(const std::string& source, const std::string& quoted)
+{
     for (auto at = source.find(quoted); at != std::string::npos; at = source.find(quoted, at + 1)) {
         const auto lineStart = source.rfind('\n', at);
         const auto comment = source.find("//", lineStart == std::string::npos ? 0 : lineStart);
-        if (comment > at) return true;
+        if (comment > at)
+            return true;
     }
     return false;
 }
 
 // The menus and the status line keep their texts in their own table.
-TEST(Texts, NoSourceWritesACatalogueTextItself) {
+TEST(Texts, NoSourceWritesACatalogueTextItself)
+{
     const auto sources = workbenchSources();
     for (const auto& t : catalogueTexts()) {
         const std::string quoted = "\"" + t.text + "\"";
         for (const auto& [path, source] : sources) {
-            if (path.filename() == "menus.cpp") continue;
+            if (path.filename() == "menus.cpp")
+                continue;
             EXPECT_FALSE(writesInCode(source, quoted)) << path.filename() << " writes " << quoted;
         }
     }
 }
 
-TEST(Texts, EveryTextIsUsed) {
+TEST(Texts, EveryTextIsUsed)
+{
     const auto sources = workbenchSources();
     for (const auto& t : catalogueTexts()) {
         const std::string use = "texts::" + t.name;
         bool used = false;
-        for (const auto& [path, source] : sources) used = used || source.find(use) != std::string::npos;
+        for (const auto& [path, source] : sources)
+            used = used || source.find(use) != std::string::npos;
         EXPECT_TRUE(used) << t.name << " is used nowhere";
     }
 }
 
-TEST(Texts, HotLetterMarksArePaired) {
+TEST(Texts, HotLetterMarksArePaired)
+{
     for (const auto& t : catalogueTexts()) {
         const auto marks = std::count(t.text.begin(), t.text.end(), '~');
         EXPECT_TRUE(marks == 0 || marks == 2) << t.name << ": \"" << t.text << "\"";
@@ -111,7 +122,8 @@ TEST(Texts, HotLetterMarksArePaired) {
 }
 
 // Checks both forms a letter can take in the source: UTF-8 bytes and a \u escape.
-TEST(Texts, RomanianIsWrittenWithoutDiacritics) {
+TEST(Texts, RomanianIsWrittenWithoutDiacritics)
+{
     const std::vector<std::pair<std::string, std::string>> diacritics{
         {"\u0103", "0103"}, {"\u0102", "0102"}, {"\u00E2", "00E2"}, {"\u00C2", "00C2"}, {"\u00EE", "00EE"},
         {"\u00CE", "00CE"}, {"\u0219", "0219"}, {"\u0218", "0218"}, {"\u015F", "015F"}, {"\u015E", "015E"},

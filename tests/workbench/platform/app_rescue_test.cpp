@@ -26,19 +26,23 @@ namespace {
 
 using test_files::readFile;
 
-void writeAll(const fs::path& path, const std::string& text) {
+void writeAll(const fs::path& path, const std::string& text)
+{
     std::ofstream out(path, std::ios::binary);
     out << text;
 }
 
-std::set<std::string> namesIn(const fs::path& folder) {
+std::set<std::string> namesIn(const fs::path& folder)
+{
     std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
 // Sets a file's modification time, in seconds from now.
-void setAge(const fs::path& path, long secondsAgo) {
+void setAge(const fs::path& path, long secondsAgo)
+{
     timespec times[2];
     clock_gettime(CLOCK_REALTIME, &times[0]);
     times[0].tv_sec -= secondsAgo;
@@ -47,27 +51,31 @@ void setAge(const fs::path& path, long secondsAgo) {
 }
 
 // An editor holding text, modified by typing prefix at its start.
-void typeInto(EditorCore& editor, const std::string& text, const std::string& prefix) {
+void typeInto(EditorCore& editor, const std::string& text, const std::string& prefix)
+{
     editor.setText(text);
     editor.insertText(prefix);
 }
 
 class RescueTest : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_FALSE(folder.empty());
         previous = fs::current_path();
         fs::current_path(folder);
         state = folder / "state";
         setenv("XDG_STATE_HOME", state.c_str(), 1);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         rescue::setBuffers({});
         fs::current_path(previous);
         unsetenv("XDG_STATE_HOME");
     }
     // Where the copies of a file go when its own folder takes none.
-    fs::path stateCopyOf(const std::string& fileName) const {
+    fs::path stateCopyOf(const std::string& fileName) const
+    {
         return state / "mirtal" / (flatNameOf(fileName) + ".save");
     }
 
@@ -80,11 +88,13 @@ protected:
 
 }  // namespace
 
-TEST_F(RescueTest, CopyIsNamedAfterTheFile) {
+TEST_F(RescueTest, CopyIsNamedAfterTheFile)
+{
     EXPECT_EQ(rescue::copyNameOf("/home/elev/prog.psc"), "/home/elev/prog.psc.save");
 }
 
-TEST_F(RescueTest, ModifiedBufferGoesNextToItsFileWhichStaysAsItWas) {
+TEST_F(RescueTest, ModifiedBufferGoesNextToItsFileWhichStaysAsItWas)
+{
     const fs::path file = folder / "prog.psc";
     writeAll(file, "linia veche\r\n");
     EditorCore editor;
@@ -97,7 +107,8 @@ TEST_F(RescueTest, ModifiedBufferGoesNextToItsFileWhichStaysAsItWas) {
     EXPECT_EQ(namesIn(folder), (std::set<std::string>{"prog.psc", "prog.psc.save"}));
 }
 
-TEST_F(RescueTest, UnmodifiedBuffersLeaveNoCopy) {
+TEST_F(RescueTest, UnmodifiedBuffersLeaveNoCopy)
+{
     EditorCore saved;
     saved.setText("salvat\r\n");
     EditorCore untitled;
@@ -106,7 +117,8 @@ TEST_F(RescueTest, UnmodifiedBuffersLeaveNoCopy) {
     EXPECT_TRUE(namesIn(folder).empty());
 }
 
-TEST_F(RescueTest, UntitledBuffersTakeTheFreeNumbersOfTheCurrentFolder) {
+TEST_F(RescueTest, UntitledBuffersTakeTheFreeNumbersOfTheCurrentFolder)
+{
     writeAll(folder / "untitled-1.save", "de ieri");
     EditorCore first;
     typeInto(first, "", "primul");
@@ -119,7 +131,8 @@ TEST_F(RescueTest, UntitledBuffersTakeTheFreeNumbersOfTheCurrentFolder) {
     EXPECT_EQ(readFile(folder / "untitled-3.save"), "al doilea");
 }
 
-TEST_F(RescueTest, NewerWorkReplacesAnOlderCopy) {
+TEST_F(RescueTest, NewerWorkReplacesAnOlderCopy)
+{
     const fs::path file = folder / "prog.psc";
     writeAll(file, "x\r\n");
     writeAll(folder / "prog.psc.save", "copie veche");
@@ -130,9 +143,11 @@ TEST_F(RescueTest, NewerWorkReplacesAnOlderCopy) {
     EXPECT_EQ(readFile(folder / "prog.psc.save"), "yx\r\n");
 }
 
-TEST_F(RescueTest, LargeTextArrivesWhole) {
+TEST_F(RescueTest, LargeTextArrivesWhole)
+{
     std::string text;
-    for (int i = 0; i < 100000; ++i) text += "linia " + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "linia " + std::to_string(i) + "\r\n";
     EditorCore editor;
     typeInto(editor, text, "*");
     // The gap stands in the middle of the text.
@@ -144,7 +159,8 @@ TEST_F(RescueTest, LargeTextArrivesWhole) {
     EXPECT_EQ(readFile(folder / "mare.psc.save"), editor.text());
 }
 
-TEST_F(RescueTest, ACopyIsNewerWhenWrittenAfterTheFileOrWhenTheFileIsGone) {
+TEST_F(RescueTest, ACopyIsNewerWhenWrittenAfterTheFileOrWhenTheFileIsGone)
+{
     struct Case {
         const char* name;
         long fileAge;  // seconds; -1: no file
@@ -175,7 +191,8 @@ TEST_F(RescueTest, ACopyIsNewerWhenWrittenAfterTheFileOrWhenTheFileIsGone) {
 }
 
 // /proc takes no new file, not even from the superuser.
-TEST_F(RescueTest, AFolderThatTakesNoCopySendsItToTheStateFolder) {
+TEST_F(RescueTest, AFolderThatTakesNoCopySendsItToTheStateFolder)
+{
     const std::string file = "/proc/prog.psc";
     EditorCore editor;
     typeInto(editor, "linia\r\n", "NOU ");
@@ -187,7 +204,8 @@ TEST_F(RescueTest, AFolderThatTakesNoCopySendsItToTheStateFolder) {
     EXPECT_EQ(rescue::copyToOffer(file), stateCopyOf(file).string());
 }
 
-TEST_F(RescueTest, UntitledCopiesGoToTheStateFolderWhenTheCurrentOneTakesNone) {
+TEST_F(RescueTest, UntitledCopiesGoToTheStateFolderWhenTheCurrentOneTakesNone)
+{
     EditorCore editor;
     typeInto(editor, "", "fara nume");
     fs::current_path("/proc");
@@ -197,7 +215,8 @@ TEST_F(RescueTest, UntitledCopiesGoToTheStateFolderWhenTheCurrentOneTakesNone) {
     EXPECT_EQ(readFile(state / "mirtal" / "untitled-1.save"), "fara nume");
 }
 
-TEST_F(RescueTest, TheCopyBesideTheFileIsOfferedFirst) {
+TEST_F(RescueTest, TheCopyBesideTheFileIsOfferedFirst)
+{
     const fs::path file = folder / "prog.psc";
     writeAll(file, "x\r\n");
     setAge(file, 100);
@@ -212,7 +231,8 @@ TEST_F(RescueTest, TheCopyBesideTheFileIsOfferedFirst) {
     EXPECT_EQ(rescue::copyToOffer(file.string()), "");
 }
 
-TEST_F(RescueTest, ACopyKeptForLaterIsNotOfferedUntilItChanges) {
+TEST_F(RescueTest, ACopyKeptForLaterIsNotOfferedUntilItChanges)
+{
     const fs::path file = folder / "prog.psc";
     const fs::path copy = folder / "prog.psc.save";
     writeAll(file, "x\r\n");
@@ -232,7 +252,8 @@ TEST_F(RescueTest, ACopyKeptForLaterIsNotOfferedUntilItChanges) {
     EXPECT_EQ(rescue::copyToOffer(file.string()), copy.string());
 }
 
-TEST_F(RescueTest, UntitledCopiesAreOfferedFromBothFolders) {
+TEST_F(RescueTest, UntitledCopiesAreOfferedFromBothFolders)
+{
     writeAll(folder / "untitled-1.save", "aici");
     writeAll(folder / "untitled-12.save", "tot aici");
     writeAll(folder / "untitled-x.save", "alt nume");
@@ -243,13 +264,13 @@ TEST_F(RescueTest, UntitledCopiesAreOfferedFromBothFolders) {
                                             (state / "mirtal" / "untitled-1.save").string()};
     EXPECT_EQ(rescue::untitledCopiesToOffer(), expected);
     rescue::keepForLater((folder / "untitled-12.save").string());
-    EXPECT_EQ(rescue::untitledCopiesToOffer(),
-              (std::vector<std::string>{expected[0], expected[2]}));
+    EXPECT_EQ(rescue::untitledCopiesToOffer(), (std::vector<std::string>{expected[0], expected[2]}));
 }
 
 // A write of the workbench's own to a pipe nobody reads (a gdb that just ended)
 // fails with EPIPE; the SIGPIPE it raises does not end the workbench.
-TEST(RescueSignals, AnOwnWriteToAClosedPipeFailsAndEndsNothing) {
+TEST(RescueSignals, AnOwnWriteToAClosedPipeFailsAndEndsNothing)
+{
     rescue::installHandlers();
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);

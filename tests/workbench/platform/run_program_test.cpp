@@ -18,16 +18,19 @@ namespace {
 
 class RunProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string pattern = (fs::temp_directory_path() / "run program XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder = pattern;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code error;
         fs::remove_all(folder, error);
     }
-    fs::path script(const std::string& name, const std::string& body) {
+    fs::path script(const std::string& name, const std::string& body)
+    {
         const fs::path path = folder / name;
         std::ofstream(path, std::ios::binary) << "#!/bin/sh\n" << body << "\n";
         fs::permissions(path, fs::perms::owner_all);
@@ -36,7 +39,8 @@ protected:
     fs::path folder;
 };
 
-TEST_F(RunProgram, OddNamesRunThemselvesAndNothingElse) {
+TEST_F(RunProgram, OddNamesRunThemselvesAndNothingElse)
+{
     for (const std::string odd : {"x y;touch hacked", "$(touch hacked)", "it's", "-n"}) {
         SCOPED_TRACE(odd);
         const fs::path marker = folder / "ran";
@@ -53,14 +57,16 @@ TEST_F(RunProgram, OddNamesRunThemselvesAndNothingElse) {
     }
 }
 
-TEST_F(RunProgram, ASignalIsTheCause) {
+TEST_F(RunProgram, ASignalIsTheCause)
+{
     const auto end = platform::runProgram(script("segv", "kill -SEGV $$").string());
     EXPECT_EQ(end.kind, Kind::signalled);
     EXPECT_EQ(end.code, SIGSEGV);
     EXPECT_EQ(end.keyboardSignal, 0);
 }
 
-TEST_F(RunProgram, AFileThatCannotStart) {
+TEST_F(RunProgram, AFileThatCannotStart)
+{
     EXPECT_EQ(platform::runProgram((folder / "none").string()).kind, Kind::notStarted);
     const fs::path text = folder / "text";
     std::ofstream(text) << "not a program\n";
@@ -68,7 +74,8 @@ TEST_F(RunProgram, AFileThatCannotStart) {
     EXPECT_EQ(platform::runProgram(text.string()).kind, Kind::notStarted);
 }
 
-TEST_F(RunProgram, RunsInASessionOfItsOwn) {
+TEST_F(RunProgram, RunsInASessionOfItsOwn)
+{
     const fs::path marker = folder / "session";
     const auto program = script("session", "ps -o sid= -p $$ > '" + marker.string() + "'");
     ASSERT_EQ(platform::runProgram(program.string()).kind, Kind::exited);

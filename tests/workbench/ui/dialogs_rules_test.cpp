@@ -26,12 +26,14 @@ struct PromptCase {
     TRect expected;  // on the screen, the desktop starting on row 1
 };
 
-std::string show(const TRect& r) {
+std::string show(const TRect& r)
+{
     return "(" + std::to_string(r.ax) + ", " + std::to_string(r.ay) + ", " + std::to_string(r.bx) + ", " +
            std::to_string(r.by) + ")";
 }
 
-TEST(ReplacePrompt, StaysOffTheCursorLine) {
+TEST(ReplacePrompt, StaysOffTheCursorLine)
+{
     const std::vector<PromptCase> cases{
         // 80x25 screen: the desktop is 80x23; the box's lower edge plus one line is screen line 10.
         {1, 80, 23, {20, 15, 60, 22}},   // cursor on the first desktop line: box at the bottom
@@ -53,7 +55,8 @@ TEST(ReplacePrompt, StaysOffTheCursorLine) {
     }
 }
 
-TEST(FileNameMessage, CutsAt79Characters) {
+TEST(FileNameMessage, CutsAt79Characters)
+{
     const std::string before = "Eroare la citirea fisierului ";
     const std::string shortName = "C:\\LUCRU\\PROG.PSC";
     EXPECT_EQ(fileNameMessage(before, shortName, "."), "Eroare la citirea fisierului C:\\LUCRU\\PROG.PSC.");
@@ -69,16 +72,19 @@ TEST(FileNameMessage, CutsAt79Characters) {
     EXPECT_EQ(cut, (before + longName).substr(0, 79));
 }
 
-TEST(FileNameMessage, NeverSplitsACharacter) {
+TEST(FileNameMessage, NeverSplitsACharacter)
+{
     const std::string name(60, 'x');
     const std::string accented = "\xC3\xA9";  // one character, two bytes
     std::string many;
-    for (int i = 0; i < 30; ++i) many += accented;
+    for (int i = 0; i < 30; ++i)
+        many += accented;
     const std::string cut = fileNameMessage(name, many, ".");
     EXPECT_EQ(cut, name + std::string(many, 0, 19 * accented.size()));
 }
 
-TEST(MessageWrap, KeepsBoxesInsideTheScreen) {
+TEST(MessageWrap, KeepsBoxesInsideTheScreen)
+{
     struct Case {
         std::string text;
         std::size_t width;
@@ -91,14 +97,18 @@ TEST(MessageWrap, KeepsBoxesInsideTheScreen) {
         {"prima linie\na doua", 72, "prima linie\na doua"},
         {"\xC3\xA9\xC3\xA9\xC3\xA9", 2, "\xC3\xA9\xC3\xA9\n\xC3\xA9"},
     };
-    for (const auto& c : cases) EXPECT_EQ(wrapMessage(c.text, c.width), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(wrapMessage(c.text, c.width), c.expected) << c.text;
 }
 
-TEST(EditDialog, UnknownCodesAnswerCancel) {
-    for (int code : {-1, 64, 100}) EXPECT_EQ(doEditDialog(code, nullptr), unsigned(cmCancel)) << code;
+TEST(EditDialog, UnknownCodesAnswerCancel)
+{
+    for (int code : {-1, 64, 100})
+        EXPECT_EQ(doEditDialog(code, nullptr), unsigned(cmCancel)) << code;
 }
 
-TEST(HistoryLists, KeepRecentDistinctEntriesNewestFirst) {
+TEST(HistoryLists, KeepRecentDistinctEntriesNewestFirst)
+{
     HistoryLists lists;
     lists.add(hlFindText, "alfa");
     lists.add(hlFindText, "beta");
@@ -110,16 +120,19 @@ TEST(HistoryLists, KeepRecentDistinctEntriesNewestFirst) {
     EXPECT_TRUE(lists.entries(hlOpenName).empty());
 }
 
-TEST(HistoryLists, DropTheOldestBeyondTheLimit) {
+TEST(HistoryLists, DropTheOldestBeyondTheLimit)
+{
     HistoryLists lists;
-    for (std::size_t i = 0; i < HistoryLists::maxEntries + 5; ++i) lists.add(hlSaveAsName, std::to_string(i));
+    for (std::size_t i = 0; i < HistoryLists::maxEntries + 5; ++i)
+        lists.add(hlSaveAsName, std::to_string(i));
     const auto& entries = lists.entries(hlSaveAsName);
     ASSERT_EQ(entries.size(), HistoryLists::maxEntries);
     EXPECT_EQ(entries.front(), std::to_string(HistoryLists::maxEntries + 4));
     EXPECT_EQ(entries.back(), "5");
 }
 
-TEST(DialogGeometry, ClassicRectanglesKeepTheirCells) {
+TEST(DialogGeometry, ClassicRectanglesKeepTheirCells)
+{
     // A control keeps its cells: the classic frame column 0 is FINAL CUT's padding.
     const auto input = fromClassicRect(TRect{3, 3, 32, 4}, RectKind::control);
     EXPECT_EQ(input.getX(), 3);
@@ -134,25 +147,29 @@ TEST(DialogGeometry, ClassicRectanglesKeepTheirCells) {
     EXPECT_EQ(dialog.getHeight(), 8u);
 }
 
-TEST(DialogFiles, WildcardsMatchLikeTheClassicOnes) {
+TEST(DialogFiles, WildcardsMatchLikeTheClassicOnes)
+{
     struct Case {
         const char* wildCard;
         const char* name;
         bool matches;
     };
     const std::vector<Case> cases{
-        {"*.*", "PROG.PSC", true}, {"*.*", "README", true},   {"*", "Makefile", true},
+        {"*.*", "PROG.PSC", true},   {"*.*", "README", true},    {"*", "Makefile", true},
         {"*.psc", "PROG.PSC", true}, {"*.psc", "prog.c", false}, {"P?OG.*", "PROG.MSG", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(wildcardMatches(c.wildCard, c.name), c.matches) << c.wildCard << " " << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(wildcardMatches(c.wildCard, c.name), c.matches) << c.wildCard << " " << c.name;
 }
 
-TEST(DialogFiles, ListsFoldersFirstThenMatchingFiles) {
+TEST(DialogFiles, ListsFoldersFirstThenMatchingFiles)
+{
     const test_files::TempFolder work{"dialogs_rules"};
     ASSERT_FALSE(work.path().empty());
     const auto& folder = work.path();
     std::filesystem::create_directories(folder / "sub");
-    for (const char* name : {"PROG.PSC", "README", "b.c", ".hidden"}) std::ofstream{folder / name} << "x";
+    for (const char* name : {"PROG.PSC", "README", "b.c", ".hidden"})
+        std::ofstream{folder / name} << "x";
     std::vector<std::string> names;
     ASSERT_TRUE(listFolder(folder.string(), "*.*", names));
     EXPECT_EQ(names, (std::vector<std::string>{"../", "sub/", "PROG.PSC", "README", "b.c"}));
@@ -161,7 +178,8 @@ TEST(DialogFiles, ListsFoldersFirstThenMatchingFiles) {
     EXPECT_FALSE(listFolder((folder / "missing").string(), "*.*", names));
 }
 
-TEST(DialogFiles, NamesBecomeAbsoluteAndPlain) {
+TEST(DialogFiles, NamesBecomeAbsoluteAndPlain)
+{
     EXPECT_EQ(absoluteName("/home/ana", "PROG.PSC"), "/home/ana/PROG.PSC");
     EXPECT_EQ(absoluteName("/home/ana", "../dan/./A.PSC"), "/home/dan/A.PSC");
     EXPECT_EQ(absoluteName("/home/ana", "/tmp/x/"), "/tmp/x");

@@ -84,13 +84,13 @@ std::size_t EditBuffer::lineEnd(std::size_t line) const
 std::size_t EditBuffer::lineOf(std::size_t pos) const
 {
     // The number of LFs before pos, in both halves of the index.
-    const std::size_t inFront = static_cast<std::size_t>(
-        std::lower_bound(before_.begin(), before_.end(), pos) - before_.begin());
+    const std::size_t inFront =
+        static_cast<std::size_t>(std::lower_bound(before_.begin(), before_.end(), pos) - before_.begin());
     if (pos > size())
         pos = size();
     const std::size_t distance = size() - pos;
-    const std::size_t inBack = static_cast<std::size_t>(
-        after_.end() - std::upper_bound(after_.begin(), after_.end(), distance));
+    const std::size_t inBack =
+        static_cast<std::size_t>(after_.end() - std::upper_bound(after_.begin(), after_.end(), distance));
     return inFront + inBack;
 }
 
@@ -128,9 +128,8 @@ std::size_t EditBuffer::find(std::string_view needle, std::size_t from, bool cas
     const std::size_t last = size() - needle.size();
     const unsigned char first = static_cast<unsigned char>(needle[0]);
     const unsigned char lower = caseSensitive ? first : foldCase(first);
-    const unsigned char upper = (lower >= 'a' && lower <= 'z' && !caseSensitive)
-                                    ? static_cast<unsigned char>(lower - 'a' + 'A')
-                                    : lower;
+    const unsigned char upper =
+        (lower >= 'a' && lower <= 'z' && !caseSensitive) ? static_cast<unsigned char>(lower - 'a' + 'A') : lower;
     // Scan each physical half for the first byte, then check the whole needle.
     std::size_t pos = from;
     while (pos <= last) {

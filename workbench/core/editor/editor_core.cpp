@@ -7,8 +7,7 @@ namespace {
 
 // The option bits each dialog shows; the other flags keep their values.
 constexpr unsigned short findDialogOptions = efCaseSensitive | efWholeWordsOnly;
-constexpr unsigned short replaceDialogOptions =
-    efCaseSensitive | efWholeWordsOnly | efPromptOnReplace | efReplaceAll;
+constexpr unsigned short replaceDialogOptions = efCaseSensitive | efWholeWordsOnly | efPromptOnReplace | efReplaceAll;
 
 // Runs an edit that may need much memory (a whole clipboard); when it runs out,
 // the edit is not made and the user is told.
@@ -229,8 +228,7 @@ bool EditorCore::isWordAt(std::size_t pos) const
     if (pos >= buffer_.size())
         return false;
     const auto c = static_cast<unsigned char>(buffer_.at(pos));
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
 }
 
 // ---- Cursor and selection

@@ -13,20 +13,20 @@
 
 // The dialogs the editor asks for; the second column of each comment is what
 // editorDialog's info pointer points to.
-constexpr int edOutOfMemory = 0;    // nullptr
-constexpr int edReadError = 1;      // const std::string* (the file name)
-constexpr int edWriteError = 2;     // const std::string*
-constexpr int edCreateError = 3;    // const std::string*
-constexpr int edSaveModify = 4;     // const std::string*
-constexpr int edSaveUntitled = 5;   // nullptr
-constexpr int edSaveAs = 6;         // std::string* (the name to fill in)
-constexpr int edFind = 7;           // TFindDialogRec*
-constexpr int edSearchFailed = 8;   // nullptr
-constexpr int edReplace = 9;        // TReplaceDialogRec*
-constexpr int edReplacePrompt = 10; // TPoint* (the cursor on the screen)
-constexpr int edNotAFile = 11;      // const std::string*: a pipe, a device or a socket
-constexpr int edReplaceFile = 12;   // const std::string*: save as onto a name already taken
-constexpr int edChangedOnDisk = 13; // const std::string* (the file name)
+constexpr int edOutOfMemory = 0;     // nullptr
+constexpr int edReadError = 1;       // const std::string* (the file name)
+constexpr int edWriteError = 2;      // const std::string*
+constexpr int edCreateError = 3;     // const std::string*
+constexpr int edSaveModify = 4;      // const std::string*
+constexpr int edSaveUntitled = 5;    // nullptr
+constexpr int edSaveAs = 6;          // std::string* (the name to fill in)
+constexpr int edFind = 7;            // TFindDialogRec*
+constexpr int edSearchFailed = 8;    // nullptr
+constexpr int edReplace = 9;         // TReplaceDialogRec*
+constexpr int edReplacePrompt = 10;  // TPoint* (the cursor on the screen)
+constexpr int edNotAFile = 11;       // const std::string*: a pipe, a device or a socket
+constexpr int edReplaceFile = 12;    // const std::string*: save as onto a name already taken
+constexpr int edChangedOnDisk = 13;  // const std::string* (the file name)
 
 // Editor flags: the find and replace options and the backup switch.
 constexpr unsigned short efCaseSensitive = 0x0001;

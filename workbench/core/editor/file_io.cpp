@@ -145,12 +145,12 @@ SaveStatus writeInPlace(const std::string& target, std::string_view bytes, bool 
     const std::string copy = keepSafetyCopy(target, old.bytes, keepBackupCopy);
     if (copy.empty())
         return SaveStatus::CreateError;
-    const bool written = writer(fd.get(), bytes) &&
-                         ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && fsync(fd.get()) == 0;
+    const bool written =
+        writer(fd.get(), bytes) && ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 && fsync(fd.get()) == 0;
     if (!written) {
         // The old text fits in the room the file had before.
-        if (lseek(fd.get(), 0, SEEK_SET) == 0 && writeAllBytes(fd.get(), old.bytes))
-            [[maybe_unused]] const int cut = ftruncate(fd.get(), static_cast<off_t>(old.bytes.size()));
+        if (lseek(fd.get(), 0, SEEK_SET) == 0 && writeAllBytes(fd.get(), old.bytes)) [[maybe_unused]]
+            const int cut = ftruncate(fd.get(), static_cast<off_t>(old.bytes.size()));
         fsync(fd.get());
         return SaveStatus::WriteError;
     }
@@ -384,8 +384,11 @@ DiskStamp diskStampOf(const std::string& path)
     struct stat status {};
     if (path.empty() || stat(path.c_str(), &status) != 0)
         return {};
-    return {true, static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
-            static_cast<long long>(status.st_size), static_cast<long long>(status.st_mtim.tv_sec),
+    return {true,
+            static_cast<unsigned long long>(status.st_dev),
+            static_cast<unsigned long long>(status.st_ino),
+            static_cast<long long>(status.st_size),
+            static_cast<long long>(status.st_mtim.tv_sec),
             static_cast<long long>(status.st_mtim.tv_nsec)};
 }
 

@@ -21,13 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Run {
-    int status = -1;   // the exit status, -1 when the program could not run or did not exit
+    int status = -1;  // the exit status, -1 when the program could not run or did not exit
     std::string output;
 };
 
 // Runs argv in folder with name=value added to the environment, collecting standard output and error.
-Run runCollecting(const std::vector<std::string>& argv, const std::string& folder, const char* name,
-                  const char* value)
+Run runCollecting(const std::vector<std::string>& argv, const std::string& folder, const char* name, const char* value)
 {
     Run run;
     int out[2];
@@ -114,8 +113,7 @@ DebugBuilder::Result DebugBuilder::build(const std::string& translator, const st
     const fs::path sourcePath = fs::absolute(source);
     const std::string folder = sourcePath.parent_path().string();
     const std::string stem = build::stemOf(sourcePath.filename().string());
-    const Run translation = runCollecting({translator, sourcePath.filename().string()}, folder,
-                                          lineMapVariable, "1");
+    const Run translation = runCollecting({translator, sourcePath.filename().string()}, folder, lineMapVariable, "1");
     if (translation.status != 0) {
         result.messages = linesOf(readAll((fs::path(folder) / build::messageFileOf(stem)).string()));
         if (result.messages.empty())
@@ -123,8 +121,8 @@ DebugBuilder::Result DebugBuilder::build(const std::string& translator, const st
         return result;
     }
     const std::string header = headerFile();
-    const Run compile =
-        runCollecting(debugCompileArguments(debugSourceOf(stem), debugProgramOf(stem), header), folder, nullptr, nullptr);
+    const Run compile = runCollecting(debugCompileArguments(debugSourceOf(stem), debugProgramOf(stem), header), folder,
+                                      nullptr, nullptr);
     result.messages = compilerMessagesOnLines(compile.output, sourcePath.filename().string());
     result.ok = compile.status == 0;
     if (result.ok)

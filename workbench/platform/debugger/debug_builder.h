@@ -11,8 +11,8 @@ class DebugBuilder {
 public:
     struct Result {
         bool ok = false;
-        std::string program;                 // the debug version, when ok
-        std::vector<std::string> messages;   // the translator's or the compiler's messages, on pseudocode lines
+        std::string program;                // the debug version, when ok
+        std::vector<std::string> messages;  // the translator's or the compiler's messages, on pseudocode lines
     };
 
     DebugBuilder() = default;
@@ -28,7 +28,7 @@ private:
     // The header that makes the program's output unbuffered, written once into a folder of its own.
     std::string headerFile();
 
-    std::string folder_;   // a private temporary folder, removed with the builder
+    std::string folder_;  // a private temporary folder, removed with the builder
 };
 
 }  // namespace rundebug

@@ -104,7 +104,7 @@ void DebugEngine::resume(const std::string& text)
     state_ = State::running;
     command(text, [this](const mi::Record& record) {
         if (record.className == "error" && state_ == State::running) {
-            state_ = State::stopped;   // gdb refused: the program is where it was
+            state_ = State::stopped;  // gdb refused: the program is where it was
             DebugEvent event;
             event.kind = DebugEvent::Kind::stopped;
             event.line = line_;
@@ -330,7 +330,7 @@ void DebugEngine::leaveForeignFrame()
             command("-stack-select-frame " + std::to_string(level - 1));
             command("-exec-finish");
         } else {
-            command("-exec-continue");   // nothing of the pseudocode is left on the stack: run to the end
+            command("-exec-continue");  // nothing of the pseudocode is left on the stack: run to the end
         }
     });
 }
@@ -365,7 +365,7 @@ void DebugEngine::finish(DebugEvent::Kind kind, const std::string& text)
 {
     std::vector<mi::Record> records;
     std::string output;
-    gdb_.poll(0, records, output);   // the last of the program's output comes before the end
+    gdb_.poll(0, records, output);  // the last of the program's output comes before the end
     if (!output.empty()) {
         DebugEvent event;
         event.kind = DebugEvent::Kind::output;

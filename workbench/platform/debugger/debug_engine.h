@@ -41,10 +41,10 @@ public:
 
     struct Options {
         std::string gdb = "gdb";
-        std::string program;      // the debug build
-        std::string sourceFile;   // the pseudocode file's name as the line map writes it (PROG.psc)
-        std::string folder;       // where the program runs
-        std::string inputFile;    // when not empty, the program reads this file instead of its terminal
+        std::string program;     // the debug build
+        std::string sourceFile;  // the pseudocode file's name as the line map writes it (PROG.psc)
+        std::string folder;      // where the program runs
+        std::string inputFile;   // when not empty, the program reads this file instead of its terminal
     };
 
     // Starts gdb and the program, which stops on the first line of the main program, or on
@@ -103,11 +103,11 @@ private:
     State state_ = State::idle;
     std::size_t line_ = 0;
     std::map<long, Reply> replies_;
-    std::map<std::string, std::size_t> breakpoints_;   // gdb's number -> the line where it was placed
-    std::map<std::string, std::size_t> requested_;     // gdb's number -> the line asked for
+    std::map<std::string, std::size_t> breakpoints_;  // gdb's number -> the line where it was placed
+    std::map<std::string, std::size_t> requested_;    // gdb's number -> the line asked for
     SanitizerScanner scanner_;
     std::vector<DebugEvent> events_;
-    int foreignStops_ = 0;     // stops outside the pseudocode since the last command
+    int foreignStops_ = 0;  // stops outside the pseudocode since the last command
     int variables_ = 0;
 };
 

@@ -45,8 +45,8 @@ void closeFd(int& fd)
 [[noreturn]] void execGdb(const std::string& gdb, const std::string& program, const std::string& folder,
                           const std::vector<std::pair<std::string, std::string>>& environment, int in, int out)
 {
-    setsid();   // no controlling terminal: gdb leaves the workbench's terminal alone
-    prctl(PR_SET_PDEATHSIG, SIGKILL);   // gdb does not outlive a workbench that ends abruptly
+    setsid();                          // no controlling terminal: gdb leaves the workbench's terminal alone
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // gdb does not outlive a workbench that ends abruptly
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
     dup2(out, STDERR_FILENO);
@@ -54,7 +54,7 @@ void closeFd(int& fd)
         _exit(126);
     for (const auto& [name, value] : environment)
         setenv(name.c_str(), value.c_str(), 1);
-    unsetenv("DEBUGINFOD_URLS");   // no question about fetching the C library's sources
+    unsetenv("DEBUGINFOD_URLS");  // no question about fetching the C library's sources
     const char* argv[] = {gdb.c_str(), "-q", "-nx", "--interpreter=mi2", program.c_str(), nullptr};
     execvp(gdb.c_str(), const_cast<char* const*>(argv));
     _exit(127);
@@ -88,7 +88,8 @@ bool GdbProcess::start(const std::string& gdb, const std::string& program, const
     // A write to a gdb that has just ended must fail, not end the workbench;
     // a handler in place (the workbench's) already lets it fail.
     struct sigaction pipeAction {};
-    if (sigaction(SIGPIPE, nullptr, &pipeAction) == 0 && pipeAction.sa_handler == SIG_DFL) signal(SIGPIPE, SIG_IGN);
+    if (sigaction(SIGPIPE, nullptr, &pipeAction) == 0 && pipeAction.sa_handler == SIG_DFL)
+        signal(SIGPIPE, SIG_IGN);
     char name[128] = {};
     if (openpty(&ptyMaster_, &ptySlave_, name, nullptr, nullptr) != 0) {
         error = std::string("openpty: ") + std::strerror(errno);
@@ -142,7 +143,7 @@ void GdbProcess::flushCommands()
     while (!unsent_.empty() && toGdb_ >= 0) {
         const ssize_t written = write(toGdb_, unsent_.data(), unsent_.size());
         if (written <= 0)
-            return;   // the pipe is full: the rest goes at the next poll
+            return;  // the pipe is full: the rest goes at the next poll
         unsent_.erase(0, static_cast<std::size_t>(written));
     }
 }
@@ -155,7 +156,7 @@ bool GdbProcess::poll(int timeoutMs, std::vector<mi::Record>& records, std::stri
     pollfd fds[2] = {{fromGdb_, POLLIN, 0}, {ptyMaster_, POLLIN, 0}};
     if (::poll(fds, 2, timeoutMs) < 0 && errno != EINTR)
         return false;
-    readProgram(programOutput);   // the program's output first: it was written before its stop
+    readProgram(programOutput);  // the program's output first: it was written before its stop
     readGdb(records);
     return fromGdb_ >= 0;
 }
@@ -177,7 +178,7 @@ void GdbProcess::readGdb(std::vector<mi::Record>& records)
     for (;;) {
         const ssize_t got = read(fromGdb_, buffer, sizeof buffer);
         if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR)) {
-            closeFd(fromGdb_);   // gdb has gone
+            closeFd(fromGdb_);  // gdb has gone
             break;
         }
         if (got < 0)
@@ -197,7 +198,7 @@ void GdbProcess::writeToProgram(std::string_view text)
 {
     if (ptyMaster_ >= 0 && !text.empty()) {
         const ssize_t written = write(ptyMaster_, text.data(), text.size());
-        (void)written;   // a full terminal drops typing, as a real one does
+        (void)written;  // a full terminal drops typing, as a real one does
     }
 }
 

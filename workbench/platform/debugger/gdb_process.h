@@ -50,10 +50,10 @@ private:
     int toGdb_ = -1;
     int fromGdb_ = -1;
     int ptyMaster_ = -1;
-    int ptySlave_ = -1;      // kept open so that the master reads nothing, not an error, between runs
+    int ptySlave_ = -1;  // kept open so that the master reads nothing, not an error, between runs
     std::string terminalName_;
-    std::string pendingLine_;   // MI text after the last complete line
-    std::string unsent_;        // commands that did not fit the pipe yet
+    std::string pendingLine_;  // MI text after the last complete line
+    std::string unsent_;       // commands that did not fit the pipe yet
     long nextToken_ = 1;
 };
 

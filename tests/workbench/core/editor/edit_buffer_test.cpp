@@ -185,8 +185,8 @@ TEST(EditBufferLarge, LineIndexMatchesRecountAfterManyEdits)
         expectSameLines(buffer, mirror);
         for (int probe = 0; probe < 50; ++probe) {
             const std::size_t pos = random() % (mirror.size() + 1);
-            const std::size_t naive = static_cast<std::size_t>(
-                std::count(mirror.begin(), mirror.begin() + static_cast<long>(pos), '\n'));
+            const std::size_t naive =
+                static_cast<std::size_t>(std::count(mirror.begin(), mirror.begin() + static_cast<long>(pos), '\n'));
             ASSERT_EQ(buffer.lineOf(pos), naive) << "pos " << pos;
         }
     }

@@ -316,9 +316,8 @@ struct ColumnCase {
 TEST(EditorColumns, TabsReachTheNextMultipleOfEight)
 {
     const std::vector<ColumnCase> cases = {
-        {"abc", 2, 2},       {"\tx", 1, 8},           {"ab\tx", 3, 8},
-        {"abcdefgh\tx", 9, 16}, {"\t\tx", 2, 16},     {"\xC3\xA2\tx", 3, 8},
-        {"\xC3\xA2x", 2, 1}, {"\xC3(x", 2, 2},
+        {"abc", 2, 2},    {"\tx", 1, 8},         {"ab\tx", 3, 8},     {"abcdefgh\tx", 9, 16},
+        {"\t\tx", 2, 16}, {"\xC3\xA2\tx", 3, 8}, {"\xC3\xA2x", 2, 1}, {"\xC3(x", 2, 2},
     };
     for (const ColumnCase& c : cases) {
         EditorCore editor;
@@ -370,11 +369,11 @@ TEST(EditorColumns, CursorColumnMatchesARecountAfterRandomEdits)
     EditorCore editor;
     editor.setText(start);
     const std::vector<Operation> steps = {
-        [](EditorCore& e) { e.moveCharLeft(); },  [](EditorCore& e) { e.moveCharRight(); },
-        [](EditorCore& e) { e.moveWordLeft(); },  [](EditorCore& e) { e.moveLineEnd(); },
-        [](EditorCore& e) { e.moveLineUp(); },    [](EditorCore& e) { e.moveLineDown(); },
-        [](EditorCore& e) { e.backspace(); },     [](EditorCore& e) { e.deleteChar(); },
-        [](EditorCore& e) { e.typeChar("\t"); }, [](EditorCore& e) { e.typeChar("x"); },
+        [](EditorCore& e) { e.moveCharLeft(); },       [](EditorCore& e) { e.moveCharRight(); },
+        [](EditorCore& e) { e.moveWordLeft(); },       [](EditorCore& e) { e.moveLineEnd(); },
+        [](EditorCore& e) { e.moveLineUp(); },         [](EditorCore& e) { e.moveLineDown(); },
+        [](EditorCore& e) { e.backspace(); },          [](EditorCore& e) { e.deleteChar(); },
+        [](EditorCore& e) { e.typeChar("\t"); },       [](EditorCore& e) { e.typeChar("x"); },
         [](EditorCore& e) { e.typeChar("\xC8\x99"); }, [](EditorCore& e) { e.undo(); },
     };
     for (int i = 0; i < 5000; ++i) {

@@ -192,12 +192,9 @@ struct LineEndCase {
 TEST(LineEnds, EnterInsertsWhatTheFileUses)
 {
     const std::vector<LineEndCase> cases = {
-        {"lf file", "a.c", "x\ny\n", false, "\n"},
-        {"crlf file", "a.c", "x\r\ny\n", false, "\r\n"},
-        {"psc with lf", "a.PSC", "x\ny\n", false, "\r\n"},
-        {"new file", "a.c", "", true, "\r\n"},
-        {"no line break", "a.txt", "abc", false, "\r\n"},
-        {"first break decides", "a.txt", "x\ny\r\n", false, "\n"},
+        {"lf file", "a.c", "x\ny\n", false, "\n"},         {"crlf file", "a.c", "x\r\ny\n", false, "\r\n"},
+        {"psc with lf", "a.PSC", "x\ny\n", false, "\r\n"}, {"new file", "a.c", "", true, "\r\n"},
+        {"no line break", "a.txt", "abc", false, "\r\n"},  {"first break decides", "a.txt", "x\ny\r\n", false, "\n"},
     };
     for (const LineEndCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,7 +249,7 @@ TEST_F(Files, OnlyOrdinaryFilesAreOpened)
     const std::string socketName = path("socket");
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(listener, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     ASSERT_LT(socketName.size(), sizeof address.sun_path);
     socketName.copy(address.sun_path, socketName.size());
@@ -558,8 +555,7 @@ TEST_F(Files, AFailedWriteInPlaceLeavesTheOldText)
             return writeAllBytes(fd, data.substr(0, data.size() / 2)) && false;
         return writeAllBytes(fd, data);
     };
-    EXPECT_EQ(writeFileAtomically(target, "a new and longer text\r\n", false, halfThenFull),
-              SaveStatus::WriteError);
+    EXPECT_EQ(writeFileAtomically(target, "a new and longer text\r\n", false, halfThenFull), SaveStatus::WriteError);
     EXPECT_EQ(readBytes(target), "the old text\r\n");
     EXPECT_EQ(readBytes(stateFolder() + "/" + flatNameOf(target) + ".bak"), "the old text\r\n")
         << "the safety copy stays after a failure";

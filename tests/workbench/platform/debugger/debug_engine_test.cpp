@@ -104,8 +104,8 @@ protected:
 
     std::size_t stopLine()
     {
-        const DebugEvent event = waitFor({DebugEvent::Kind::stopped, DebugEvent::Kind::fault, DebugEvent::Kind::ended,
-                                          DebugEvent::Kind::failed});
+        const DebugEvent event = waitFor(
+            {DebugEvent::Kind::stopped, DebugEvent::Kind::fault, DebugEvent::Kind::ended, DebugEvent::Kind::failed});
         EXPECT_EQ(DebugEvent::Kind::stopped, event.kind) << event.text;
         return event.line;
     }
@@ -127,23 +127,23 @@ protected:
 };
 
 const char* const kSortProgram =
-    "int v[6], n, i\n"                                        // 1
-    "procedura schimba(int a[], int p, int q)\n"              // 2
-    "\tint t\n"                                               // 3
-    "\tt = a[p]\n"                                            // 4
-    "\ta[p] = a[q]\n"                                         // 5
-    "\ta[q] = t\n"                                            // 6
-    "sfarsit\n"                                               // 7
-    "start\n"                                                 // 8
-    "\tn = 3\n"                                               // 9
-    "\tv[0] = 5\n"                                            // 10
-    "\tv[1] = -2\n"                                           // 11
-    "\tv[2] = 9\n"                                            // 12
-    "\tschimba(v, 0, 1)\n"                                    // 13
-    "\tpentru i = 0 pana la n - 1 executa\n"                  // 14
-    "\t\tscrie v[i], \" \"\n"                                 // 15
-    "\t@\n"                                                   // 16
-    "stop\n";                                                 // 17
+    "int v[6], n, i\n"                            // 1
+    "procedura schimba(int a[], int p, int q)\n"  // 2
+    "\tint t\n"                                   // 3
+    "\tt = a[p]\n"                                // 4
+    "\ta[p] = a[q]\n"                             // 5
+    "\ta[q] = t\n"                                // 6
+    "sfarsit\n"                                   // 7
+    "start\n"                                     // 8
+    "\tn = 3\n"                                   // 9
+    "\tv[0] = 5\n"                                // 10
+    "\tv[1] = -2\n"                               // 11
+    "\tv[2] = 9\n"                                // 12
+    "\tschimba(v, 0, 1)\n"                        // 13
+    "\tpentru i = 0 pana la n - 1 executa\n"      // 14
+    "\t\tscrie v[i], \" \"\n"                     // 15
+    "\t@\n"                                       // 16
+    "stop\n";                                     // 17
 
 TEST_F(DebugSession, StopsOnTheFirstLineThenStepsOverAndIntoARoutine)
 {
@@ -156,7 +156,7 @@ TEST_F(DebugSession, StopsOnTheFirstLineThenStepsOverAndIntoARoutine)
     engine_.stepInto();
     EXPECT_EQ(4u, stopLine());
     EXPECT_EQ("0", valueOf("p"));
-    engine_.stepOut();   // the call was all of line 13: the routine returns to the start of line 14
+    engine_.stepOut();  // the call was all of line 13: the routine returns to the start of line 14
     EXPECT_EQ(14u, stopLine());
     EXPECT_EQ("{-2, 5, 9}", valueOf("v[0..2]"));
 }
@@ -165,8 +165,8 @@ TEST_F(DebugSession, BreakpointsAreWhereGdbPutsThemAndContinueReachesThem)
 {
     startSession(kSortProgram, 0, {15});
     EXPECT_EQ(9u, stopLine());
-    engine_.toggleBreakpoint(7);   // sfarsit: the routine's end has code
-    engine_.toggleBreakpoint(3);   // a declaration has none: gdb moves it down to line 4
+    engine_.toggleBreakpoint(7);  // sfarsit: the routine's end has code
+    engine_.toggleBreakpoint(3);  // a declaration has none: gdb moves it down to line 4
     waitFor({DebugEvent::Kind::breakpoints});
     waitFor({DebugEvent::Kind::breakpoints});
     EXPECT_EQ((std::set<std::size_t>{4, 7, 15}), engine_.breakpointLines());
@@ -205,7 +205,7 @@ TEST_F(DebugSession, CitesteTakesTheTypingThroughTheProgramsTerminal)
     EXPECT_EQ(3u, stopLine());
     engine_.stepOver();
     EXPECT_EQ(DebugEngine::State::running, engine_.state());
-    for (int i = 0; i < 5; ++i) {   // the program waits for its input, the engine does not
+    for (int i = 0; i < 5; ++i) {  // the program waits for its input, the engine does not
         for (DebugEvent& event : engine_.service(10))
             pending_.push_back(std::move(event));
         EXPECT_EQ(DebugEngine::State::running, engine_.state());
@@ -215,11 +215,11 @@ TEST_F(DebugSession, CitesteTakesTheTypingThroughTheProgramsTerminal)
     EXPECT_EQ("21", valueOf("n"));
     engine_.stepOver();
     EXPECT_EQ(5u, stopLine());
-    engine_.stepOver();   // past stop: out of main through the C library, to the end
+    engine_.stepOver();  // past stop: out of main through the C library, to the end
     const DebugEvent end = waitFor({DebugEvent::Kind::ended, DebugEvent::Kind::stopped, DebugEvent::Kind::failed});
     EXPECT_EQ(DebugEvent::Kind::ended, end.kind);
     EXPECT_EQ("Programul s-a terminat.", end.text);
-    EXPECT_NE(std::string::npos, output_.find("21")) << output_;   // the echo of the typing
+    EXPECT_NE(std::string::npos, output_.find("21")) << output_;  // the echo of the typing
     EXPECT_NE(std::string::npos, output_.find("42")) << output_;
     EXPECT_EQ(DebugEngine::State::ended, engine_.state());
 }
@@ -248,7 +248,7 @@ TEST_F(DebugSession, RunTimeErrorsStopOnThePseudocodeLineInRomanian)
         const DebugEvent fault = waitFor({DebugEvent::Kind::fault, DebugEvent::Kind::ended, DebugEvent::Kind::failed});
         EXPECT_EQ(DebugEvent::Kind::fault, fault.kind);
         EXPECT_EQ(row.message, fault.text);
-        EXPECT_EQ(row.value, valueOf(row.variable));   // the variables can still be read
+        EXPECT_EQ(row.value, valueOf(row.variable));  // the variables can still be read
         engine_.end();
         pending_.clear();
     }
