@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "exam.h"
+#include "language.h"
 #include "messages.h"
 
 namespace {
@@ -24,86 +25,30 @@ constexpr std::size_t kOutputBufferSize = 1 << 14;  // messages are few
 constexpr std::uint32_t kMaxWordLength = 14;
 constexpr std::uintmax_t kMaxTextLength = UINT32_MAX;
 
-struct WordCode {
-    std::string_view text;
-    Word type = 0;  // the whole type code of the token
-};
-
-// Single-word keywords.
-constexpr WordCode kKeywords[] = {
-    {"char", TK_WORD + KW_CHAR},           {"int", TK_WORD + KW_INT},         {"float", TK_WORD + KW_FLOAT},
-    {"procedura", TK_WORD + KW_PROCEDURA}, {"functie", TK_WORD + KW_FUNCTIE}, {"scrie", TK_WORD + KW_SCRIE},
-    {"citeste", TK_WORD + KW_CITESTE},     {"daca", TK_WORD + KW_DACA},       {"atunci", TK_WORD + KW_ATUNCI},
-    {"altfel", TK_WORD + KW_ALTFEL},       {"executa", TK_WORD + KW_EXECUTA}, {"repeta", TK_WORD + KW_REPETA},
-    {"intoarce", TK_WORD + KW_INTOARCE},   {"pentru", TK_WORD + KW_PENTRU},   {"start", TK_WORD + KW_START},
-    {"stop", TK_WORD + KW_STOP},           {"sfarsit", TK_WORD + KW_SFARSIT},
-};
-
-// Words that are operators; their tokens are not word tokens.
-constexpr WordCode kWordOperators[] = {
-    {"si", OP_AND},     {"sau", OP_OR},         {"nu", OP_NOT},       {"egal", OP_EQ},
-    {"diferit", OP_NE}, {"radical", OP_MATHFN}, {"sinus", OP_MATHFN}, {"cosinus", OP_MATHFN},
-};
-
-// Two-word keywords; for one first word the second words are tried in order.
-struct TwoWords {
-    std::string_view first;
-    std::string_view second;
-    Word type;
-};
-constexpr TwoWords kTwoWordKeywords[] = {
-    {"cat", "timp", TK_WORD + KW_CAT_TIMP},
-    {"pana", "cand", TK_WORD + KW_PANA_CAND},
-    {"pana", "la", TK_WORD + KW_PANA_LA},
-    {"cu", "pasul", TK_WORD + KW_CU_PASUL},
-};
-
-// One-character operators.
-struct CharCode {
-    char text;
-    Word type;
-};
-constexpr CharCode kSingleOperators[] = {
-    {'+', OP_ADD},    {'-', OP_SUB},      {'*', OP_MUL},      {'/', OP_DIV},   {'%', OP_MOD},       {'(', OP_LPAREN},
-    {')', OP_RPAREN}, {'[', OP_LBRACKET}, {']', OP_RBRACKET}, {',', OP_COMMA}, {'@', OP_BLOCK_END},
-};
-
-// Operators that become another one when followed by '='.
-struct EqualsPair {
-    char text;
-    Word alone;
-    Word withEquals;
-};
-constexpr EqualsPair kEqualsOperators[] = {
-    {'=', OP_ASSIGN, OP_EQ},
-    {'!', OP_NOT, OP_NE},
-    {'<', OP_LT, OP_LE},
-    {'>', OP_GT, OP_GE},
-};
-
-// Operators that exist only doubled; a single one ends the token stream silently.
-constexpr CharCode kDoubledOperators[] = {
-    {'&', OP_AND},
-    {'|', OP_OR},
-};
-
-// The operators by first character, built from the three tables above.
+// The operators by first character, built from the signs of the language.
 enum class OperatorKind : std::uint8_t { kNone, kSingle, kEquals, kDoubled };
 struct OperatorStart {
     OperatorKind kind = OperatorKind::kNone;
-    Word alone = 0;       // the single operator, or the doubled one
+    Word alone = 0;       // the single operator, or the doubled one, whose single character ends the token stream
     Word withEquals = 0;  // followed by '='
 };
 struct OperatorTable {
     OperatorStart starts[256];
     constexpr OperatorTable() : starts{}
     {
-        for (const CharCode& op : kSingleOperators)
-            starts[static_cast<unsigned char>(op.text)] = {OperatorKind::kSingle, op.type, 0};
-        for (const EqualsPair& op : kEqualsOperators)
-            starts[static_cast<unsigned char>(op.text)] = {OperatorKind::kEquals, op.alone, op.withEquals};
-        for (const CharCode& op : kDoubledOperators)
-            starts[static_cast<unsigned char>(op.text)] = {OperatorKind::kDoubled, op.type, 0};
+        for (const language::Operator& op : language::kSigns) {
+            if (op.text.size() == 1)
+                starts[static_cast<unsigned char>(op.text[0])] = {OperatorKind::kSingle, op.code, 0};
+        }
+        for (const language::Operator& op : language::kSigns) {
+            if (op.text.size() != 2)
+                continue;
+            OperatorStart& start = starts[static_cast<unsigned char>(op.text[0])];
+            if (op.text[1] == '=')
+                start = {OperatorKind::kEquals, start.alone, op.code};
+            else
+                start = {OperatorKind::kDoubled, op.code, 0};
+        }
     }
 };
 constexpr OperatorTable kOperators{};
@@ -149,19 +94,40 @@ bool IsLineEnd(unsigned char c)
     return c == '\r' || c == '\n';
 }
 
-// Keywords and word operators by first letter and length, so that a word is compared with
-// three of them at most, and a longer word with none.
-constexpr std::size_t kLongestWord = 9;
+// The whole type code of a word of the language.
+struct WordCode {
+    std::string_view text;
+    Word type = 0;
+};
+
+// The longest keyword, word operator or function name.
+constexpr std::size_t LongestWord()
+{
+    std::size_t longest = 0;
+    for (const language::Keyword& word : language::kKeywords)
+        longest = std::max(longest, word.text.size());
+    for (const language::WordOperator& word : language::kWordOperators)
+        longest = std::max(longest, word.text.size());
+    for (const language::MathFunction& word : language::kMathFunctions)
+        longest = std::max(longest, word.text.size());
+    return longest;
+}
+
+// Keywords, word operators and function names by first letter and length, so that a word
+// is compared with three of them at most, and a longer word with none.
+constexpr std::size_t kLongestWord = LongestWord();
 constexpr unsigned kBucketSize = 3;
 struct WordBuckets {
     WordCode words[26][kLongestWord + 1][kBucketSize];
     unsigned counts[26][kLongestWord + 1];
     constexpr WordBuckets() : words{}, counts{}
     {
-        for (const WordCode& word : kKeywords)
-            Add(word);
-        for (const WordCode& word : kWordOperators)
-            Add(word);
+        for (const language::Keyword& word : language::kKeywords)
+            Add({word.text, static_cast<Word>(TK_WORD + word.code)});
+        for (const language::WordOperator& word : language::kWordOperators)
+            Add({word.text, word.code});
+        for (const language::MathFunction& word : language::kMathFunctions)
+            Add({word.text, OP_MATHFN});
     }
     constexpr void Add(const WordCode& word)
     {
@@ -201,7 +167,11 @@ Word WordType(std::string_view word)
 // True for the first words of the two-word keywords.
 bool MayStartTwoWords(std::string_view word)
 {
-    return SameWord(word, "cat") || SameWord(word, "pana") || SameWord(word, "cu");
+    for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
+        if (SameWord(word, keyword.first))
+            return true;
+    }
+    return false;
 }
 
 // Scanner faults, reported by ScanTokens.
@@ -415,7 +385,7 @@ bool Translator::MatchSecondWord(std::string_view first, Token& token) const
     std::uint32_t second = afterFirst;
     while (CharAt(second) == ' ')
         ++second;
-    for (const TwoWords& keyword : kTwoWordKeywords) {
+    for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
         if (!SameWord(first, keyword.first))
             continue;
         const std::uint32_t available = wCodLength - second;
@@ -425,7 +395,7 @@ bool Translator::MatchSecondWord(std::string_view first, Token& token) const
         const unsigned char next = CharAt(second + length);
         if (IsLetter(next) || IsDigit(next))
             continue;
-        token.wType = keyword.type;
+        token.wType = static_cast<Word>(TK_WORD + keyword.code);
         token.wLen = second + length - token.wFirst;  // it ends with its second word
         return true;
     }
