@@ -21,12 +21,12 @@ fuzzer=$FUZZ_DIR/fuzz_translator
 [ -f "$FUZZ_DIR/header_names.inc" ] ||
     cmake -DCOMPILER=gcc -DOUTPUT="$FUZZ_DIR/header_names.inc" -P "$source_dir/translator/header_names.cmake"
 if [ ! -x "$fuzzer" ] || [ "$0" -nt "$fuzzer" ] ||
-    [ -n "$(find "$source_dir/translator" "$source_dir/tests/translator/fuzz" -newer "$fuzzer" -name '*.[ch]*' | head -1)" ]; then
+    [ -n "$(find "$source_dir/translator" "$source_dir/tests/translator/fuzz" "$source_dir/tests/support" -newer "$fuzzer" -name '*.[ch]*' | head -1)" ]; then
     # The library's own checks too: an index past the end of a vector or string, or a read
     # past a vector's size within its capacity, stops the run like a sanitizer report.
     clang++ -std=c++17 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
         -D_GLIBCXX_ASSERTIONS -D_GLIBCXX_SANITIZE_VECTOR \
-        -I "$source_dir/translator" -I "$FUZZ_DIR" "${sources[@]}" "$source_dir/tests/translator/fuzz/fuzz_translator.cpp" \
+        -I "$source_dir/translator" -I "$source_dir/tests/support" -I "$FUZZ_DIR" "${sources[@]}" "$source_dir/tests/translator/fuzz/fuzz_translator.cpp" \
         -o "$fuzzer"
 fi
 

@@ -7,25 +7,23 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
 #include <string>
 
-#include <unistd.h>
-
+#include "test_files.h"
 #include "translat.h"
 
 namespace {
 
+// The folder of the whole run, removed when the fuzzer exits.
 const std::string& SourcePath()
 {
+    static const test_files::TempFolder folder{"mirtal-fuzz"};
     static const std::string path = [] {
-        char folder[] = "/tmp/mirtal-fuzz-XXXXXX";
-        if (mkdtemp(folder) == nullptr) {
+        if (folder.path().empty()) {
             std::perror("mkdtemp");
             std::abort();
         }
-        return std::string(folder) + "/source.psc";
+        return (folder.path() / "source.psc").string();
     }();
     return path;
 }
@@ -34,9 +32,9 @@ const std::string& SourcePath()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    {
-        std::ofstream source(SourcePath(), std::ios::binary | std::ios::trunc);
-        source.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!test_files::writeFile(SourcePath(), std::string(reinterpret_cast<const char*>(data), size))) {
+        std::perror(SourcePath().c_str());
+        std::abort();
     }
     Translator translator;
     translator.CompileFile(SourcePath().c_str());

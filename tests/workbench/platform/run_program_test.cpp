@@ -5,11 +5,12 @@
 #include "run_program.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 using Kind = build::ProgramEnd::Kind;
@@ -18,25 +19,16 @@ namespace {
 
 class RunProgram : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "run program XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code error;
-        fs::remove_all(folder, error);
-    }
+    void SetUp() override { ASSERT_FALSE(folder.empty()); }
     fs::path script(const std::string& name, const std::string& body)
     {
         const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary) << "#!/bin/sh\n" << body << "\n";
+        test_files::writeFile(path, "#!/bin/sh\n" + body + "\n");
         fs::permissions(path, fs::perms::owner_all);
         return path;
     }
-    fs::path folder;
+    const test_files::TempFolder work{"run program"};
+    const fs::path& folder = work.path();
 };
 
 TEST_F(RunProgram, OddNamesRunThemselvesAndNothingElse)
@@ -48,10 +40,7 @@ TEST_F(RunProgram, OddNamesRunThemselvesAndNothingElse)
         const auto end = platform::runProgram(program.string());
         EXPECT_EQ(end.kind, Kind::exited);
         EXPECT_EQ(end.code, 4);
-        std::ifstream in{marker};
-        std::string ran;
-        std::getline(in, ran);
-        EXPECT_EQ(ran, program.string());
+        EXPECT_EQ(test_files::readFile(marker), program.string() + "\n");
         EXPECT_FALSE(fs::exists(folder / "hacked"));
         EXPECT_FALSE(fs::exists("hacked"));
     }
@@ -69,7 +58,7 @@ TEST_F(RunProgram, AFileThatCannotStart)
 {
     EXPECT_EQ(platform::runProgram((folder / "none").string()).kind, Kind::notStarted);
     const fs::path text = folder / "text";
-    std::ofstream(text) << "not a program\n";
+    test_files::writeFile(text, "not a program\n");
     fs::permissions(text, fs::perms::owner_all);
     EXPECT_EQ(platform::runProgram(text.string()).kind, Kind::notStarted);
 }
@@ -79,9 +68,8 @@ TEST_F(RunProgram, RunsInASessionOfItsOwn)
     const fs::path marker = folder / "session";
     const auto program = script("session", "ps -o sid= -p $$ > '" + marker.string() + "'");
     ASSERT_EQ(platform::runProgram(program.string()).kind, Kind::exited);
-    std::ifstream in{marker};
     long session = 0;
-    in >> session;
+    std::istringstream(test_files::readFile(marker)) >> session;
     EXPECT_NE(session, 0);
     EXPECT_NE(session, static_cast<long>(getsid(0)));
 }

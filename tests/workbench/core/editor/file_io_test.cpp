@@ -14,14 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "editor_core.h"
 #include "file_io.h"
+#include "test_files.h"
 
 namespace {
 
@@ -50,17 +49,8 @@ unsigned fakeDialog(int dialog, void* info)
     return answer;
 }
 
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+using test_files::readFile;
+using test_files::writeFile;
 
 std::set<std::string> filesIn(const std::string& folder)
 {
@@ -87,10 +77,8 @@ class Files : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/editor-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        ASSERT_FALSE(work.path().empty());
+        ASSERT_FALSE(state.path().empty());
         fake = FakeDialogs{};
         useStateFolder();
         EditorCore::editorDialog = fakeDialog;
@@ -100,22 +88,20 @@ protected:
     {
         EditorCore::editorDialog = defEditorDialog;
         EditorCore::editorFlags = efBackupFiles | efPromptOnReplace;
-        chmod(folder.c_str(), 0700);
-        std::system(("rm -rf '" + folder + "' '" + folder + "-state'").c_str());
         unsetenv("XDG_STATE_HOME");
     }
     std::string path(const std::string& name) const { return folder + "/" + name; }
     // A state folder of the test's own that anyone may write (the saves may run as "nobody").
-    std::string useStateFolder()
+    void useStateFolder()
     {
-        const std::string state = folder + "-state";
-        mkdir(state.c_str(), 0777);
-        chmod(state.c_str(), 0777);
-        setenv("XDG_STATE_HOME", state.c_str(), 1);
-        return state;
+        chmod(state.path().c_str(), 0777);
+        setenv("XDG_STATE_HOME", state.path().c_str(), 1);
     }
 
-    std::string folder;
+    const test_files::TempFolder work{"editor-files"};
+    // Beside the work folder, not in it: the tests count the files the work folder holds.
+    const test_files::TempFolder state{"editor-files-state"};
+    const std::string folder = work.path().string();
 };
 
 // ---- Names and line ends
@@ -285,19 +271,19 @@ TEST_F(Files, BytesSurviveLoadAndSave)
     };
     for (const RoundTripCase& c : cases) {
         SCOPED_TRACE(c.name);
-        writeBytes(path(c.file), c.bytes);
+        writeFile(path(c.file), c.bytes);
         EditorCore editor;
         FileEditorCore file(editor, path(c.file));
         ASSERT_TRUE(file.loadFile());
         EXPECT_EQ(editor.text(), c.bytes);
         ASSERT_TRUE(file.saveFile());
-        EXPECT_EQ(readBytes(path(c.file)), c.bytes);
+        EXPECT_EQ(readFile(path(c.file)), c.bytes);
     }
 }
 
 TEST_F(Files, PscFilesAreWrittenWithCrLf)
 {
-    writeBytes(path("prog.psc"), "start\nstop\n");
+    writeFile(path("prog.psc"), "start\nstop\n");
     EditorCore editor;
     FileEditorCore file(editor, path("prog.psc"));
     ASSERT_TRUE(file.loadFile());
@@ -307,12 +293,12 @@ TEST_F(Files, PscFilesAreWrittenWithCrLf)
     editor.newLine();
     editor.insertText("scrie 1");
     ASSERT_TRUE(file.save());
-    EXPECT_EQ(readBytes(path("prog.psc")), "start\r\nscrie 1\r\nstop\r\n");
+    EXPECT_EQ(readFile(path("prog.psc")), "start\r\nscrie 1\r\nstop\r\n");
 }
 
 TEST_F(Files, LfFilesKeepTheirLineEnds)
 {
-    writeBytes(path("prog.c"), "int x;\n");
+    writeFile(path("prog.c"), "int x;\n");
     EditorCore editor;
     FileEditorCore file(editor, path("prog.c"));
     ASSERT_TRUE(file.loadFile());
@@ -320,7 +306,7 @@ TEST_F(Files, LfFilesKeepTheirLineEnds)
     editor.insertText("int y;");
     editor.newLine();
     ASSERT_TRUE(file.save());
-    EXPECT_EQ(readBytes(path("prog.c")), "int x;\nint y;\n");
+    EXPECT_EQ(readFile(path("prog.c")), "int x;\nint y;\n");
 }
 
 TEST_F(Files, NewFilesAreWrittenWithCrLf)
@@ -332,7 +318,7 @@ TEST_F(Files, NewFilesAreWrittenWithCrLf)
     editor.newLine();
     editor.insertText("b\nc");
     ASSERT_TRUE(file.save());
-    EXPECT_EQ(readBytes(path("new.txt")), "a\r\nb\r\nc");
+    EXPECT_EQ(readFile(path("new.txt")), "a\r\nb\r\nc");
     EXPECT_FALSE(editor.isModified());
 }
 
@@ -341,29 +327,29 @@ TEST_F(Files, NewFilesAreWrittenWithCrLf)
 TEST_F(Files, SaveWritesATemporaryFileAndRenamesIt)
 {
     const std::string target = path("PROG.PSC");
-    writeBytes(target, "old\r\n");
+    writeFile(target, "old\r\n");
     const ino_t oldInode = inodeOf(target);
     std::set<std::string> seenDuringWrite;
     std::string targetDuringWrite;
     const ByteWriter observer = [&](int fd, std::string_view data) {
         seenDuringWrite = filesIn(folder);
-        targetDuringWrite = readBytes(target);
+        targetDuringWrite = readFile(target);
         return writeAllBytes(fd, data);
     };
     ASSERT_EQ(writeFileAtomically(target, "new\r\n", true, observer), SaveStatus::Saved);
 
     EXPECT_EQ(targetDuringWrite, "old\r\n") << "the file stays whole while the new text is written";
     ASSERT_EQ(seenDuringWrite.size(), 2u) << "the target and one temporary file beside it";
-    EXPECT_EQ(readBytes(target), "new\r\n");
+    EXPECT_EQ(readFile(target), "new\r\n");
     EXPECT_NE(inodeOf(target), oldInode) << "replaced by rename";
-    EXPECT_EQ(readBytes(target + ".bak"), "old\r\n");
+    EXPECT_EQ(readFile(target + ".bak"), "old\r\n");
     EXPECT_EQ(filesIn(folder), (std::set<std::string>{"PROG.PSC", "PROG.PSC.bak"}));
 }
 
 TEST_F(Files, EachFileKeepsItsOwnBackup)
 {
-    writeBytes(path("PROG.PSC"), "psc 1");
-    writeBytes(path("PROG.C"), "c 1");
+    writeFile(path("PROG.PSC"), "psc 1");
+    writeFile(path("PROG.C"), "c 1");
     for (const char* name : {"PROG.PSC", "PROG.C"}) {
         EditorCore editor;
         FileEditorCore file(editor, path(name));
@@ -372,9 +358,9 @@ TEST_F(Files, EachFileKeepsItsOwnBackup)
         editor.insertText("+");
         ASSERT_TRUE(file.save());
     }
-    EXPECT_EQ(readBytes(path("PROG.PSC.bak")), "psc 1");
-    EXPECT_EQ(readBytes(path("PROG.C.bak")), "c 1");
-    EXPECT_EQ(readBytes(path("PROG.C")), "c 1+");
+    EXPECT_EQ(readFile(path("PROG.PSC.bak")), "psc 1");
+    EXPECT_EQ(readFile(path("PROG.C.bak")), "c 1");
+    EXPECT_EQ(readFile(path("PROG.C")), "c 1+");
 
     // A second save makes the backup the previous version, not the first one.
     EditorCore editor;
@@ -383,13 +369,13 @@ TEST_F(Files, EachFileKeepsItsOwnBackup)
     editor.moveTextEnd();
     editor.insertText("+");
     ASSERT_TRUE(file.save());
-    EXPECT_EQ(readBytes(path("PROG.C.bak")), "c 1+");
+    EXPECT_EQ(readFile(path("PROG.C.bak")), "c 1+");
 }
 
 TEST_F(Files, NoBackupWithoutTheFlag)
 {
     EditorCore::editorFlags = efPromptOnReplace;
-    writeBytes(path("a.txt"), "1");
+    writeFile(path("a.txt"), "1");
     EditorCore editor;
     FileEditorCore file(editor, path("a.txt"));
     ASSERT_TRUE(file.loadFile());
@@ -400,7 +386,7 @@ TEST_F(Files, NoBackupWithoutTheFlag)
 
 TEST_F(Files, SaveKeepsThePermissions)
 {
-    writeBytes(path("run.sh"), "x");
+    writeFile(path("run.sh"), "x");
     chmod(path("run.sh").c_str(), 0751);
     ASSERT_EQ(writeFileAtomically(path("run.sh"), "y", false), SaveStatus::Saved);
     struct stat info {};
@@ -410,13 +396,13 @@ TEST_F(Files, SaveKeepsThePermissions)
 
 TEST_F(Files, SaveThroughASymlinkKeepsTheLink)
 {
-    writeBytes(path("real.txt"), "x");
+    writeFile(path("real.txt"), "x");
     ASSERT_EQ(symlink("real.txt", path("link.txt").c_str()), 0);
     ASSERT_EQ(writeFileAtomically(path("link.txt"), "y", false), SaveStatus::Saved);
     struct stat info {};
     ASSERT_EQ(lstat(path("link.txt").c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
-    EXPECT_EQ(readBytes(path("real.txt")), "y");
+    EXPECT_EQ(readFile(path("real.txt")), "y");
 }
 
 // A writer that fills the disk half way.
@@ -429,8 +415,8 @@ bool fullDisk(int fd, std::string_view data)
 TEST_F(Files, FailingWriteLeavesTheFileAndTheBufferModified)
 {
     const std::string target = path("PROG.PSC");
-    writeBytes(target, "old\r\n");
-    writeBytes(target + ".bak", "older\r\n");
+    writeFile(target, "old\r\n");
+    writeFile(target + ".bak", "older\r\n");
     EditorCore editor;
     FileEditorCore file(editor, target);
     ASSERT_TRUE(file.loadFile());
@@ -441,8 +427,8 @@ TEST_F(Files, FailingWriteLeavesTheFileAndTheBufferModified)
     EXPECT_EQ(fake.asked, std::vector<int>{edWriteError});
     EXPECT_EQ(fake.names, std::vector<std::string>{target});
     EXPECT_TRUE(editor.isModified());
-    EXPECT_EQ(readBytes(target), "old\r\n");
-    EXPECT_EQ(readBytes(target + ".bak"), "older\r\n");
+    EXPECT_EQ(readFile(target), "old\r\n");
+    EXPECT_EQ(readFile(target + ".bak"), "older\r\n");
     EXPECT_EQ(filesIn(folder), (std::set<std::string>{"PROG.PSC", "PROG.PSC.bak"})) << "no temporary left";
 }
 
@@ -493,28 +479,28 @@ bool expectSaveAsOrdinaryUser(const std::string& target, SaveStatus expected)
 TEST_F(Files, ReadOnlyFolderIsWrittenInPlaceAfterABackup)
 {
     const std::string target = path("PROG.PSC");
-    writeBytes(target, "old\r\n");
+    writeFile(target, "old\r\n");
     chmod(target.c_str(), 0666);
     const ino_t inode = inodeOf(target);
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     if (!expectSaveAsOrdinaryUser(target, SaveStatus::Saved))
         GTEST_SKIP() << "no unprivileged user to drop to";
-    EXPECT_EQ(readBytes(target), "new\r\n");
+    EXPECT_EQ(readFile(target), "new\r\n");
     EXPECT_EQ(inodeOf(target), inode);
     EXPECT_EQ(filesIn(folder), std::set<std::string>{"PROG.PSC"});
-    EXPECT_EQ(readBytes(stateFolder() + "/" + flatNameOf(target) + ".bak"), "old\r\n");
+    EXPECT_EQ(readFile(stateFolder() + "/" + flatNameOf(target) + ".bak"), "old\r\n");
 }
 
 TEST_F(Files, ReadOnlyFolderWithNoPlaceForABackupIsACreateErrorAndTheFileStays)
 {
     const std::string target = path("PROG.PSC");
-    writeBytes(target, "old\r\n");
+    writeFile(target, "old\r\n");
     chmod(target.c_str(), 0666);
     setenv("XDG_STATE_HOME", "/proc/no-state-here", 1);
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     if (!expectSaveAsOrdinaryUser(target, SaveStatus::CreateError))
         GTEST_SKIP() << "no unprivileged user to drop to";
-    EXPECT_EQ(readBytes(target), "old\r\n");
+    EXPECT_EQ(readFile(target), "old\r\n");
     EXPECT_EQ(filesIn(folder), std::set<std::string>{"PROG.PSC"});
 }
 
@@ -523,22 +509,22 @@ TEST_F(Files, AFileWithOtherHardLinksIsWrittenInPlace)
 {
     const std::string target = path("prog.psc");
     const std::string other = path("alt-nume.psc");
-    writeBytes(target, "old\r\n");
+    writeFile(target, "old\r\n");
     ASSERT_EQ(link(target.c_str(), other.c_str()), 0);
     const ino_t inode = inodeOf(target);
     ASSERT_EQ(writeFileAtomically(target, "new text\r\n", true), SaveStatus::Saved);
-    EXPECT_EQ(readBytes(target), "new text\r\n");
-    EXPECT_EQ(readBytes(other), "new text\r\n");
+    EXPECT_EQ(readFile(target), "new text\r\n");
+    EXPECT_EQ(readFile(other), "new text\r\n");
     EXPECT_EQ(inodeOf(target), inode);
-    EXPECT_EQ(readBytes(backupName(target)), "old\r\n");
+    EXPECT_EQ(readFile(backupName(target)), "old\r\n");
     EXPECT_NE(inodeOf(backupName(target)), inode) << "the backup is a copy, not one more link";
 
     // A shorter text leaves nothing of the longer one behind; without the backup
     // flag the backup is not touched, and the safety copy (in the state folder)
     // goes once the file is written.
     ASSERT_EQ(writeFileAtomically(target, "x", false), SaveStatus::Saved);
-    EXPECT_EQ(readBytes(other), "x");
-    EXPECT_EQ(readBytes(backupName(target)), "old\r\n");
+    EXPECT_EQ(readFile(other), "x");
+    EXPECT_EQ(readFile(backupName(target)), "old\r\n");
     EXPECT_EQ(filesIn(folder), (std::set<std::string>{"prog.psc", "alt-nume.psc", "prog.psc.bak"}));
     EXPECT_TRUE(filesIn(stateFolder()).empty());
 }
@@ -547,7 +533,7 @@ TEST_F(Files, AFileWithOtherHardLinksIsWrittenInPlace)
 TEST_F(Files, AFailedWriteInPlaceLeavesTheOldText)
 {
     const std::string target = path("prog.psc");
-    writeBytes(target, "the old text\r\n");
+    writeFile(target, "the old text\r\n");
     ASSERT_EQ(link(target.c_str(), path("alt.psc").c_str()), 0);
     const ByteWriter halfThenFull = [calls = 0](int fd, std::string_view data) mutable {
         // The first write is the new text: half of it, then the disk is full.
@@ -556,8 +542,8 @@ TEST_F(Files, AFailedWriteInPlaceLeavesTheOldText)
         return writeAllBytes(fd, data);
     };
     EXPECT_EQ(writeFileAtomically(target, "a new and longer text\r\n", false, halfThenFull), SaveStatus::WriteError);
-    EXPECT_EQ(readBytes(target), "the old text\r\n");
-    EXPECT_EQ(readBytes(stateFolder() + "/" + flatNameOf(target) + ".bak"), "the old text\r\n")
+    EXPECT_EQ(readFile(target), "the old text\r\n");
+    EXPECT_EQ(readFile(stateFolder() + "/" + flatNameOf(target) + ".bak"), "the old text\r\n")
         << "the safety copy stays after a failure";
 }
 
@@ -570,7 +556,7 @@ TEST_F(Files, ADanglingSymlinkGetsItsTargetMade)
     struct stat info {};
     ASSERT_EQ(lstat(link.c_str(), &info), 0);
     EXPECT_TRUE(S_ISLNK(info.st_mode));
-    EXPECT_EQ(readBytes(path("tinta.psc")), "new\r\n");
+    EXPECT_EQ(readFile(path("tinta.psc")), "new\r\n");
     EXPECT_EQ(filesIn(folder), (std::set<std::string>{"leg.psc", "tinta.psc"}));
 }
 
@@ -582,7 +568,7 @@ TEST_F(Files, AFileOfAnotherOwnerKeepsItsOwner)
     if (geteuid() != 0)
         GTEST_SKIP() << "making a file owned by someone else needs the superuser";
     const std::string target = path("PROG.PSC");
-    writeBytes(target, "old\r\n");
+    writeFile(target, "old\r\n");
     ASSERT_EQ(chmod(target.c_str(), 0666), 0);
     ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
     const ino_t inode = inodeOf(target);
@@ -593,19 +579,19 @@ TEST_F(Files, AFileOfAnotherOwnerKeepsItsOwner)
     EXPECT_EQ(info.st_uid, 0u);
     EXPECT_EQ(info.st_gid, 0u);
     EXPECT_EQ(inodeOf(target), inode);
-    EXPECT_EQ(readBytes(target), "new\r\n");
-    EXPECT_EQ(readBytes(backupName(target)), "old\r\n");
+    EXPECT_EQ(readFile(target), "new\r\n");
+    EXPECT_EQ(readFile(backupName(target)), "old\r\n");
 }
 
 TEST_F(Files, WriteProtectedFileIsNotReplaced)
 {
     const std::string target = path("PROG.PSC");
-    writeBytes(target, "old\r\n");
+    writeFile(target, "old\r\n");
     chmod(target.c_str(), 0444);
     ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
     if (!expectSaveAsOrdinaryUser(target, SaveStatus::CreateError))
         GTEST_SKIP() << "no unprivileged user to drop to";
-    EXPECT_EQ(readBytes(target), "old\r\n");
+    EXPECT_EQ(readFile(target), "old\r\n");
     EXPECT_EQ(filesIn(folder), std::set<std::string>{"PROG.PSC"});
 }
 
@@ -624,8 +610,8 @@ TEST_F(Files, APipeIsNeverReplacedByAPlainFile)
 
 TEST_F(Files, SaveAsOntoAnExistingFileAsksFirst)
 {
-    writeBytes(path("ALT.PSC"), "de pastrat\r\n");
-    writeBytes(path("PROG.PSC"), "prog\r\n");
+    writeFile(path("ALT.PSC"), "de pastrat\r\n");
+    writeFile(path("PROG.PSC"), "prog\r\n");
     EditorCore editor;
     FileEditorCore file(editor, path("PROG.PSC"));
     ASSERT_TRUE(file.loadFile());
@@ -638,7 +624,7 @@ TEST_F(Files, SaveAsOntoAnExistingFileAsksFirst)
         EXPECT_FALSE(file.saveAs());
         EXPECT_EQ(fake.asked, (std::vector<int>{edSaveAs, edReplaceFile}));
         EXPECT_EQ(fake.names, std::vector<std::string>{path("ALT.PSC")});
-        EXPECT_EQ(readBytes(path("ALT.PSC")), "de pastrat\r\n");
+        EXPECT_EQ(readFile(path("ALT.PSC")), "de pastrat\r\n");
         EXPECT_EQ(file.fileName(), path("PROG.PSC"));
         EXPECT_TRUE(editor.isModified());
     }
@@ -647,7 +633,7 @@ TEST_F(Files, SaveAsOntoAnExistingFileAsksFirst)
     fake.saveAsName = path("ALT.PSC");
     fake.answers = {cmOK, cmYes};
     EXPECT_TRUE(file.saveAs());
-    EXPECT_EQ(readBytes(path("ALT.PSC")), "xprog\r\n");
+    EXPECT_EQ(readFile(path("ALT.PSC")), "xprog\r\n");
     EXPECT_EQ(file.fileName(), path("ALT.PSC"));
 
     // A name nobody uses, or the window's own name, asks nothing more.
@@ -663,7 +649,7 @@ TEST_F(Files, SaveAsOntoAnExistingFileAsksFirst)
 
 TEST_F(Files, AFailedSaveAsKeepsTheOldName)
 {
-    writeBytes(path("prog.c"), "int x;\n");
+    writeFile(path("prog.c"), "int x;\n");
     EditorCore editor;
     FileEditorCore file(editor, path("prog.c"));
     ASSERT_TRUE(file.loadFile());
@@ -678,13 +664,13 @@ TEST_F(Files, AFailedSaveAsKeepsTheOldName)
 
     // Saving again goes to the file the window still shows.
     EXPECT_TRUE(file.save());
-    EXPECT_EQ(readBytes(path("prog.c")), "static int x;\n");
+    EXPECT_EQ(readFile(path("prog.c")), "static int x;\n");
 }
 
 TEST_F(Files, SavingAnUnmodifiedFileWritesNothing)
 {
     const std::string target = path("PROG.PSC");
-    writeBytes(target, "start\r\nstop\r\n");
+    writeFile(target, "start\r\nstop\r\n");
     const ino_t inode = inodeOf(target);
     EditorCore editor;
     FileEditorCore file(editor, target);
@@ -699,20 +685,20 @@ TEST_F(Files, SavingAnUnmodifiedFileWritesNothing)
     editor.insertText("x");
     EXPECT_TRUE(file.save());
     const ino_t saved = inodeOf(target);
-    writeBytes(backupName(target), "backup");
+    writeFile(backupName(target), "backup");
     EXPECT_TRUE(file.save());
     EXPECT_EQ(inodeOf(target), saved);
-    EXPECT_EQ(readBytes(backupName(target)), "backup");
+    EXPECT_EQ(readFile(backupName(target)), "backup");
 
     // A name that is not on disk yet, or no longer, is written even unchanged.
     EditorCore empty;
     FileEditorCore created(empty, path("NOU.PSC"));
     ASSERT_TRUE(created.loadFile());
     EXPECT_TRUE(created.save());
-    EXPECT_EQ(readBytes(path("NOU.PSC")), "");
+    EXPECT_EQ(readFile(path("NOU.PSC")), "");
     ASSERT_EQ(unlink(target.c_str()), 0);
     EXPECT_TRUE(file.save());
-    EXPECT_EQ(readBytes(target), "xstart\r\nstop\r\n");
+    EXPECT_EQ(readFile(target), "xstart\r\nstop\r\n");
 }
 
 // ---- Closing
@@ -736,7 +722,7 @@ TEST_F(Files, ClosingAModifiedFileAsks)
         SCOPED_TRACE(c.name);
         fake = FakeDialogs{};
         const std::string target = path("PROG.PSC");
-        writeBytes(target, "old");
+        writeFile(target, "old");
         EditorCore editor;
         FileEditorCore file(editor, target);
         ASSERT_TRUE(file.loadFile());
@@ -746,7 +732,7 @@ TEST_F(Files, ClosingAModifiedFileAsks)
         EXPECT_EQ(fake.asked.front(), edSaveModify);
         EXPECT_EQ(fake.names.front(), target);
         EXPECT_EQ(editor.isModified(), c.modifiedAfter);
-        EXPECT_EQ(readBytes(target), c.onDisk);
+        EXPECT_EQ(readFile(target), c.onDisk);
     }
 }
 
@@ -784,7 +770,7 @@ TEST_F(Files, UntitledSaveAsksForAName)
     std::system(("mkdir '" + path("sub") + "'").c_str());
     EXPECT_TRUE(file.valid());
     EXPECT_EQ(file.fileName(), path("named.psc"));
-    EXPECT_EQ(readBytes(path("named.psc")), "a\r\nb");
+    EXPECT_EQ(readFile(path("named.psc")), "a\r\nb");
     EXPECT_FALSE(editor.isModified());
 }
 
@@ -793,13 +779,13 @@ TEST_F(Files, UntitledSaveAsksForAName)
 TEST_F(Files, AWriteByAnotherProgramIsSeen)
 {
     const std::string target = path("prog.c");
-    writeBytes(target, "versiunea A\n");
+    writeFile(target, "versiunea A\n");
     EditorCore editor;
     FileEditorCore file(editor, target);
     ASSERT_TRUE(file.loadFile());
     EXPECT_FALSE(file.changedOnDisk());
     // Another size: two writes within one clock tick of the file system differ only by it.
-    writeBytes(target, "versiunea B, noua\n");
+    writeFile(target, "versiunea B, noua\n");
     EXPECT_TRUE(file.changedOnDisk());
     std::remove(target.c_str());
     EXPECT_TRUE(file.changedOnDisk()) << "a removed file is a change too";
@@ -811,7 +797,7 @@ TEST_F(Files, AWriteByAnotherProgramIsSeen)
 TEST_F(Files, OwnSaveIsNoChangeOnDisk)
 {
     const std::string target = path("prog.psc");
-    writeBytes(target, "a\r\n");
+    writeFile(target, "a\r\n");
     EditorCore editor;
     FileEditorCore file(editor, target);
     ASSERT_TRUE(file.loadFile());
@@ -840,12 +826,12 @@ TEST_F(Files, ReloadKeepsTheCursorLineWhereItCan)
     for (const ReloadCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string target = path("prog.c");
-        writeBytes(target, c.before);
+        writeFile(target, c.before);
         EditorCore editor;
         FileEditorCore file(editor, target);
         ASSERT_TRUE(file.loadFile());
         editor.setCursorAt(c.line, c.column);
-        writeBytes(target, c.after);
+        writeFile(target, c.after);
         ASSERT_TRUE(file.reloadFile());
         EXPECT_EQ(editor.text(), c.after);
         EXPECT_EQ(editor.cursorLine(), c.lineAfter);
@@ -873,18 +859,18 @@ TEST_F(Files, SavingOverANewerFileAsksFirst)
         SCOPED_TRACE(c.name);
         fake = FakeDialogs{};
         const std::string target = path("prog.c");
-        writeBytes(target, "old\n");
+        writeFile(target, "old\n");
         EditorCore editor;
         FileEditorCore file(editor, target);
         ASSERT_TRUE(file.loadFile());
         editor.moveTextEnd();
         editor.insertText("mine");
-        writeBytes(target, "fresh translation\n");
+        writeFile(target, "fresh translation\n");
         fake.answers = {c.answer};
         EXPECT_EQ(file.save(), c.saved);
         EXPECT_EQ(fake.asked, std::vector<int>{edChangedOnDisk});
         EXPECT_EQ(fake.names, std::vector<std::string>{target});
-        EXPECT_EQ(readBytes(target), c.onDisk);
+        EXPECT_EQ(readFile(target), c.onDisk);
         EXPECT_EQ(editor.isModified(), !c.saved);
     }
 }
@@ -892,7 +878,7 @@ TEST_F(Files, SavingOverANewerFileAsksFirst)
 TEST_F(Files, SavingAFileRemovedOnDiskAsksNothing)
 {
     const std::string target = path("prog.c");
-    writeBytes(target, "old\n");
+    writeFile(target, "old\n");
     EditorCore editor;
     FileEditorCore file(editor, target);
     ASSERT_TRUE(file.loadFile());
@@ -900,7 +886,7 @@ TEST_F(Files, SavingAFileRemovedOnDiskAsksNothing)
     std::remove(target.c_str());
     EXPECT_TRUE(file.save());
     EXPECT_TRUE(fake.asked.empty());
-    EXPECT_EQ(readBytes(target), "xold\n");
+    EXPECT_EQ(readFile(target), "xold\n");
 }
 
 }  // namespace

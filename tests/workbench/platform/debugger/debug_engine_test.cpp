@@ -2,16 +2,16 @@
 // program is built as the workbench builds it and driven through the engine.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "debug_builder.h"
 #include "debug_engine.h"
+#include "test_files.h"
 
 namespace {
 
@@ -41,24 +41,14 @@ std::string withCrLf(const std::string& text)
 
 class DebugSession : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "mirtal-debug-test-XXXXXX").string();
-        ASSERT_NE(nullptr, mkdtemp(pattern.data()));
-        folder_ = pattern;
-    }
-    void TearDown() override
-    {
-        engine_.end();
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
+    void SetUp() override { ASSERT_FALSE(folder_.empty()); }
+    void TearDown() override { engine_.end(); }
 
     // Builds prog.psc from source; the builder's messages when it fails.
     rundebug::DebugBuilder::Result build(const std::string& source)
     {
         const fs::path psc = folder_ / "prog.psc";
-        std::ofstream(psc, std::ios::binary) << withCrLf(source);
+        test_files::writeFile(psc, withCrLf(source));
         return builder_.build(translatorPath(), psc.string());
     }
 
@@ -119,7 +109,9 @@ protected:
         return event.ok ? event.text : "error: " + event.text;
     }
 
-    fs::path folder_;
+    // First, so that it goes last, once the session has ended.
+    const test_files::TempFolder work_{"mirtal-debug-test"};
+    const fs::path& folder_ = work_.path();
     rundebug::DebugBuilder builder_;
     DebugEngine engine_;
     std::string output_;
