@@ -10,10 +10,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "build_kinds.h"
+#include "whole_file.h"
 
 namespace trace {
 
@@ -23,14 +23,6 @@ namespace fs = std::filesystem;
 
 // Output past this is read and dropped: a program that writes forever must not fill memory.
 constexpr std::size_t kOutputLimit = 1 << 20;
-
-std::string readAll(const fs::path& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> nonEmptyLines(const std::string& text)
 {
@@ -229,7 +221,8 @@ bool PlainProgram::build(const std::string& translator, const std::string& sourc
         messages.push_back(translated);
         return false;
     }
-    const std::string messageText = readAll(path.parent_path() / build::messageFileOf(stem));
+    const std::string messageText =
+        files::readWholeFile((path.parent_path() / build::messageFileOf(stem)).string()).value_or("");
     if (messageText.find("Eroare") != std::string::npos || !fs::exists(path.parent_path() / (stem + ".c"))) {
         messages = nonEmptyLines(messageText.empty() ? translated : messageText);
         return false;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "trace_table.h"
 #include "trace_texts.h"
 #include "tracer.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -29,9 +31,9 @@ constexpr int kRunTimeError = 4;  // the program stopped on a run-time error
 
 constexpr std::size_t kMostInputs = 100000;
 
-std::string readAll(std::istream& in)
+std::string standardInput()
 {
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
 }
 
 int reportBuildFailure(const std::vector<std::string>& messages)
@@ -58,7 +60,7 @@ int traceTable(const trace::Options& options)
     }
     request.source = options.program;
     request.translator = ownTranslator();
-    request.input = options.input ? *options.input : readAll(std::cin);
+    request.input = options.input ? *options.input : standardInput();
     if (!request.input.empty() && request.input.back() != '\n')
         request.input += '\n';
     request.variables = options.variables;
@@ -108,12 +110,12 @@ bool inputsOf(const trace::Options& options, std::vector<trace::TrialInput>& inp
         std::cout << trace_texts::tooManyInputs << '\n';
         return false;
     }
-    std::ifstream in(options.inputsFile, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = files::readWholeFile(options.inputsFile);
+    if (!text) {
         std::cout << trace_texts::cannotReadInputs << options.inputsFile << '\n';
         return false;
     }
-    inputs = trace::inputsOfLines(readAll(in));
+    inputs = trace::inputsOfLines(*text);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "debug_builder.h"
 #include "debug_engine.h"
 #include "trace_texts.h"
+#include "whole_file.h"
 
 namespace trace {
 
@@ -29,12 +30,10 @@ using rundebug::DebugEvent;
 constexpr auto kStepPatience = std::chrono::seconds(20);
 constexpr std::size_t kStatementWidth = 32;
 
-std::string readAll(const fs::path& name)
+// The file's text; empty when there is none.
+std::string textOf(const fs::path& name)
 {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return files::readWholeFile(name.string()).value_or("");
 }
 
 std::vector<std::string> linesOf(const std::string& text)
@@ -384,7 +383,7 @@ TraceResult traceProgram(const TraceRequest& request)
     const fs::path folder = source.parent_path();
     const std::string stem = build::stemOf(source.filename().string());
     const std::vector<std::string> variables =
-        request.variables.empty() ? mainScalars(readAll(folder / (stem + ".var"))) : request.variables;
+        request.variables.empty() ? mainScalars(textOf(folder / (stem + ".var"))) : request.variables;
     const InputFolder input(request.input);
 
     DebugEngine::Options options;
@@ -393,8 +392,8 @@ TraceResult traceProgram(const TraceRequest& request)
     options.sourceFile = source.filename().string();
     options.folder = folder.string();
     options.inputFile = input.file();
-    Trace trace(request, variables, cTextByLine(readAll(folder / rundebug::debugSourceOf(stem))),
-                linesOf(readAll(source)));
+    Trace trace(request, variables, cTextByLine(textOf(folder / rundebug::debugSourceOf(stem))),
+                linesOf(textOf(source)));
     return trace.run(options);
 }
 

@@ -5,11 +5,11 @@
 #include <array>
 #include <cctype>
 #include <csignal>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
 #include "texts.h"
+#include "whole_file.h"
 
 namespace build {
 
@@ -85,9 +85,7 @@ MessageCounts countMessages(const std::string& text)
 
 MessageCounts countMessageFile(const std::string& path)
 {
-    std::ifstream in{path, std::ios::binary};
-    const std::string text{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
-    return countMessages(text);
+    return countMessages(files::readWholeFile(path).value_or(""));
 }
 
 std::string translationSummary(const MessageCounts& counts, bool stopped)

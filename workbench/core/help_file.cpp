@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "own_path.h"
 #include "texts.h"
+#include "whole_file.h"
 
 namespace help {
 
@@ -247,16 +246,8 @@ std::vector<std::string> helpFileCandidates()
 std::optional<HelpFile> loadHelpFile(const std::vector<std::string>& candidates)
 {
     for (const auto& path : candidates) {
-        std::error_code error;
-        if (std::filesystem::is_directory(path, error))
-            continue;
-        std::ifstream in{path, std::ios::binary};
-        if (!in)
-            continue;
-        const std::string text{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
-        if (in.bad())
-            continue;
-        return HelpFile::parse(text);
+        if (const std::optional<std::string> text = files::readWholeFile(path))
+            return HelpFile::parse(*text);
     }
     return std::nullopt;
 }

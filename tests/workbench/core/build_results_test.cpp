@@ -7,8 +7,11 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "test_files.h"
 
 namespace {
 
@@ -41,6 +44,16 @@ TEST(BuildResults, MessagesCountedByKind)
 TEST(BuildResults, MissingMessageFileCountsNothing)
 {
     const auto counts = build::countMessageFile("/nonexistent/prog.msg");
+    EXPECT_EQ(counts.errors, 0);
+    EXPECT_EQ(counts.warnings, 0);
+}
+
+TEST(BuildResults, MessageFileThatIsAFolderCountsNothing)
+{
+    const test_files::TempFolder work{"build results"};
+    const auto folder = work.path() / "prog.msg";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const auto counts = build::countMessageFile(folder.string());
     EXPECT_EQ(counts.errors, 0);
     EXPECT_EQ(counts.warnings, 0);
 }

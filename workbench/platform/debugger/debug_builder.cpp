@@ -13,6 +13,7 @@
 #include "build_kinds.h"
 #include "debug_build.h"
 #include "run_errors.h"
+#include "whole_file.h"
 
 namespace rundebug {
 
@@ -74,14 +75,6 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-std::string readAll(const std::string& name)
-{
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 DebugBuilder::~DebugBuilder()
@@ -115,7 +108,8 @@ DebugBuilder::Result DebugBuilder::build(const std::string& translator, const st
     const std::string stem = build::stemOf(sourcePath.filename().string());
     const Run translation = runCollecting({translator, sourcePath.filename().string()}, folder, lineMapVariable, "1");
     if (translation.status != 0) {
-        result.messages = linesOf(readAll((fs::path(folder) / build::messageFileOf(stem)).string()));
+        result.messages =
+            linesOf(files::readWholeFile((fs::path(folder) / build::messageFileOf(stem)).string()).value_or(""));
         if (result.messages.empty())
             result.messages = linesOf(translation.output);
         return result;

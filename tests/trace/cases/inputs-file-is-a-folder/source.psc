@@ -1,0 +1,5 @@
+int n
+start
+	citeste n
+	scrie n % 3
+stop
