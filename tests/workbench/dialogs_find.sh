@@ -1,5 +1,6 @@
 # Find and search again in a real editor window: the dialog as drawn, found and
-# not found, Esc keeping the last text, the history drop-down, case sensitivity.
+# not found, the question at the end of the text, Esc keeping the last text,
+# the history drop-down, case sensitivity.
 source "$(dirname "$0")/tmux_harness.bash"
 
 printf 'start\r\n  scrie "abc"\r\n  x = abc + ABC\r\nstop\r\n' >"$WORK_DIR/PROG.PSC"
@@ -36,19 +37,21 @@ wait_gone "Textul cautat"
 wait_for "2:13 "
 key M-c c
 wait_for "3:10 "
-# Without the case option "ABC" matches too; then nothing is left.
+# Without the case option "ABC" matches too; then the end of the text asks
+# whether to go on from the start: no leaves the cursor, yes finds the first.
 key M-c c
 wait_for "3:16 "
 key M-c c
-wait_for "Sirul cautat nu a fost gasit."
-expect_box 6 24 <<'BOX'
-             Eroare
-┌───────────────────────────────┐
-│                               │
-│ Sirul cautat nu a fost gasit. │
-BOX
-key Enter
-wait_gone "Sirul cautat"
+wait_for "Am ajuns la sfarsit. Continui de la inceput?"
+screen | grep -qF "Confirmare" || fail "the question is not a confirmation box"
+key n
+wait_gone "Am ajuns la sfarsit"
+wait_for "3:16 "
+key M-c c
+wait_for "Am ajuns la sfarsit. Continui de la inceput?"
+key d
+wait_gone "Am ajuns la sfarsit"
+wait_for "2:13 "
 
 # The dialog opens with the last text, selected: typing replaces it. Esc keeps
 # the last text, and so does "Renunta".
@@ -125,6 +128,12 @@ key BSpace BSpace BSpace
 type_text "ab"
 key Tab Tab Space Enter
 wait_for "Sirul cautat nu a fost gasit."
+expect_box 6 24 <<'BOX'
+             Eroare
+┌───────────────────────────────┐
+│                               │
+│ Sirul cautat nu a fost gasit. │
+BOX
 key Enter
 wait_gone "Sirul cautat"
 open_find

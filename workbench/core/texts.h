@@ -47,6 +47,7 @@ constexpr const char* wholeWordsOption = "~N~umai cuvinte";
 constexpr const char* promptOnReplaceOption = "~A~vertizeaza inlocuirea";
 constexpr const char* replaceAllOption = "~I~nlocuieste peste tot";
 constexpr const char* searchFailedText = "Sirul cautat nu a fost gasit.";
+constexpr const char* wrapSearchText = "Am ajuns la sfarsit. Continui de la inceput?";
 constexpr const char* replacePromptText = "Inlocuiesc?";
 
 // The exam notation's switch of the signs typed in .alg windows.

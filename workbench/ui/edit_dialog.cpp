@@ -117,6 +117,8 @@ unsigned doEditDialog(int dialog, void* info)
         return find(info);
     case edSearchFailed:
         return messageBox(texts::searchFailedText, mfError | mfOKButton);
+    case edWrapSearch:
+        return messageBox(texts::wrapSearchText, mfConfirmation | mfYesButton | mfNoButton);
     case edReplace:
         return replace(info);
     case edReplacePrompt:

@@ -551,32 +551,65 @@ bool EditorCore::isWholeWord(std::size_t pos, std::size_t length) const
     return !(pos > 0 && isWordAt(pos - 1)) && !isWordAt(pos + length);
 }
 
-bool EditorCore::search(const std::string& text, unsigned short options)
+std::size_t EditorCore::findMatch(const std::string& text, unsigned short options, std::size_t from,
+                                  std::size_t limit) const
 {
     const bool caseSensitive = (options & efCaseSensitive) != 0;
-    std::size_t from = cursor_;
     for (;;) {
         const std::size_t found = buffer_.find(text, from, caseSensitive);
-        if (found == EditBuffer::npos)
-            return false;
-        if ((options & efWholeWordsOnly) == 0 || isWholeWord(found, text.size())) {
-            setSelection(found, found + text.size());
-            return true;
-        }
+        if (found == EditBuffer::npos || (limit != EditBuffer::npos && found + text.size() > limit))
+            return EditBuffer::npos;
+        if ((options & efWholeWordsOnly) == 0 || isWholeWord(found, text.size()))
+            return found;
         from = found + 1;
     }
+}
+
+bool EditorCore::search(const std::string& text, unsigned short options)
+{
+    const std::size_t found = findMatch(text, options, cursor_, EditBuffer::npos);
+    if (found == EditBuffer::npos)
+        return false;
+    setSelection(found, found + text.size());
+    return true;
+}
+
+bool EditorCore::searchOn(SearchPass& pass)
+{
+    // Replacing all, the pass after the question ends where the first one began:
+    // what lies after that was replaced already.
+    const std::size_t limit = pass.wrapped && pass.replacingAll ? pass.origin : EditBuffer::npos;
+    std::size_t found = findMatch(findStr, editorFlags, cursor_, limit);
+    if (found == EditBuffer::npos && !pass.wrapped) {
+        pass.wrapped = true;
+        const std::size_t limitFromStart = pass.replacingAll ? pass.origin : EditBuffer::npos;
+        found = findMatch(findStr, editorFlags, 0, limitFromStart);
+        // Only a match the start holds is worth the question.
+        if (found != EditBuffer::npos && editorDialog(edWrapSearch, nullptr) != cmYes) {
+            pass.declined = true;
+            return false;
+        }
+    }
+    if (found == EditBuffer::npos)
+        return false;
+    setSelection(found, found + findStr.size());
+    return true;
 }
 
 void EditorCore::doSearchReplace()
 {
     beginGroup();
+    const bool replacing = (editorFlags & efDoReplace) != 0;
+    SearchPass pass;
+    pass.origin = cursor_;
+    pass.replacingAll = replacing && (editorFlags & efReplaceAll) != 0;
     unsigned answer = cmCancel;
     do {
         answer = cmCancel;
-        if (!search(findStr, editorFlags)) {
-            if ((editorFlags & (efReplaceAll | efDoReplace)) != (efReplaceAll | efDoReplace))
+        if (!searchOn(pass)) {
+            if (!pass.declined && !pass.replacingAll)
                 editorDialog(edSearchFailed, nullptr);
-        } else if ((editorFlags & efDoReplace) != 0) {
+        } else if (replacing) {
             answer = cmYes;
             if ((editorFlags & efPromptOnReplace) != 0) {
                 showCursor();
@@ -584,10 +617,20 @@ void EditorCore::doSearchReplace()
                 answer = editorDialog(edReplacePrompt, &where);
             }
             if (answer == cmYes)
-                insertText(replaceStr);
+                replaceMatch(pass);
         }
     } while (answer != cmCancel && (editorFlags & efReplaceAll) != 0);
     endGroup();
+}
+
+void EditorCore::replaceMatch(SearchPass& pass)
+{
+    // A match replaced before the place the search began moves that place.
+    const std::size_t length = selEnd() - selStart();
+    const bool beforeOrigin = pass.wrapped && selEnd() <= pass.origin;
+    insertText(replaceStr);
+    if (beforeOrigin)
+        pass.origin = pass.origin - length + replaceStr.size();
 }
 
 void EditorCore::find()

@@ -27,6 +27,7 @@ constexpr int edReplacePrompt = 10;  // TPoint* (the cursor on the screen)
 constexpr int edNotAFile = 11;       // const std::string*: a pipe, a device or a socket
 constexpr int edReplaceFile = 12;    // const std::string*: save as onto a name already taken
 constexpr int edChangedOnDisk = 13;  // const std::string* (the file name)
+constexpr int edWrapSearch = 14;     // nullptr: go on from the start of the text? (cmYes: yes)
 
 // Editor flags: the find and replace options and the backup switch.
 constexpr unsigned short efCaseSensitive = 0x0001;
@@ -162,6 +163,9 @@ public:
     bool undoAvailable() const { return canUndo && !undoStack_.empty(); }
 
     // Find and replace through the dialogs and the shared findStr/replaceStr/editorFlags.
+    // A search that reaches the end of the text asks (edWrapSearch) whether to go
+    // on from the start, when the start holds a match; replacing all goes on up
+    // to where it began.
     void find();
     void replace();
     void searchAgain();
@@ -210,7 +214,23 @@ private:
     void applyUndoStep(const UndoStep& step);
     void beginGroup();
     void endGroup();
+    // One find, replace or search again: where it began, and whether it has
+    // gone on from the start of the text (asked once) or the student said no.
+    struct SearchPass {
+        std::size_t origin = 0;
+        bool replacingAll = false;
+        bool wrapped = false;
+        bool declined = false;
+    };
     void doSearchReplace();
+    // The start of the first match at or after from that ends by limit (npos:
+    // anywhere), or npos.
+    std::size_t findMatch(const std::string& text, unsigned short options, std::size_t from, std::size_t limit) const;
+    // Selects the pass's next match; at the end of the text, when the start
+    // holds one, asks edWrapSearch first. False when none is selected.
+    bool searchOn(SearchPass& pass);
+    // Puts replaceStr in place of the selected match.
+    void replaceMatch(SearchPass& pass);
     bool isWholeWord(std::size_t pos, std::size_t length) const;
     // Positions one character before or after pos (CR LF and UTF-8 sequences are one).
     std::size_t prevCharPos(std::size_t pos) const;

@@ -143,7 +143,50 @@ TEST_F(SearchReplace, FindAsksAndKeepsTextAndOptions)
 
     fake.asked.clear();
     editor.searchAgain();
-    EXPECT_EQ(fake.asked, std::vector<int>{edSearchFailed});
+    EXPECT_EQ(fake.asked, std::vector<int>{edWrapSearch}) << "at the end of the text, with a match before it";
+    EXPECT_EQ(editor.selStart(), 10u) << "no (the fake's cancel) leaves the cursor";
+}
+
+struct WrapCase {
+    const char* name;
+    std::string text;
+    std::size_t cursor;
+    std::string find;
+    std::deque<unsigned> answers;
+    std::vector<int> asked;
+    std::size_t selStart;  // the selection afterwards (npos: none)
+};
+
+TEST_F(SearchReplace, SearchAtTheEndAsksToGoOnFromTheStart)
+{
+    constexpr std::size_t none = std::string::npos;
+    const std::vector<WrapCase> cases = {
+        {"yes finds the first match", "ab x ab", 6, "ab", {cmYes}, {edWrapSearch}, 0},
+        {"no leaves the cursor", "ab x ab", 6, "ab", {cmNo}, {edWrapSearch}, none},
+        {"escape is no", "ab x ab", 6, "ab", {cmCancel}, {edWrapSearch}, none},
+        {"the only match again", "ab", 2, "ab", {cmYes}, {edWrapSearch}, 0},
+        {"a match around the cursor", "abcd", 2, "abc", {cmYes}, {edWrapSearch}, 0},
+        {"nothing anywhere: no question", "ab x ab", 3, "zz", {}, {edSearchFailed}, none},
+        {"from the start: no question", "ab x", 0, "zz", {}, {edSearchFailed}, none},
+        {"found before the end: no question", "x ab", 0, "ab", {}, {}, 2},
+    };
+    for (const WrapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.asked.clear();
+        fake.answers = c.answers;
+        editor.setText(c.text);
+        editor.setCursor(c.cursor);
+        EditorCore::findStr = c.find;
+        editor.searchAgain();
+        EXPECT_EQ(fake.asked, c.asked);
+        if (c.selStart == none) {
+            EXPECT_FALSE(editor.hasSelection());
+            EXPECT_EQ(editor.cursor(), c.cursor);
+        } else {
+            EXPECT_EQ(editor.selStart(), c.selStart);
+            EXPECT_EQ(editor.selectedText(), c.find);
+        }
+    }
 }
 
 TEST_F(SearchReplace, CancelledFindChangesNothing)
@@ -225,10 +268,33 @@ TEST_F(SearchReplace, ReplaceAllRunsFromTheCursorToTheEnd)
 {
     editor.setText("a a a a");
     editor.setCursor(2);
-    replaceWith("a", "bb", efReplaceAll, {});
+    replaceWith("a", "bb", efReplaceAll, {cmNo});
     EXPECT_EQ(editor.text(), "a bb bb bb");
     EXPECT_EQ(editor.cursor(), editor.size()) << "after the last replacement";
-    EXPECT_EQ(fake.asked, std::vector<int>{edReplace}) << "no failure message after replacing all";
+    EXPECT_EQ(fake.asked, (std::vector<int>{edReplace, edWrapSearch})) << "no failure message after replacing all";
+}
+
+TEST_F(SearchReplace, ReplaceAllGoesOnFromTheStartUpToWhereItBegan)
+{
+    editor.setText("a a a a");
+    editor.setCursor(4);
+    replaceWith("a", "aa", efReplaceAll, {cmYes});
+    EXPECT_EQ(editor.text(), "aa aa aa aa") << "each once, the replacements not replaced again";
+    EXPECT_EQ(fake.asked, (std::vector<int>{edReplace, edWrapSearch}));
+
+    fake.asked.clear();
+    editor.setText("x a");
+    editor.setCursor(1);
+    replaceWith("x", "y", efReplaceAll, {cmYes});
+    EXPECT_EQ(editor.text(), "y a");
+    EXPECT_EQ(fake.asked, (std::vector<int>{edReplace, edWrapSearch})) << "asked even before any replacement";
+
+    fake.asked.clear();
+    editor.setText("a x a");
+    editor.setCursor(5);
+    replaceWith("a", "b", efReplaceAll | efPromptOnReplace, {cmYes, cmNo, cmYes});
+    EXPECT_EQ(editor.text(), "a x b") << "the prompt asks for each match after the question";
+    EXPECT_EQ(fake.asked, (std::vector<int>{edReplace, edWrapSearch, edReplacePrompt, edReplacePrompt}));
 }
 
 TEST_F(SearchReplace, ReplaceAllWithTheTextInItsReplacementEnds)
@@ -281,7 +347,7 @@ TEST_F(SearchReplace, ReplaceDialogShowsTheLastTexts)
 TEST(EditorDialogHook, DefaultAnswersCancel)
 {
     EXPECT_EQ(EditorCore::editorDialog, defEditorDialog);
-    for (int dialog = edOutOfMemory; dialog <= edReplacePrompt; ++dialog)
+    for (int dialog = edOutOfMemory; dialog <= edWrapSearch; ++dialog)
         EXPECT_EQ(EditorCore::editorDialog(dialog, nullptr), static_cast<unsigned>(cmCancel));
     EXPECT_EQ(EditorCore::editorFlags, efBackupFiles | efPromptOnReplace);
 }
