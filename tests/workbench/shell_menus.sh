@@ -24,31 +24,31 @@ wait_gone "┐"
 
 key M-e
 expect_box 2 10 <<'BOX'
-┌────────────────────────────┐
-│ Anuleaza ultima modificare │
-├────────────────────────────┤
-│ Taie             Shift-Del │
-│ Copie             Ctrl-Ins │
-│ Pune             Shift-Ins │
-│ Arata din clipboard        │
-├────────────────────────────┤
-│ Sterge            Ctrl-Del │
-├────────────────────────────┤
-│ Examen: semne la tastare   │
-│ Blocuri in jurul liniilor  │
-│ Curata textul lipit        │
-└────────────────────────────┘
+┌────────────────────────────────────┐
+│ Anuleaza ultima modificare  Ctrl-Z │
+├────────────────────────────────────┤
+│ Taie                     Shift-Del │
+│ Copie                     Ctrl-Ins │
+│ Pune                     Shift-Ins │
+│ Arata din clipboard                │
+├────────────────────────────────────┤
+│ Sterge                    Ctrl-Del │
+├────────────────────────────────────┤
+│ Examen: semne la tastare           │
+│ Blocuri in jurul liniilor          │
+│ Curata textul lipit                │
+└────────────────────────────────────┘
 BOX
 key Escape
 wait_gone "┐"
 
 key M-c
 expect_box 2 16 <<'BOX'
-┌────────────────┐
-│ Gaseste...     │
-│ Inlocuieste... │
-│ Cauta din nou  │
-└────────────────┘
+┌────────────────────────┐
+│ Gaseste...      Ctrl-F │
+│ Inlocuieste...  Ctrl-R │
+│ Cauta din nou   Ctrl-G │
+└────────────────────────┘
 BOX
 key Escape
 wait_gone "┐"

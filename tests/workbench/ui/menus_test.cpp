@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "help_file.h"
 #include "menus.h"
+#include "test_files.h"
 
 using finalcut::FKey;
 
@@ -59,11 +62,15 @@ TEST(MenusTest, LinesCarryLabelsAtTheRightEdge)
     EXPECT_EQ(menuLines(menuTitled("~F~isiere")),
               (std::vector<std::string>{"&Deschide", "&Nou", "&Salveaza           F2", "S&alveaza in...", "",
                                         "S&chimba directorul...", "Intrare D&OS", "E&xit            Alt-X"}));
-    EXPECT_EQ(menuLines(menuTitled("~E~dit")),
-              (std::vector<std::string>{
-                  "&Anuleaza ultima modificare", "", "&Taie             Shift-Del", "&Copie             Ctrl-Ins",
-                  "&Pune             Shift-Ins", "&Arata din clipboard", "", "&Sterge            Ctrl-Del", "",
-                  "&Examen: semne la tastare", "&Blocuri in jurul liniilor", "Curata textul &lipit"}));
+    EXPECT_EQ(
+        menuLines(menuTitled("~E~dit")),
+        (std::vector<std::string>{"&Anuleaza ultima modificare  Ctrl-Z", "", "&Taie                     Shift-Del",
+                                  "&Copie                     Ctrl-Ins", "&Pune                     Shift-Ins",
+                                  "&Arata din clipboard", "", "&Sterge                    Ctrl-Del", "",
+                                  "&Examen: semne la tastare", "&Blocuri in jurul liniilor", "Curata textul &lipit"}));
+    EXPECT_EQ(
+        menuLines(menuTitled("~C~autare")),
+        (std::vector<std::string>{"&Gaseste...      Ctrl-F", "&Inlocuieste...  Ctrl-R", "&Cauta din nou   Ctrl-G"}));
     EXPECT_EQ(menuLines(menuTitled("~P~rogram")),
               (std::vector<std::string>{"&Translateaza in C   Alt+F9", "&Compileaza sursa C      F9",
                                         "&Executa programul  Ctrl+F9"}));
@@ -126,6 +133,10 @@ TEST(MenusTest, EveryTerminalsCodeOfAKeyReachesItsCommand)
         {FKey::F32, cmDebugBreakpoint},
         {FKey::F31, cmDebugWatch},
         {FKey::F28, cmDebugEvaluate},
+        {FKey::Ctrl_z, cmUndo},
+        {FKey::Ctrl_f, cmFind},
+        {FKey::Ctrl_r, cmReplace},
+        {FKey::Ctrl_g, cmSearchAgain},
     };
     for (const auto& c : cases)
         EXPECT_EQ(commandForKey(c.key), c.command) << static_cast<unsigned>(c.key);
@@ -156,4 +167,23 @@ TEST(MenusTest, AltKeyOfEachKeyIsWhatTheTableBindsForAlt)
     EXPECT_EQ(commandForKey(altKeyOf(FKey::F3)), cmClose);
     EXPECT_EQ(commandForKey(altKeyOf(FKey::F9)), cmTest1);
     EXPECT_EQ(commandForKey(altKeyOf(FKey::F5)), cmUserScreen);
+}
+
+// The help's topic of the editor's keys names every key of the editing and search menus.
+TEST(MenusTest, EditingKeysTopicNamesTheKeysOfEditAndCautare)
+{
+    const auto file = help::HelpFile::parse(
+        test_files::readFile(std::filesystem::path{MIRTAL_SOURCE_DIR} / "workbench" / "MIRTAL.HLP"));
+    const auto& topics = file.topics();
+    const auto topic = std::find_if(topics.begin(), topics.end(), [](const help::HelpTopic& t) {
+        return t.title == "Tastele editorului si ale help-ului";
+    });
+    ASSERT_NE(topic, topics.end());
+    std::string text;
+    for (const auto& line : topic->lines)
+        text += line.text + "\n";
+    for (const char* title : {"~E~dit", "~C~autare"})
+        for (const auto& entry : menuTitled(title).entries)
+            if (!entry.keyLabel.empty())
+                EXPECT_NE(text.find(entry.keyLabel + " "), std::string::npos) << entry.keyLabel;
 }
