@@ -10,6 +10,7 @@
 #include "message_box.h"
 #include "program_output.h"
 #include "tedit_window.h"
+#include "tfile_editor.h"
 #include "teditor_app.h"
 #include "texts.h"
 
@@ -102,7 +103,7 @@ bool DebugController::startSession(std::size_t firstLine)
     options.sourceFile = std::filesystem::path(source_).filename().string();
     options.folder = std::filesystem::path(source_).parent_path().string();
     std::string error;
-    if (!engine_.start(options, firstLine, breakpoints_, error)) {
+    if (!engine_.start(options, firstLine, breakpoints_[source_], error)) {
         report(std::string(texts::gdbFailedText) + error, mfError);
         return false;
     }
@@ -168,7 +169,14 @@ void DebugController::stopProgram()
     if (!engine_.active())
         return;
     engine_.end();
+    endSession();
     report(texts::programEndedText, mfInformation);
+}
+
+void DebugController::endSession()
+{
+    execution_ = 0;
+    showMarks();
 }
 
 void DebugController::toggleBreakpoint()
@@ -177,12 +185,33 @@ void DebugController::toggleBreakpoint()
     if (!window || !window->editor())
         return;
     const std::size_t line = window->editor()->cursorLine() + 1;
-    if (engine_.active()) {
-        engine_.toggleBreakpoint(line);
+    const std::string file = std::filesystem::absolute(window->editor()->fileName()).string();
+    if (engine_.active() && file == source_) {
+        engine_.toggleBreakpoint(line);  // drawn when gdb has answered, where it placed it
         return;
     }
-    if (!breakpoints_.erase(line))
-        breakpoints_.insert(line);
+    std::set<std::size_t>& lines = breakpoints_[file];
+    if (!lines.erase(line))
+        lines.insert(line);
+    showMarks();
+}
+
+void DebugController::showMarks()
+{
+    for (TEditWindow* window : app_.windows()) {
+        TFileEditor* editor = window->editor();
+        if (!editor || editor->isUntitled())
+            continue;
+        const std::string file = std::filesystem::absolute(editor->fileName()).string();
+        std::set<std::size_t> lines;
+        const auto marked = breakpoints_.find(file);
+        if (marked != breakpoints_.end()) {
+            for (const std::size_t line : marked->second)
+                lines.insert(line - 1);
+        }
+        const bool session = window == window_ && execution_ != 0;
+        editor->setDebugMarks(session ? execution_ - 1 : TEditor::noLine, lines);
+    }
 }
 
 void DebugController::showLine(std::size_t line)
@@ -214,10 +243,14 @@ void DebugController::service()
             output().append(event.text);
             break;
         case rundebug::DebugEvent::Kind::stopped:
+            execution_ = event.line;
+            showMarks();
             showLine(event.line);
             refreshWatches();
             break;
         case rundebug::DebugEvent::Kind::fault:
+            execution_ = event.line;
+            showMarks();
             showLine(event.line);
             refreshWatches();
             report(event.text, mfError);
@@ -227,10 +260,12 @@ void DebugController::service()
             break;
         case rundebug::DebugEvent::Kind::ended:
         case rundebug::DebugEvent::Kind::failed:
+            endSession();
             report(event.text, event.kind == rundebug::DebugEvent::Kind::ended ? mfInformation : mfError);
             break;
         case rundebug::DebugEvent::Kind::breakpoints:
-            breakpoints_ = engine_.breakpointLines();
+            breakpoints_[source_] = engine_.breakpointLines();
+            showMarks();
             break;
         default:
             break;

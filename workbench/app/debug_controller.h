@@ -48,6 +48,11 @@ private:
     bool startSession(std::size_t firstLine);
     TEditWindow* sourceWindow() const;  // the session's window, if it is still open
     void showLine(std::size_t line);
+    // Draws the breakpoints in every window of their file, and the bar on the line where the
+    // program stopped (execution_, 0 for none) in the session's window.
+    void showMarks();
+    // The session is over: the bar goes, the breakpoints stay where gdb placed them.
+    void endSession();
     void report(const std::string& text, unsigned flags);
     TProgramOutput& output();
     TWatchWindow& watchWindow();
@@ -64,7 +69,8 @@ private:
     rundebug::DebugEngine engine_;
     TEditWindow* window_{nullptr};
     std::string source_;
-    std::set<std::size_t> breakpoints_;  // asked for before a session opens
+    std::map<std::string, std::set<std::size_t>> breakpoints_{};  // the lines of each file (absolute name)
+    std::size_t execution_{0};           // the line where the program stopped, 0 while there is none
     TProgramOutput* output_{nullptr};    // made at the first session, owned by the desktop
     TWatchWindow* watch_{nullptr};       // made at the first watch, owned by the desktop
     std::vector<WatchRow> watches_{};

@@ -31,6 +31,10 @@ constexpr ColorPair editorSelection{FColor::Blue, FColor::LightGray};
 // Control characters and bytes that are not UTF-8 text.
 constexpr ColorPair editorPlaceholder{FColor::LightRed, FColor::Blue};
 constexpr ColorPair editorPlaceholderSelected{FColor::Red, FColor::LightGray};
+// The debugger's marks on whole lines: where the program stopped, and a breakpoint.
+constexpr ColorPair editorExecutionBar{FColor::White, FColor::Cyan};
+constexpr ColorPair editorBreakpoint{FColor::White, FColor::Red};
+constexpr ColorPair editorExecutionOnBreakpoint{FColor::LightRed, FColor::Cyan};
 // Syntax colours of .psc and .c windows, on the editor's blue.
 constexpr ColorPair syntaxKeyword{FColor::White, FColor::Blue};
 constexpr ColorPair syntaxWordOperator{FColor::LightGreen, FColor::Blue};

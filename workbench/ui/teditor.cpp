@@ -142,6 +142,9 @@ int clampToInt(std::size_t value)
 
 }  // namespace
 
+// The debugger's mark on a whole line.
+enum class LineMark { none, breakpoint, execution, executionOnBreakpoint };
+
 // One screen cell of a line: what it shows and how it is coloured.
 struct TEditor::Cell {
     wchar_t ch = L' ';
@@ -149,6 +152,7 @@ struct TEditor::Cell {
     bool placeholder = false;
     std::size_t offset = static_cast<std::size_t>(-1);  // of its character in the line (none past its end)
     syntax::Role role = syntax::Role::text;
+    LineMark mark = LineMark::none;
 };
 
 namespace {
@@ -178,7 +182,8 @@ palette::ColorPair syntaxColors(syntax::Role role)
     return palette::editorText;
 }
 
-// The selection and the placeholder colours stand over the syntax colours.
+// The selection and the placeholder colours stand over the debugger's marks,
+// which stand over the syntax colours.
 template <typename Cell>
 palette::ColorPair colorsOf(const Cell& cell)
 {
@@ -186,6 +191,16 @@ palette::ColorPair colorsOf(const Cell& cell)
         return cell.selected ? palette::editorPlaceholderSelected : palette::editorPlaceholder;
     if (cell.selected)
         return palette::editorSelection;
+    switch (cell.mark) {
+    case LineMark::breakpoint:
+        return palette::editorBreakpoint;
+    case LineMark::execution:
+        return palette::editorExecutionBar;
+    case LineMark::executionOnBreakpoint:
+        return palette::editorExecutionOnBreakpoint;
+    case LineMark::none:
+        break;
+    }
     return syntaxColors(cell.role);
 }
 
@@ -237,6 +252,16 @@ void TEditor::toggleInsertMode()
 {
     overwrite = !overwrite;
     emitCallback("changed");
+}
+
+void TEditor::setDebugMarks(std::size_t executionLine, const std::set<std::size_t>& breakpointLines)
+{
+    if (executionLine == executionLine_ && breakpointLines == breakpointLines_)
+        return;
+    executionLine_ = executionLine;
+    breakpointLines_ = breakpointLines;
+    if (isShown())
+        redraw();
 }
 
 // ---- Commands
@@ -584,6 +609,12 @@ void TEditor::drawLine(std::size_t row, syntax::Language language, syntax::LineS
         if (language != syntax::Language::none)
             colourCells(cells, colourLineStart(line, cells.empty() ? 0 : cells.front().offset, pos - start + wordSlack,
                                                language, state));
+        const bool breakpoint = breakpointLines_.count(line) != 0;
+        const LineMark mark = line == executionLine_
+                                  ? (breakpoint ? LineMark::executionOnBreakpoint : LineMark::execution)
+                                  : (breakpoint ? LineMark::breakpoint : LineMark::none);
+        for (Cell& cell : cells)
+            cell.mark = mark;
     }
     print() << FPoint{1, static_cast<int>(row) + 1};
     std::size_t first = 0;

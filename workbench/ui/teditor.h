@@ -6,6 +6,7 @@
 #include <final/final.h>
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     // The scroll bars that show and move the view (owned by the window holding them).
     void setScrollBars(finalcut::FScrollbar* horizontal, finalcut::FScrollbar* vertical);
     void toggleInsertMode();
+    // The debugger's marks (lines from 0): the line where the program stopped, drawn as a
+    // bar (noLine: none), and the lines holding breakpoints.
+    void setDebugMarks(std::size_t executionLine, const std::set<std::size_t>& breakpointLines);
+    static constexpr std::size_t noLine = static_cast<std::size_t>(-1);
     bool setFocus(bool enable = true) override;
 
     // Typing <- != <= >= in an exam notation window gives ← ≠ ≤ ≥ (shared by every editor).
@@ -135,4 +140,6 @@ private:
     bool pasting_{false};
     std::string pasted_{};
     bool pasteFailed_{false};  // the paste ran out of memory; dropped at its end
+    std::size_t executionLine_{noLine};
+    std::set<std::size_t> breakpointLines_{};
 };

@@ -275,6 +275,23 @@ void DebugEngine::handle(const mi::Record& record)
     }
     if (record.type == mi::Record::Type::exec && record.className == "stopped")
         handleStop(record);
+    if (record.type == mi::Record::Type::notify && record.className == "breakpoint-modified")
+        moveBreakpoint(record);
+}
+
+void DebugEngine::moveBreakpoint(const mi::Record& record)
+{
+    const mi::Value* bkpt = record.results.find("bkpt");
+    if (bkpt == nullptr)
+        return;
+    const auto placed = breakpoints_.find(bkpt->get("number"));
+    const std::size_t line = lineOf(*bkpt);
+    if (placed == breakpoints_.end() || line == 0 || placed->second == line)
+        return;
+    placed->second = line;
+    DebugEvent event;
+    event.kind = DebugEvent::Kind::breakpoints;
+    events_.push_back(event);
 }
 
 bool DebugEngine::inSource(const mi::Value& frame) const

@@ -90,6 +90,8 @@ private:
     void resume(const std::string& text);
     void handle(const mi::Record& record);
     void handleStop(const mi::Record& record);
+    // gdb placed a breakpoint anew (when the program's code was loaded): it may stand on another line.
+    void moveBreakpoint(const mi::Record& record);
     // After a stop outside the pseudocode: back to the first pseudocode frame, or on to the end.
     void leaveForeignFrame();
     void reportFault(const std::string& signalName);

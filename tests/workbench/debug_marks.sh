@@ -1,0 +1,124 @@
+# The debugger's marks in the pseudocode window: Ctrl+F8 paints a breakpoint's
+# line red at once, and once gdb has placed it the mark stands where gdb put it
+# (a line without code moves down); the line where the program stopped is a cyan
+# bar, the window scrolls to it, and the bar goes when the session ends while
+# the breakpoints stay.
+source "$(dirname "$0")/tmux_harness.bash"
+
+# read_backgrounds N: ROW_BG gets the background colour code of each character
+# of screen row N (49 for the default), ROW_FG the foreground one (39). The
+# capture sets a colour only where it changes, so the rows above count too.
+read_backgrounds() {
+    local raw row=0 wanted=$1
+    local bg=49 fg=39 i j code codes
+    while IFS= read -r raw; do
+        row=$((row + 1))
+        ROW_BG=() ROW_FG=()
+        i=0
+        while ((i < ${#raw})); do
+            if [[ ${raw:i:2} == $'\e[' ]]; then
+                j=$((i + 2))
+                while [[ ${raw:j:1} != m && j -lt ${#raw} ]]; do j=$((j + 1)); done
+                codes=${raw:i+2:j-i-2}
+                for code in ${codes//;/ }; do
+                    [[ $code =~ ^(4[0-79]|10[0-7])$ ]] && bg=$code
+                    [[ $code =~ ^(3[0-79]|9[0-7])$ ]] && fg=$code
+                    [[ $code == 0 ]] && bg=49 fg=39
+                done
+                i=$((j + 1))
+                continue
+            fi
+            ROW_BG+=("$bg")
+            ROW_FG+=("$fg")
+            i=$((i + 1))
+        done
+        ((row == wanted)) && return 0
+    done < <(colour_screen)
+}
+
+# row_is ROW MARK: inside the window's frame, every column of screen row ROW has
+# the background of MARK (bar: cyan 46, breakpoint: red 41, plain: blue 44).
+row_is() {
+    local code
+    case $2 in
+    bar) code=46 ;;
+    breakpoint) code=41 ;;
+    plain) code=44 ;;
+    esac
+    read_backgrounds "$1"
+    local column
+    for ((column = 1; column < 79; ++column)); do
+        [[ ${ROW_BG[column]} == "$code" ]] || return 1
+    done
+}
+
+wait_row() {
+    local deadline=$((SECONDS + TIMEOUT))
+    until row_is "$1" "$2"; do
+        ((SECONDS < deadline)) || fail "row $1 never became $2 (backgrounds: ${ROW_BG[*]:1:78})"
+        sleep 0.1
+    done
+}
+
+# cursor_row: the screen row (1-based) of the terminal's cursor.
+cursor_row() { echo $(($(pane_flag cursor_y) + 1)); }
+
+W=$WORK_DIR
+{
+    printf 'int i, s\r\nstart\r\n\ts = 0\r\n\tpentru i = 1 pana la 3 executa\r\n\t\ts = s + i\r\n\t@\r\n'
+    for _ in $(seq 7 26); do printf '\ts = s + 1\r\n'; done
+    printf '\tscrie s\r\nstop\r\n'
+} >"$W/lungime.psc"
+start_workbench xterm-256color lungime.psc
+wait_for "$W/lungime.psc"
+
+# Line 1 is on screen row 3. Line 6 (the loop's end, no code of its own) and line 26.
+KEY_PAUSE=0.05 key Down Down Down Down Down
+wait_for " 6:1 "
+key C-F8
+wait_row 8 breakpoint
+wait_row 9 plain
+for _ in $(seq 7 26); do KEY_PAUSE=0.02 key Down; done
+wait_for " 26:1 "
+key C-F8
+wait_row "$(cursor_row)" breakpoint
+key C-PageUp
+wait_for " 1:1 "
+wait_row 8 breakpoint
+
+# The session stops on line 3 (row 5); gdb places the breakpoint of line 6 on line 7.
+key F7
+wait_for "Iesirea programului"
+wait_for " 3:1 "
+wait_row 5 bar
+wait_row 9 breakpoint
+wait_row 8 plain
+
+# Ctrl+F9 reaches line 7: the bar over a breakpoint keeps the bar's background.
+key C-F9
+wait_for " 7:1 "
+wait_row 9 bar
+read_backgrounds 9
+[[ ${ROW_FG[10]} == 91 ]] || fail "the bar on a breakpoint's line is not drawn in light red (${ROW_FG[10]})"
+wait_row 5 plain
+
+# The next stop is out of view: the window scrolls to show the bar on line 26.
+key C-F9
+wait_for " 26:1 "
+row=$(cursor_row)
+wait_row "$row" bar
+[[ $(screen | sed -n "${row}p") == *"s = s + 1"* ]] || fail "row $row does not show line 26"
+key F8
+wait_for " 27:1 "
+row=$(cursor_row)
+wait_row "$row" bar
+wait_row "$((row - 1))" breakpoint
+
+# The end of the session takes the bar away; the breakpoints stay.
+key C-F2
+wait_for "Programul s-a terminat."
+key Enter
+wait_gone "Programul s-a terminat."
+wait_row "$row" plain
+wait_row "$((row - 1))" breakpoint
+echo "debug_marks: ok"
