@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "build_kinds.h"
+#include "child_process.h"
 #include "whole_file.h"
 
 namespace trace {
@@ -37,49 +38,17 @@ std::vector<std::string> nonEmptyLines(const std::string& text)
     return lines;
 }
 
-struct Child {
-    pid_t pid = -1;
-    int input = -1;   // the child's standard input, to write to
-    int output = -1;  // its standard output and error, to read from
-};
+using process::Child;
 
-// Starts argv in folder, in a process group of its own, with pipes for its input and output.
+// Starts argv in folder, in a process group of its own, with a pipe for its
+// input and one for its output and errors together.
 Child spawn(const std::vector<std::string>& argv, const std::string& folder)
 {
-    Child child;
-    int in[2], out[2];
-    if (pipe2(in, O_CLOEXEC) != 0)
-        return child;
-    if (pipe2(out, O_CLOEXEC) != 0) {
-        close(in[0]);
-        close(in[1]);
-        return child;
-    }
-    std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    child.pid = fork();
-    if (child.pid == 0) {
-        setpgid(0, 0);
-        dup2(in[0], STDIN_FILENO);
-        dup2(out[1], STDOUT_FILENO);
-        dup2(out[1], STDERR_FILENO);
-        if (chdir(folder.c_str()) != 0)
-            _exit(126);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    child.input = in[1];
-    child.output = out[0];
-    if (child.pid < 0) {
-        close(child.input);
-        close(child.output);
-        child = Child{};
-    }
-    return child;
+    process::ChildOptions options;
+    options.folder = folder;
+    options.inputPipe = true;
+    options.ownGroup = true;
+    return process::startChild(argv, options);
 }
 
 // Waits for the child until the deadline (it may go on after closing its output), then

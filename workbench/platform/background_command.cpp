@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "child_process.h"
+
 namespace platform {
 
 namespace {
@@ -38,39 +40,16 @@ bool BackgroundCommand::start(const std::vector<std::string>& argv, const std::s
     output_.clear();
     errors_.clear();
     exitStatus_ = -1;
-    int out[2], err[2];
-    if (argv.empty() || pipe2(out, O_CLOEXEC) != 0)
+    process::ChildOptions options;
+    options.folder = folder;
+    options.errorsApart = true;
+    options.ownGroup = true;
+    const process::Child child = process::startChild(argv, options);
+    if (child.pid < 0)
         return false;
-    if (pipe2(err, O_CLOEXEC) != 0) {
-        close(out[0]);
-        close(out[1]);
-        return false;
-    }
-    std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    pid_ = fork();
-    if (pid_ == 0) {
-        setpgid(0, 0);
-        const int nothing = open("/dev/null", O_RDONLY);
-        if (nothing >= 0)
-            dup2(nothing, STDIN_FILENO);
-        dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
-        if (chdir(folder.c_str()) != 0)
-            _exit(126);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(out[1]);
-    close(err[1]);
-    outputPipe_ = out[0];
-    errorPipe_ = err[0];
-    if (pid_ < 0) {
-        closePipes();
-        return false;
-    }
+    pid_ = child.pid;
+    outputPipe_ = child.output;
+    errorPipe_ = child.errors;
     fcntl(outputPipe_, F_SETFL, O_NONBLOCK);
     fcntl(errorPipe_, F_SETFL, O_NONBLOCK);
     return true;
@@ -106,7 +85,6 @@ void BackgroundCommand::stop()
 {
     if (pid_ > 0) {
         kill(-pid_, SIGKILL);
-        kill(pid_, SIGKILL);  // not yet in a group of its own
         int status = 0;
         waitpid(pid_, &status, 0);
         pid_ = -1;

@@ -1,7 +1,6 @@
 // Translating and compiling the debug version, each a child process waited for.
 #include "debug_builder.h"
 
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include <sstream>
 
 #include "build_kinds.h"
+#include "child_process.h"
 #include "debug_build.h"
 #include "run_errors.h"
 #include "whole_file.h"
@@ -30,34 +30,17 @@ struct Run {
 Run runCollecting(const std::vector<std::string>& argv, const std::string& folder, const char* name, const char* value)
 {
     Run run;
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0)
+    process::ChildOptions options;
+    options.folder = folder;
+    if (name != nullptr)
+        options.environment = {{name, value}};
+    const process::Child child = process::startChild(argv, options);
+    if (child.pid < 0)
         return run;
-    std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(out[1], STDERR_FILENO);
-        const int devNull = open("/dev/null", O_RDONLY);
-        if (devNull >= 0)
-            dup2(devNull, STDIN_FILENO);
-        if (name != nullptr)
-            setenv(name, value, 1);
-        if (chdir(folder.c_str()) != 0)
-            _exit(126);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(out[1]);
-    char buffer[4096];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
-        run.output.append(buffer, static_cast<std::size_t>(got));
-    close(out[0]);
+    run.output = process::readUntilEnd(child.output);
+    close(child.output);
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+    if (waitpid(child.pid, &status, 0) == child.pid && WIFEXITED(status))
         run.status = WEXITSTATUS(status);
     return run;
 }
