@@ -72,6 +72,8 @@ protected:
     // 0-based screen coordinates of the cursor, for the replace prompt.
     TPoint cursorScreenPosition() const override;
     void showCursor() override;
+    // Pseudocode windows align the lines that close a block as Enter ends them.
+    bool alignsClosingLines() const override { return syntaxLanguage() == syntax::Language::pseudocode; }
     void adjustSize() override;
 
 private:

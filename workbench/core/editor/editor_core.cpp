@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "block_lines.h"
+
 namespace {
 
 // The option bits each dialog shows; the other flags keep their values.
@@ -410,6 +412,9 @@ bool EditorCore::typeChar(std::string_view ch)
 
 bool EditorCore::newLine()
 {
+    beginGroup();
+    if (autoIndent && alignsClosingLines())
+        alignClosingLine();
     std::string text = lineEnd_;
     if (autoIndent) {
         const std::size_t limit = selStart();
@@ -420,7 +425,30 @@ bool EditorCore::newLine()
             text += c;
         }
     }
-    return insertText(text);
+    const bool changed = insertText(text);
+    endGroup();
+    return changed;
+}
+
+void EditorCore::alignClosingLine()
+{
+    const std::size_t limit = selStart();
+    const std::size_t line = lineOf(limit);
+    const std::size_t start = lineStart(line);
+    // What stays on the line: the part before the cursor.
+    const std::string head = buffer_.text(start, limit - start);
+    const auto opener = block_lines::openingLine(head, line, [this](std::size_t n) { return lineText(n); });
+    if (!opener)
+        return;
+    const std::string wanted{block_lines::leadingBlanks(lineText(*opener))};
+    const std::size_t blanks = block_lines::leadingBlanks(head).size();
+    if (displayWidth(wanted) >= displayWidth(std::string_view{head}.substr(0, blanks)))
+        return;
+    // The selection lies after the blanks: it moves with the text.
+    const std::size_t anchor = anchor_ - blanks + wanted.size();
+    const std::size_t cursor = cursor_ - blanks + wanted.size();
+    replaceRange(start, blanks, wanted, false);
+    setSelection(anchor, cursor);
 }
 
 bool EditorCore::deleteSelection()

@@ -136,6 +136,9 @@ public:
     // character under the cursor unless at a line end. A run of typing undoes as one step.
     bool typeChar(std::string_view ch);
     // Enter: the line end, then with autoIndent the blanks that begin the line (up to the cursor).
+    // With autoIndent, where alignsClosingLines(), a line that closes a block (its part before
+    // the cursor) first takes the indentation of the line that opened the block, when that is
+    // less than its own. One undo step.
     bool newLine();
     // Delete: the selection, else the character (or line break) under the cursor.
     bool deleteChar();
@@ -194,6 +197,8 @@ protected:
     // Called before the editor asks a question about the cursor's place (the replace
     // prompt), so that the widget brings the cursor into view and repaints.
     virtual void showCursor() {}
+    // Whether the text is pseudocode, whose closing lines newLine aligns; the widget overrides it.
+    virtual bool alignsClosingLines() const { return false; }
 
 private:
     struct UndoStep {
@@ -212,6 +217,8 @@ private:
     // the new text. Only undo changes the text otherwise.
     void replaceRange(std::size_t pos, std::size_t count, std::string_view text, bool typing);
     void applyUndoStep(const UndoStep& step);
+    // Gives a closing line before the cursor the indentation of its block's opening line.
+    void alignClosingLine();
     void beginGroup();
     void endGroup();
     // One find, replace or search again: where it began, and whether it has

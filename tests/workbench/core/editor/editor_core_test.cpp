@@ -94,6 +94,7 @@ const std::map<std::string, Operation>& operations()
         {"BS", [](EditorCore& e) { e.backspace(); }},
         {"CY", [](EditorCore& e) { e.deleteLine(); }},
         {"INS", [](EditorCore& e) { e.overwrite = !e.overwrite; }},
+        {"NO-INDENT", [](EditorCore& e) { e.autoIndent = false; }},
         {"LF", [](EditorCore& e) { e.setLineEnd("\n"); }},
         {"UNDO", [](EditorCore& e) { e.undo(); }},
         {"CUT", [](EditorCore& e) { e.clipCut(); }},
@@ -125,6 +126,18 @@ struct ScriptCase {
     std::string after;
 };
 
+// An editor of pseudocode (it aligns closing lines on Enter) or of plain text.
+class ScriptEditor : public EditorCore {
+public:
+    explicit ScriptEditor(bool pseudocode) : pseudocode_{pseudocode} {}
+
+protected:
+    bool alignsClosingLines() const override { return pseudocode_; }
+
+private:
+    bool pseudocode_;
+};
+
 class EditorScripts : public ::testing::Test {
 protected:
     void SetUp() override
@@ -134,12 +147,12 @@ protected:
     }
     void TearDown() override { EditorCore::clipboard = nullptr; }
 
-    void runCases(const std::vector<ScriptCase>& cases)
+    void runCases(const std::vector<ScriptCase>& cases, bool pseudocode = false)
     {
         for (const ScriptCase& c : cases) {
             SCOPED_TRACE(c.name);
             clip_.setText("");
-            EditorCore editor;
+            ScriptEditor editor{pseudocode};
             loadState(editor, c.before);
             runScript(editor, c.script);
             EXPECT_EQ(visible(markedState(editor)), visible(c.after));
@@ -215,6 +228,61 @@ TEST_F(EditorScripts, Editing)
         {"ctrl y on the last line", "ab\ncd|", {"CY"}, "ab\n|"},
         {"ctrl y on an empty text", "|", {"CY"}, "|"},
     });
+}
+
+TEST_F(EditorScripts, EnterAlignsALineThatClosesABlockWithItsOpeningLine)
+{
+    const std::string ifThen = "daca a atunci\r\n\tx\r\n";
+    runCases(
+        {
+            {"@", ifThen + "\t@|", {"ENTER"}, ifThen + "@\r\n|"},
+            {"altfel", ifThen + "\taltfel|", {"ENTER"}, ifThen + "altfel\r\n|"},
+            {"@ after altfel", ifThen + "altfel\r\n\ty\r\n\t@|", {"ENTER"}, ifThen + "altfel\r\n\ty\r\n@\r\n|"},
+            {"sfarsit",
+             "functie f(int a)\r\n\tintoarce a\r\n\tsfarsit|",
+             {"ENTER"},
+             "functie f(int a)\r\n\tintoarce a\r\nsfarsit\r\n|"},
+            {"stop", "start\r\n\tscrie 1\r\n\tstop|", {"ENTER"}, "start\r\n\tscrie 1\r\nstop\r\n|"},
+            {"pana cand",
+             "\trepeta\r\n\t\tk = k + 1\r\n\t\tpana cand k > 5|",
+             {"ENTER"},
+             "\trepeta\r\n\t\tk = k + 1\r\n\tpana cand k > 5\r\n\t|"},
+            {"closing cat timp",
+             "\trepeta\r\n\t\tk = k - 1\r\n\t\tcat timp k > 0|",
+             {"ENTER"},
+             "\trepeta\r\n\t\tk = k - 1\r\n\tcat timp k > 0\r\n\t|"},
+            {"cat timp with executa opens a loop",
+             "\trepeta\r\n\t\tcat timp k > 0 executa|",
+             {"ENTER"},
+             "\trepeta\r\n\t\tcat timp k > 0 executa\r\n\t\t|"},
+            {"spaces",
+             "    pentru i = 1, n executa\r\n        x\r\n        @|",
+             {"ENTER"},
+             "    pentru i = 1, n executa\r\n        x\r\n    @\r\n    |"},
+            {"nested blocks, one level each",
+             "pentru i = 1, n executa\r\n\tdaca a atunci\r\n\t\tx\r\n\t\t@|",
+             {"ENTER", "type:@", "ENTER"},
+             "pentru i = 1, n executa\r\n\tdaca a atunci\r\n\t\tx\r\n\t@\r\n@\r\n|"},
+            {"Enter again does not dedent twice",
+             ifThen + "\t@|",
+             {"ENTER", "UP", "END", "ENTER"},
+             ifThen + "@\r\n|\r\n"},
+            {"never deeper", "\tdaca a atunci\r\n\tx\r\n@|", {"ENTER"}, "\tdaca a atunci\r\n\tx\r\n@\r\n|"},
+            {"the part before the cursor", ifThen + "\t@|x", {"ENTER"}, ifThen + "@\r\n|x"},
+            {"the cursor in the blanks", ifThen + "\t|@", {"ENTER"}, ifThen + "\t\r\n\t|@"},
+            {"a selection after the word", ifThen + "\t@[ y|", {"ENTER"}, ifThen + "@\r\n|"},
+            {"a comment after the word", ifThen + "\t@ *) gata|", {"ENTER"}, ifThen + "@ *) gata\r\n|"},
+            {"more than the word", ifThen + "\taltfelx = 1|", {"ENTER"}, ifThen + "\taltfelx = 1\r\n\t|"},
+            {"an early stop in a block stays",
+             "start\r\n\tdaca a atunci\r\n\t\tstop|",
+             {"ENTER"},
+             "start\r\n\tdaca a atunci\r\n\t\tstop\r\n\t\t|"},
+            {"no opening line", "\tx = 1\r\n\t@|", {"ENTER"}, "\tx = 1\r\n\t@\r\n\t|"},
+            {"one undo step", ifThen + "\t@|", {"ENTER", "UNDO"}, ifThen + "\t@|"},
+            {"not without auto-indent", ifThen + "\t@|", {"NO-INDENT", "ENTER"}, ifThen + "\t@\r\n|"},
+        },
+        true);
+    runCases({{"plain text keeps its lines", ifThen + "\t@|", {"ENTER"}, ifThen + "\t@\r\n\t|"}});
 }
 
 TEST_F(EditorScripts, Clipboard)
