@@ -24,6 +24,9 @@ extern int errGen;           // number of errors reported
 extern TokenIndex lastStop;  // index of the last `stop` keyword
 extern int noOfStop;         // number of `stop` keywords
 
+// Asks for large pages under a big block: filling it then costs far fewer page faults.
+void AdviseLargePages(void* data, std::size_t bytes);
+
 // True for a word of the classic language: a keyword or a word operator.
 bool IsClassicWord(std::string_view word);
 
@@ -45,12 +48,18 @@ public:
     int CompileFile(const char* pFileName);
 
 private:
+    // files.cpp
+    // Reads the source into pCod and opens the output files; 0, or the fault's code after
+    // its message on standard output (1 no source, 2 no memory, 3 an output file).
+    int ReadFile(const char* pFileName);
+    int OpenOutputFiles(const std::string& sourceName);
+    void WriteHeader();
+
     // lexer.cpp
     // The scanners only look: each returns non-zero for a token (GetNum: 1 an integer, 2 a real),
     // 0 at the end of the text, or a negative fault that ScanTokens reports.
     int CreateTokens(const char* pFileName);
     static constexpr int kNotationFault = 3;  // CreateTokens: a .alg text's fault is in the message file
-    int ReadFile(const char* pFileName);
     int GetNextToken(std::uint32_t k, Token& token) const;
     int GetAlpha(std::uint32_t k, Token& token) const;
     int GetNum(std::uint32_t k, Token& token) const;
@@ -65,8 +74,6 @@ private:
     std::uint32_t SkipBlanks(std::uint32_t k) const;
     // Extends a word token to a two-word keyword when its second word follows.
     bool MatchSecondWord(std::string_view first, Token& token) const;
-    int OpenOutputFiles(const std::string& sourceName);
-    void WriteHeader();
     void ScanTokens();
     // Writes the message of a scanner's fault and counts the error.
     void ReportLexicalFault(int fault);
