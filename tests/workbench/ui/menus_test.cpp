@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "help_file.h"
@@ -101,45 +104,94 @@ TEST(MenusTest, StatusLineShowsSixItemsAndHidesTheSeventh)
     EXPECT_EQ(statusItems().back().command, cmResize);
 }
 
-TEST(MenusTest, EveryTerminalsCodeOfAKeyReachesItsCommand)
+// The codes terminals give for a key named as the menus and the status line
+// name it ("F9", "Alt+F9", "Ctrl-F5", "Shift-Del", "Alt-X", "Ctrl-Z"), by the
+// terminals' own conventions: Shift, Ctrl and Alt move a function key 12, 24
+// and 48 places up the xterm numbering; screen reports Alt+Fn as Meta+Fn.
+std::vector<FKey> codesOfKeyNamed(const std::string& name)
 {
-    const std::vector<KeyBinding> cases{
-        {FKey::F1, cmInfo1},
-        {FKey::F13, cmInfo2},
-        {FKey::F2, cmSave},
-        {FKey::F3, cmOpen},
-        {FKey::F5, cmZoom},
-        {FKey::F6, cmNext},
-        {FKey::F18, cmPrev},
-        {FKey::F29, cmResize},
-        {FKey::F9, cmTest2},
-        {FKey::F33, cmTest3},
-        {FKey::F57, cmTest1},
-        {FKey::Meta_f9, cmTest1},
-        {FKey::F51, cmClose},
-        {FKey::Meta_f3, cmClose},
-        {FKey::Meta_x, cmQuit},
-        {FKey::F10, cmMenu},
-        {FKey::Shift_del_char, cmCut},
-        {FKey::Ctrl_insert, cmCopy},
-        {FKey::Shift_insert, cmPaste},
-        {FKey::Ctrl_del_char, cmClear},
-        {FKey::F53, cmUserScreen},
-        {FKey::Meta_f5, cmUserScreen},
-        {FKey::F7, cmDebugStepInto},
-        {FKey::F8, cmDebugStepOver},
-        {FKey::F4, cmDebugToCursor},
-        {FKey::F26, cmDebugStop},
-        {FKey::F32, cmDebugBreakpoint},
-        {FKey::F31, cmDebugWatch},
-        {FKey::F28, cmDebugEvaluate},
-        {FKey::Ctrl_z, cmUndo},
-        {FKey::Ctrl_f, cmFind},
-        {FKey::Ctrl_r, cmReplace},
-        {FKey::Ctrl_g, cmSearchAgain},
+    const auto separator = name.find_first_of("-+", 1);
+    const std::string modifier = separator == std::string::npos ? "" : name.substr(0, separator);
+    const std::string key = separator == std::string::npos ? name : name.substr(separator + 1);
+    const auto code = [](FKey first, unsigned offset) {
+        return static_cast<FKey>(static_cast<std::uint32_t>(first) + offset);
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(commandForKey(c.key), c.command) << static_cast<unsigned>(c.key);
+    if (key.size() > 1 && key[0] == 'F') {
+        const unsigned number = static_cast<unsigned>(std::stoul(key.substr(1)));
+        const auto functionKey = [&](unsigned n) { return n <= 12 ? code(FKey::F1, n - 1) : code(FKey::F13, n - 13); };
+        if (modifier.empty())
+            return {functionKey(number)};
+        if (modifier == "Shift")
+            return {functionKey(number + 12)};
+        if (modifier == "Ctrl")
+            return {functionKey(number + 24)};
+        if (modifier == "Alt")
+            return {functionKey(number + 48), code(FKey::Meta_f1, number - 1)};
+    } else if (key.size() == 1) {
+        const auto lower = static_cast<unsigned>(std::tolower(static_cast<unsigned char>(key[0])));
+        if (modifier == "Alt")
+            return {code(FKey::Meta_offset, lower)};
+        if (modifier == "Ctrl" && std::isalpha(static_cast<unsigned char>(key[0])))
+            return {code(FKey::Ctrl_a, lower - 'a')};
+    } else {
+        const std::vector<std::pair<std::string, FKey>> editingKeys{{"Shift-Del", FKey::Shift_del_char},
+                                                                    {"Ctrl-Del", FKey::Ctrl_del_char},
+                                                                    {"Shift-Ins", FKey::Shift_insert},
+                                                                    {"Ctrl-Ins", FKey::Ctrl_insert}};
+        for (const auto& [named, editingKey] : editingKeys)
+            if (named == name)
+                return {editingKey};
+    }
+    ADD_FAILURE() << "a key name this test does not know: " << name;
+    return {};
+}
+
+struct NamedKey {
+    std::string name;
+    int command;
+};
+
+// Every key a user can read on the screen, with the command of its line or item.
+std::vector<NamedKey> keysNamedOnTheScreen()
+{
+    std::vector<NamedKey> named;
+    for (const auto& menu : menuTree())
+        for (const auto& entry : menu.entries)
+            if (!entry.keyLabel.empty())
+                named.push_back({entry.keyLabel, entry.command});
+    for (const auto& item : statusItems()) {
+        const auto open = item.text.find('~');
+        const auto close = item.text.find('~', open + 1);
+        if (open != std::string::npos && close != std::string::npos)
+            named.push_back({item.text.substr(open + 1, close - open - 1), item.command});
+    }
+    return named;
+}
+
+// Alt+F5 shows the programs' screen: no line of a menu names it.
+const NamedKey programsScreenKey{"Alt+F5", cmUserScreen};
+
+TEST(MenusTest, EveryKeyNamedOnTheScreenRunsItsLineInEveryTerminalsCodes)
+{
+    auto named = keysNamedOnTheScreen();
+    EXPECT_GT(named.size(), 25u);
+    named.push_back(programsScreenKey);
+    for (const auto& key : named)
+        for (FKey code : codesOfKeyNamed(key.name))
+            EXPECT_EQ(commandForKey(code), key.command) << key.name << " as " << static_cast<unsigned>(code);
+}
+
+TEST(MenusTest, NoKeyIsBoundThatTheScreenDoesNotName)
+{
+    auto named = keysNamedOnTheScreen();
+    named.push_back(programsScreenKey);
+    std::vector<FKey> codes;
+    for (const auto& key : named)
+        for (FKey code : codesOfKeyNamed(key.name))
+            codes.push_back(code);
+    for (const auto& binding : keyBindings())
+        EXPECT_NE(std::find(codes.begin(), codes.end(), binding.key), codes.end())
+            << static_cast<unsigned>(binding.key) << " runs command " << binding.command;
     EXPECT_EQ(commandForKey(FKey('a')), -1);
     EXPECT_EQ(commandForKey(FKey::F11), -1);
 }
