@@ -7,15 +7,10 @@ set -euo pipefail
 
 build=${MIRTAL_BINARY_DIR:?}
 source_dir=${MIRTAL_SOURCE_DIR:?}
-tmp=$(mktemp -d)
-socket="mirtal-install-$$-$RANDOM"
-cleanup() {
-    tmux -L "$socket" kill-server 2>/dev/null || true
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/install_common.bash"
+# Its temporary folder and its terminal; its fail shows the screen when there is one.
+source "$(dirname "$0")/../workbench/tmux_harness.bash"
+tmp=$WORK_DIR
 
 prefix="$tmp/prefix"
 cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || { cat "$tmp/install.log"; fail "cmake --install"; }
@@ -71,22 +66,11 @@ help_dir=$(built_help_dir)
 cmp -s "$source_dir/workbench/MIRTAL.HLP" "$prefix/$datadir/mirtal/MIRTAL.HLP" || fail "MIRTAL.HLP is not installed"
 
 # The installed workbench starts in a terminal, opens an installed example and quits.
-tmux -L "$socket" -f /dev/null new-session -d -x 80 -y 25 -c "$work" -e TERM=xterm -e LANG=C.UTF-8 \
-    "$(printf '%q' "$prefix/$bindir/workbench") cmmdc.psc; echo WORKBENCH-ENDED; sleep 30" \
-    || fail "tmux could not start"
-wait_for() {   # wait_for TEXT: polls the pane until TEXT appears (20 s at most)
-    local i
-    for ((i = 0; i < 200; i++)); do
-        tmux -L "$socket" capture-pane -p | grep -qF "$1" && return 0
-        sleep 0.1
-    done
-    tmux -L "$socket" capture-pane -p >&2
-    fail "the terminal never showed '$1'"
-}
+WORKBENCH="$prefix/$bindir/workbench" start_workbench xterm "${work#"$tmp/"}/cmmdc.psc"
 wait_for "Fisiere"
 wait_for "cat timp b diferit 0 executa"
-tmux -L "$socket" send-keys M-x
-wait_for "WORKBENCH-ENDED"
+key M-x
+wait_for "workbench ended 0"
 
 # The manual pages, by name from the installed manual folder and as files.
 for page in mirtal workbench urmarire; do

@@ -77,15 +77,6 @@ grep -q "^\*) nota" "$W/factorial.psc" || fail "the change was not saved"
 key M-x
 wait_ended
 
-# holds FILE TEXT: FILE's bytes become exactly TEXT.
-holds() {
-    local deadline=$((SECONDS + TIMEOUT))
-    until [[ "$(cat "$1" 2>/dev/null; printf x)" == "${2}x" ]]; do
-        ((SECONDS < deadline)) || fail "$1 holds '$(cat "$1" 2>/dev/null)'"
-        sleep 0.1
-    done
-}
-
 # A file with a second name, and a link to a file not made yet: both names see
 # the saved text, and the link stays a link.
 printf 'vechi\r\n' >"$W/legat.psc"
@@ -96,15 +87,15 @@ wait_for "$W/leg.psc ═"
 type_text "nou"
 wait_for "* 1:4 "
 key F2
-holds "$W/tinta.psc" "nou"
+wait_for_bytes "$W/tinta.psc" 'nou'
 [[ -L "$W/leg.psc" ]] || fail "the link was replaced by a plain file"
 key F6
 wait_for "$W/legat.psc ═"
 type_text "X"
 wait_for "* 1:2 "
 key F2
-holds "$W/al-doilea.psc" $'Xvechi\r\n'
-holds "$W/legat.psc.bak" $'vechi\r\n'
+wait_for_bytes "$W/al-doilea.psc" 'Xvechi\r\n'
+wait_for_bytes "$W/legat.psc.bak" 'vechi\r\n'
 key M-x
 wait_ended
 echo PASS

@@ -4,7 +4,6 @@
 source "$(dirname "$0")/tmux_harness.bash"
 
 printf 'start\r\nstop\r\n' >"$WORK_DIR/p.psc"
-resize() { tmux -L "$SOCKET" resize-window -x "$1" -y "$2"; }
 
 for term in "${TERMS[@]}"; do
     start_workbench "$term" p.psc

@@ -8,17 +8,6 @@ source "$(dirname "$0")/tmux_harness.bash"
 KEY_PAUSE=0.03
 
 MIRTAL=$MIRTAL_BINARY_DIR/translator/mirtal
-# The selection's colours (blue on light grey) as tmux writes them.
-SELECTED=$'\e[34m\e[47m'
-
-# wait_for_selected ROW TEXT: until screen row ROW shows TEXT in the selection's colours.
-wait_for_selected() {
-    local deadline=$((SECONDS + TIMEOUT))
-    until colour_screen | sed -n "${1}p" | grep -qF -- "$SELECTED$2"; do
-        ((SECONDS < deadline)) || fail "row $1 never showed '$2' selected"
-        sleep 0.05
-    done
-}
 
 # translate STEM TEXT: writes STEM.psc and leaves the translator's STEM.msg beside it.
 translate() {

@@ -8,21 +8,10 @@ KEY_PAUSE=0.03
 
 MIRTAL=$MIRTAL_BINARY_DIR/translator/mirtal
 PAUSE_TEXT="Apasati o tasta pentru a continua..."
-# The selection's colours (blue on light grey) as tmux writes them.
-SELECTED=$'\e[34m\e[47m'
 
 # write_program FILE: a program whose line 5 is faulty.
 write_program() {
     printf '*) a faulty program\r\nint a\r\nstart\r\na = 1\r\nscrie a +\r\nstop\r\n' >"$1"
-}
-
-# wait_for_selected ROW TEXT: until screen row ROW shows TEXT in the selection's colours.
-wait_for_selected() {
-    local deadline=$((SECONDS + TIMEOUT))
-    until colour_screen | sed -n "${1}p" | grep -qF -- "$SELECTED$2"; do
-        ((SECONDS < deadline)) || fail "row $1 never showed '$2' selected"
-        sleep 0.05
-    done
 }
 
 # double_click COLUMN ROW: two SGR click reports in one burst.

@@ -21,9 +21,7 @@ shell_round_trip() {
         sleep 0.1
     done
     [[ "$(line 1)" == "Comanda ptr revenire ... exit" ]] || fail "the hint does not end its line"
-    [[ $(pane_flag alternate_on) == 0 ]] || fail "still on the alternate screen"
-    [[ $(pane_flag cursor_flag) == 1 ]] || fail "the cursor is hidden in the shell"
-    [[ $(pane_flag mouse_any_flag) == 0 ]] || fail "the mouse is still reported in the shell"
+    expect_terminal_given_back "in the shell"
     type_text "stty -a | grep -q ' icanon' && echo COOKED-MODE"
     key Enter
     wait_for "COOKED-MODE"

@@ -28,7 +28,7 @@ wait_gone "Schimba directorul"
 
 # A larger terminal: the window that filled the desktop fills it still, and
 # with the window closed the desktop shows its pattern over the new part.
-tmux -L "$SOCKET" resize-window -x 100 -y 30
+resize 100 30
 deadline=$((SECONDS + TIMEOUT))
 until [[ "$(line 29)" == ╚*╝ ]]; do
     ((SECONDS < deadline)) || fail "the window does not fill the larger desktop"

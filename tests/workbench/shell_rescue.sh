@@ -7,8 +7,6 @@
 source "$(dirname "$0")/tmux_harness.bash"
 
 OLD=$'linia veche\r\n'
-# holds FILE TEXT: FILE's bytes are exactly TEXT.
-holds() { [[ "$(cat "$1" 2>/dev/null; printf x)" == "${2}x" ]]; }
 
 # The questions, as the box breaks them into lines.
 QUESTION="Exista o copie de siguranta a fisierului $WORK_DIR/prog.psc."
@@ -30,9 +28,7 @@ edit_and_signal() {
     wait_for "fara nume"
     kill -"$2" "$(workbench_pid)"
     wait_ended
-    [[ $(pane_flag alternate_on) == 0 ]] || fail "$2: still on the alternate screen"
-    [[ $(pane_flag cursor_flag) == 1 ]] || fail "$2: the cursor stays hidden"
-    [[ $(pane_flag mouse_any_flag) == 0 ]] || fail "$2: the mouse is still reported"
+    expect_terminal_given_back "$2"
     type_text "stty -a | grep -q ' icanon' && stty -a | grep -q ' echo ' && echo COOKED-MODE"
     key Enter
     wait_for "COOKED-MODE"

@@ -8,13 +8,10 @@
 source "$(dirname "$0")/tmux_harness.bash"
 
 OLD=$'linia veche\r\n'
-holds() { [[ "$(cat "$1" 2>/dev/null; printf x)" == "${2}x" ]]; }
 
 # terminal_given_back WHAT: the pane's terminal is in its normal state.
 terminal_given_back() {
-    [[ $(pane_flag alternate_on) == 0 ]] || fail "$1: still on the alternate screen"
-    [[ $(pane_flag cursor_flag) == 1 ]] || fail "$1: the cursor stays hidden"
-    [[ $(pane_flag mouse_any_flag) == 0 ]] || fail "$1: the mouse is still reported"
+    expect_terminal_given_back "$1"
     type_text "stty -a | grep -q ' icanon' && stty -a | grep -q ' echo ' && echo COOKED-MODE"
     key Enter
     wait_for "COOKED-MODE"
@@ -141,10 +138,7 @@ holds "$WORK_DIR/prog.psc.save" "NOU $OLD" || fail "end of input: no copy of the
 # does not come to it.
 python3 -c "import sys; sys.stdout.write(('x' * 390 + '\r\n') * 200)" >"$WORK_DIR/mare.psc"
 rm -f "$WORK_DIR"/*.save
-stop_server
-SOCKET="wb-signals-stuck-$$"
-tmux -L "$SOCKET" -f /dev/null new-session -d -x 400 -y 200 -e TERM=xterm-256color -e LC_ALL=C.UTF-8 \
-    "cd $(printf '%q' "$WORK_DIR") && $(printf '%q' "$WORKBENCH") mare.psc; echo \"workbench ended \$?\"; sleep 600"
+WINDOW_SIZE=400x200 start_workbench xterm-256color mare.psc
 wait_for "xxxxxxxxxx"
 type_text "y"
 wait_for "yxxxxxxxxx"

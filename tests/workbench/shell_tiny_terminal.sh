@@ -5,7 +5,6 @@
 source "$(dirname "$0")/tmux_harness.bash"
 
 OLD=$'linia veche\r\n'
-holds() { [[ "$(cat "$1" 2>/dev/null; printf x)" == "${2}x" ]]; }
 
 # cpu_ticks PID: the processor time the process used so far, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
@@ -21,7 +20,6 @@ idle() {
     ((after - before < hz / 2)) || fail "$2: the workbench spins ($((after - before)) ticks in 2 s)"
 }
 
-resize() { tmux -L "$SOCKET" resize-window -x "$1" -y "$2"; }
 
 check_tiny() {
     printf '%s' "$OLD" >"$WORK_DIR/prog.psc"
@@ -55,11 +53,7 @@ for term in "${TERMS[@]}"; do check_tiny "$term"; done
 # Started one line high: idle, and the whole workbench appears once the terminal grows.
 printf '%s' "$OLD" >"$WORK_DIR/prog.psc"
 rm -f "$WORK_DIR"/*.save
-stop_server
-SOCKET="wb-tiny-start-$$"
-tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 1 -e TERM=xterm-256color -e LC_ALL=C.UTF-8 \
-    "cd $(printf '%q' "$WORK_DIR") && $(printf '%q' "$WORKBENCH") prog.psc; echo \"workbench ended \$?\"; sleep 600"
-wait_for "F10 Menu"
+WINDOW_SIZE=80x1 start_workbench xterm-256color prog.psc
 pid=$(workbench_pid)
 idle "$pid" "started one line high"
 resize 80 25

@@ -8,7 +8,6 @@ W=$WORK_DIR
 printf 'start\r\nscrie 1\r\nstop\r\n' >"$W/suma.psc"
 printf 'nimic\r\n' >"$W/cmmdc.psc"
 
-resize() { tmux -L "$SOCKET" resize-window -x "$1" -y "$2"; }
 
 for term in "${TERMS[@]}"; do
     start_workbench "$term" suma.psc cmmdc.psc suma.psc

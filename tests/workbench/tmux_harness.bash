@@ -1,9 +1,11 @@
 # The harness of every test that drives the workbench in a real terminal
 # (tmux). Each test gets its own tmux server, an 80x25 window and a temporary
-# folder, $WORK_DIR. The verbs: start_workbench, key, type_text, click; the
-# screen as screen, line and text_line; waits for text (wait_for, wait_gone,
-# wait_line, wait_for_line, wait_for_row, wait_for_position), for files
-# (wait_file, wait_for_bytes) and for the end (wait_ended); stop_server.
+# folder, $WORK_DIR. The verbs: start_workbench, key, type_text, click, resize;
+# the screen as screen, line and text_line; waits for text (wait_for, wait_gone,
+# wait_line, wait_for_line, wait_for_row, wait_for_position, wait_for_selected),
+# for files (wait_file, wait_for_bytes) and for the end (wait_ended); checks of
+# a file (holds) and of the terminal left behind (expect_terminal_given_back);
+# stop_server.
 # Every wait polls until its state appears or $TIMEOUT seconds fail the test.
 
 export LC_ALL=C.UTF-8
@@ -18,8 +20,8 @@ TIMEOUT=${TIMEOUT:-30}   # generous: the sanitizer build under a parallel test r
 # may still write its copies of unsaved work into $WORK_DIR on the hangup.
 stop_server() {
     local pid
-    pid=$(workbench_pid 2>/dev/null)
-    tmux -L "$SOCKET" kill-server 2>/dev/null
+    pid=$(workbench_pid 2>/dev/null) || true
+    tmux -L "$SOCKET" kill-server 2>/dev/null || true
     [[ -z "$pid" ]] && return 0
     for _ in $(seq 1 50); do
         kill -0 "$pid" 2>/dev/null || return 0
@@ -35,7 +37,7 @@ trap cleanup EXIT
 
 # start_workbench TERM [ARGS...]: runs the workbench in $WORK_DIR; the pane
 # shows "workbench ended" and its exit status when it exits, then waits (with $THEN_SHELL set, an
-# interactive /bin/sh takes the pane instead).
+# interactive /bin/sh takes the pane instead). The window is 80x25, or $WINDOW_SIZE (as 80x1).
 start_workbench() {
     local term=$1
     shift
@@ -54,13 +56,17 @@ start_workbench() {
     [[ -n "${TEST_COMSPEC:-}" ]] && comspec="export COMSPEC=$(printf '%q' "$TEST_COMSPEC")"
     local after="sleep 600"
     [[ -n "${THEN_SHELL:-}" ]] && after="exec /bin/sh"
-    tmux -L "$SOCKET" -f /dev/null new-session -d -x 80 -y 25 -e TERM="$term" -e SHELL=/bin/sh -e PS1='$ ' \
+    local size=${WINDOW_SIZE:-80x25}
+    tmux -L "$SOCKET" -f /dev/null new-session -d -x "${size%x*}" -y "${size#*x}" -e TERM="$term" \
+        -e SHELL=/bin/sh -e PS1='$ ' \
         -e LC_ALL="$locale" -e LANG="$locale" \
         "cd $(printf '%q' "$WORK_DIR") && $comspec && $(printf '%q' "$WORKBENCH")$args; echo \"workbench ended \$?\"; $after"
     wait_for "F10 Menu"
 }
 
 screen() { tmux -L "$SOCKET" capture-pane -p; }
+# resize COLUMNS ROWS: the terminal takes that size.
+resize() { tmux -L "$SOCKET" resize-window -x "$1" -y "$2"; }
 # pane_flag NAME: a tmux pane flag such as cursor_flag, alternate_on, mouse_any_flag.
 pane_flag() { tmux -L "$SOCKET" display-message -p "#{$1}"; }
 colour_screen() { tmux -L "$SOCKET" capture-pane -p -e; }
@@ -88,8 +94,10 @@ expect_box() {
 
 fail() {
     echo "FAIL: $*"
-    echo "---- screen ----"
-    screen
+    if tmux -L "$SOCKET" has-session 2>/dev/null; then
+        echo "---- screen ----"
+        screen
+    fi
     exit 1
 }
 
@@ -233,6 +241,29 @@ wait_for_bytes() {
 # wait_for_position LINE:COLUMN: the editor window's indicator on its bottom border.
 wait_for_position() {
     wait_for " $1 "
+}
+
+# The selection's colours (blue on light grey) as tmux writes them.
+SELECTED=$'\e[34m\e[47m'
+
+# wait_for_selected ROW TEXT: until screen row ROW shows TEXT in the selection's colours.
+wait_for_selected() {
+    local deadline=$((SECONDS + TIMEOUT))
+    until colour_screen | sed -n "${1}p" | grep -qF -- "$SELECTED$2"; do
+        ((SECONDS < deadline)) || fail "row $1 never showed '$2' selected"
+        sleep 0.05
+    done
+}
+
+# holds FILE TEXT: FILE's bytes are exactly TEXT, now.
+holds() { [[ "$(cat "$1" 2>/dev/null; printf x)" == "${2}x" ]]; }
+
+# expect_terminal_given_back WHAT: the pane's terminal is as the workbench found
+# it: the normal screen, the cursor shown, no mouse reports.
+expect_terminal_given_back() {
+    [[ $(pane_flag alternate_on) == 0 ]] || fail "$1: still on the alternate screen"
+    [[ $(pane_flag cursor_flag) == 1 ]] || fail "$1: the cursor stays hidden"
+    [[ $(pane_flag mouse_any_flag) == 0 ]] || fail "$1: the mouse is still reported"
 }
 
 TERMS=(xterm-256color screen-256color)
