@@ -4,6 +4,7 @@
 #include <array>
 
 #include "../../translator/exam_forms.h"
+#include "../../translator/language.h"
 #include "build_kinds.h"
 #include "exam_text.h"
 
@@ -11,25 +12,12 @@ namespace syntax {
 
 namespace {
 
-// The words of the pseudocode, as the translator reads them (case-sensitive).
-constexpr std::array<std::string_view, 17> pseudocodeKeywords{
-    "char",   "int",     "float",  "procedura", "functie", "scrie", "citeste", "daca",    "atunci",
-    "altfel", "executa", "repeta", "intoarce",  "pentru",  "start", "stop",    "sfarsit",
-};
-constexpr std::array<std::string_view, 5> pseudocodeWordOperators{"si", "sau", "nu", "egal", "diferit"};
-constexpr std::array<std::string_view, 3> pseudocodeFunctions{"radical", "sinus", "cosinus"};
-
-// A keyword of two words: the first, then one of its possible second words.
-struct TwoWords {
-    std::string_view first;
-    std::string_view second;
-};
-constexpr std::array<TwoWords, 4> pseudocodeTwoWordKeywords{{
-    {"cat", "timp"},
-    {"pana", "cand"},
-    {"pana", "la"},
-    {"cu", "pasul"},
-}};
+// The pseudocode's words are the translator's own (language.h), compared case-sensitively.
+template <typename Entry, std::size_t N>
+bool isLanguageWord(std::string_view word, const Entry (&words)[N])
+{
+    return std::any_of(std::begin(words), std::end(words), [&](const Entry& entry) { return entry.text == word; });
+}
 
 constexpr std::array<std::string_view, 44> cKeywords{
     "auto",       "break",     "case",           "char",          "const",    "continue", "default",  "do",
@@ -100,7 +88,7 @@ std::size_t twoWordKeywordEnd(std::string_view line, std::size_t start, std::siz
     std::size_t second = end;
     while (second < line.size() && line[second] == ' ')
         ++second;
-    for (const auto& keyword : pseudocodeTwoWordKeywords) {
+    for (const auto& keyword : language::kTwoWordKeywords) {
         if (keyword.first != first || line.compare(second, keyword.second.size(), keyword.second) != 0)
             continue;
         const std::size_t after = second + keyword.second.size();
@@ -120,11 +108,11 @@ std::size_t colourPseudocodeWord(std::string_view line, std::size_t start, Spans
         spans.add(start, twoEnd, Role::keyword);
         return twoEnd;
     }
-    if (isOneOf(word, pseudocodeKeywords))
+    if (isLanguageWord(word, language::kKeywords))
         spans.add(start, end, Role::keyword);
-    else if (isOneOf(word, pseudocodeWordOperators))
+    else if (isLanguageWord(word, language::kWordOperators))
         spans.add(start, end, Role::wordOperator);
-    else if (isOneOf(word, pseudocodeFunctions))
+    else if (isLanguageWord(word, language::kMathFunctions))
         spans.add(start, end, Role::function);
     return end;
 }
