@@ -194,6 +194,16 @@ constexpr std::string_view OperatorWord(Word code)
     return {};
 }
 
+// The sign of an operator code (the first one for a code of two), empty for a code that has none.
+constexpr std::string_view SignText(Word code)
+{
+    for (const Operator& op : kSigns) {
+        if (op.code == code)
+            return op.text;
+    }
+    return {};
+}
+
 // The C text of an operator code, empty for a code that is no sign.
 constexpr std::string_view CText(Word code)
 {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "../../translator/language.h"
+
 namespace help {
 
 namespace {
@@ -67,34 +69,63 @@ ContextChoice characterContext(std::string_view text, std::size_t cursor, const 
 
 }  // namespace
 
+namespace {
+
+// The words and signs of the tables are the translator's own (language.h).
+using language::KeywordText;
+using language::OperatorWord;
+using language::TwoWords;
+
+// The character that stands for an operator: its sign of one character, or the doubled one.
+char signCharacter(Word code)
+{
+    return language::SignText(code).front();
+}
+
+}  // namespace
+
 const ContextTable& fullTable()
 {
     static const ContextTable table{
         {
-            {"int", 101},      {"char", 102},
-            {"float", 103},    {"pentru", 106},
-            {"daca", 107},     {"cat", 108},
-            {"timp", 108},     {"repeta", 109},
-            {"cand", 110},     {"pana", 110, 132, 'l'},  // pana la when an "l" stands two places after it
-            {"executa", 111},  {"procedura", 112},
-            {"functie", 113},  {"sfarsit", 114},
-            {"start", 115},    {"stop", 116},
-            {"atunci", 117},   {"altfel", 118},
-            {"intoarce", 119}, {"si", 120},
-            {"sau", 121},      {"nu", 122},
-            {"scrie", 130},    {"citeste", 131},
-            {"la", 132},       {"cu", 133},
-            {"pasul", 133},
+            {KeywordText(KW_INT), 101},
+            {KeywordText(KW_CHAR), 102},
+            {KeywordText(KW_FLOAT), 103},
+            {KeywordText(KW_PENTRU), 106},
+            {KeywordText(KW_DACA), 107},
+            {TwoWords(KW_CAT_TIMP).first, 108},
+            {TwoWords(KW_CAT_TIMP).second, 108},
+            {KeywordText(KW_REPETA), 109},
+            {TwoWords(KW_PANA_CAND).second, 110},
+            // pana la when the first letter of la stands two places after pana
+            {TwoWords(KW_PANA_CAND).first, 110, 132, TwoWords(KW_PANA_LA).second.front()},
+            {KeywordText(KW_EXECUTA), 111},
+            {KeywordText(KW_PROCEDURA), 112},
+            {KeywordText(KW_FUNCTIE), 113},
+            {KeywordText(KW_SFARSIT), 114},
+            {KeywordText(KW_START), 115},
+            {KeywordText(KW_STOP), 116},
+            {KeywordText(KW_ATUNCI), 117},
+            {KeywordText(KW_ALTFEL), 118},
+            {KeywordText(KW_INTOARCE), 119},
+            {OperatorWord(OP_AND), 120},
+            {OperatorWord(OP_OR), 121},
+            {OperatorWord(OP_NOT), 122},
+            {KeywordText(KW_SCRIE), 130},
+            {KeywordText(KW_CITESTE), 131},
+            {TwoWords(KW_PANA_LA).second, 132},
+            {TwoWords(KW_CU_PASUL).first, 133},
+            {TwoWords(KW_CU_PASUL).second, 133},
         },
         {
-            {'!', 122},
-            {'&', 120},
-            {'|', 121},
-            {'+', 126},
-            {'-', 127},
-            {'*', 128},
-            {'/', 129},
-            {'@', 134},
+            {signCharacter(OP_NOT), 122},
+            {signCharacter(OP_AND), 120},
+            {signCharacter(OP_OR), 121},
+            {signCharacter(OP_ADD), 126},
+            {signCharacter(OP_SUB), 127},
+            {signCharacter(OP_MUL), 128},
+            {signCharacter(OP_DIV), 129},
+            {signCharacter(OP_BLOCK_END), 134},
         },
     };
     return table;
@@ -104,11 +135,11 @@ const ContextTable& reducedTable()
 {
     static const ContextTable table{
         {
-            {"int", 101},
-            {"char", 102},
-            {"float", 103},
-            {"functie", 104},
-            {"procedura", 105},
+            {KeywordText(KW_INT), 101},
+            {KeywordText(KW_CHAR), 102},
+            {KeywordText(KW_FLOAT), 103},
+            {KeywordText(KW_FUNCTIE), 104},
+            {KeywordText(KW_PROCEDURA), 105},
         },
         {},
     };

@@ -22,7 +22,7 @@ constexpr std::size_t maxWordLength = 63;
 // A word of the table. A word with a second context (pana) takes it when the
 // character two places after the word is followedBy.
 struct WordContext {
-    const char* word;
+    std::string_view word;
     unsigned context;
     unsigned secondContext = 0;
     char followedBy = '\0';
