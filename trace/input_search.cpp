@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,13 +171,6 @@ std::vector<TrialInput> inputsOfLines(const std::string& text)
     return inputs;
 }
 
-PlainProgram::~PlainProgram()
-{
-    std::error_code error;
-    if (!folder_.empty())
-        fs::remove_all(folder_, error);
-}
-
 bool PlainProgram::build(const std::string& translator, const std::string& source, std::vector<std::string>& messages)
 {
     const fs::path path = fs::absolute(source);
@@ -196,11 +188,10 @@ bool PlainProgram::build(const std::string& translator, const std::string& sourc
         messages = nonEmptyLines(messageText.empty() ? translated : messageText);
         return false;
     }
-    std::string pattern = (fs::temp_directory_path() / "urmarire-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
+    folder_.emplace("urmarire");
+    if (folder_->path().empty())
         return false;
-    folder_ = pattern;
-    program_ = folder_ + "/program";
+    program_ = folder_->path() + "/program";
     std::string compiled;
     Child compiler = spawn({"gcc", "-x", "c", "-w", "-O1", "-o", program_, stem + ".c", "-lm"}, folder);
     const bool ended = compiler.pid >= 0 && collect(compiler, std::string(), 120000, compiled);
@@ -214,7 +205,9 @@ bool PlainProgram::build(const std::string& translator, const std::string& sourc
 RunOutcome PlainProgram::run(const std::string& input, int timeLimitMs) const
 {
     RunOutcome outcome;
-    Child child = spawn({program_}, folder_);
+    if (!folder_)
+        return outcome;
+    Child child = spawn({program_}, folder_->path());
     if (child.pid < 0)
         return outcome;
     outcome.finished = collect(child, input, timeLimitMs, outcome.output);

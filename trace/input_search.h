@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "private_folder.h"
 #include "trace_options.h"
 
 namespace trace {
@@ -32,7 +34,6 @@ struct RunOutcome {
 class PlainProgram {
 public:
     PlainProgram() = default;
-    ~PlainProgram();
     PlainProgram(const PlainProgram&) = delete;
     PlainProgram& operator=(const PlainProgram&) = delete;
 
@@ -43,7 +44,7 @@ public:
     RunOutcome run(const std::string& input, int timeLimitMs) const;
 
 private:
-    std::string folder_;
+    std::optional<files::PrivateFolder> folder_;  // made by build
     std::string program_;
 };
 

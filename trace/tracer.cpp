@@ -1,10 +1,9 @@
 // The trace: the debug build stepped line by line, the variables read after each step.
 #include "tracer.h"
 
-#include <stdlib.h>
-
-#include <chrono>
 #include <cctype>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +13,7 @@
 #include "debug_build.h"
 #include "debug_builder.h"
 #include "debug_engine.h"
+#include "private_folder.h"
 #include "trace_texts.h"
 #include "whole_file.h"
 
@@ -294,25 +294,14 @@ class InputFolder {
 public:
     explicit InputFolder(const std::string& input)
     {
-        std::string pattern = (fs::temp_directory_path() / "urmarire-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            return;
-        folder_ = pattern;
-        std::ofstream(file(), std::ios::binary) << input;
+        if (!folder_.path().empty())
+            std::ofstream(file(), std::ios::binary) << input;
     }
-    ~InputFolder()
-    {
-        std::error_code error;
-        if (!folder_.empty())
-            fs::remove_all(folder_, error);
-    }
-    InputFolder(const InputFolder&) = delete;
-    InputFolder& operator=(const InputFolder&) = delete;
 
-    std::string file() const { return folder_.empty() ? std::string() : folder_ + "/intrare.txt"; }
+    std::string file() const { return folder_.path().empty() ? std::string() : folder_.path() + "/intrare.txt"; }
 
 private:
-    std::string folder_;
+    const files::PrivateFolder folder_{"urmarire"};
 };
 
 }  // namespace

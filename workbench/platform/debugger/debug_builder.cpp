@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,22 +59,13 @@ std::vector<std::string> linesOf(const std::string& text)
 
 }  // namespace
 
-DebugBuilder::~DebugBuilder()
-{
-    std::error_code error;
-    if (!folder_.empty())
-        fs::remove_all(folder_, error);
-}
-
 std::string DebugBuilder::headerFile()
 {
-    if (folder_.empty()) {
-        std::string pattern = (fs::temp_directory_path() / "mirtal-debug-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            return std::string();
-        folder_ = pattern;
-    }
-    const std::string header = folder_ + "/unbuffered.h";
+    if (!folder_ || folder_->path().empty())
+        folder_.emplace("mirtal-debug");
+    if (folder_->path().empty())
+        return std::string();
+    const std::string header = folder_->path() + "/unbuffered.h";
     if (!fs::exists(header)) {
         std::ofstream out(header, std::ios::binary);
         out << unbufferedHeaderText();

@@ -2,8 +2,11 @@
 // line map, then gcc with debug information and the run-time checks.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "private_folder.h"
 
 namespace rundebug {
 
@@ -16,7 +19,6 @@ public:
     };
 
     DebugBuilder() = default;
-    ~DebugBuilder();
     DebugBuilder(const DebugBuilder&) = delete;
     DebugBuilder& operator=(const DebugBuilder&) = delete;
 
@@ -28,7 +30,7 @@ private:
     // The header that makes the program's output unbuffered, written once into a folder of its own.
     std::string headerFile();
 
-    std::string folder_;  // a private temporary folder, removed with the builder
+    std::optional<files::PrivateFolder> folder_;  // made at the first build
 };
 
 }  // namespace rundebug
