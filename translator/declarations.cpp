@@ -159,10 +159,7 @@ ID* Translator::Declare(const std::string& name, unsigned bDom, IDList& listID)
 std::string Translator::CSpelling(const std::string& name)
 {
     if (!bProgramNamesKnown) {
-        for (TokenIndex i = 0; i < wNrOfTokens; ++i) {
-            if (TypeAt(i) == TK_WORD)
-                wProgramNames.insert(TokenView(i));
-        }
+        CollectProgramNames();
         bProgramNamesKnown = true;
     }
     std::string spelling = name + '_';

@@ -8,25 +8,28 @@
 
 bool Translator::ReadExamNotation()
 {
+    // An embedded NUL ends the text like the end of the file.
+    const void* nul = std::memchr(pCod.get(), 0, wCodLength);
+    if (nul != nullptr)
+        wCodLength = static_cast<std::uint32_t>(static_cast<const char*>(nul) - pCod.get());
     exam::Conversion conversion = exam::Convert(std::string_view(pCod.get(), wCodLength));
     if (!conversion.error.empty()) {
         wLine = conversion.errorLine;
         ReportError(conversion.error);
         return false;
     }
-    pCod.reset(new char[conversion.text.size() + 1]);
-    std::memcpy(pCod.get(), conversion.text.data(), conversion.text.size());
     wCodLength = static_cast<std::uint32_t>(conversion.text.size());
-    pCod[wCodLength] = 0;
+    pCod.Adopt(std::move(conversion.text));
     wSourceLines = std::move(conversion.lines);
     return true;
 }
 
-void Translator::MarkExamWords()
+void Translator::MarkExamWords(TokenIndex lineStart) const
 {
-    for (std::size_t i = 0; i < pTokens.size(); ++i) {
-        if (pTokens.Type(i) == TK_WORD && TokenView(static_cast<TokenIndex>(i)) == exam::kFloorWord)
-            pTokens.SetType(i, OP_MATHFN);
+    for (TokenIndex i = lineStart; i < pTokens.End(); ++i) {
+        Token& token = pTokens.At(i);
+        if (token.wType == TK_WORD && std::string_view(pCod.get() + token.wFirst, token.wLen) == exam::kFloorWord)
+            token.wType = OP_MATHFN;
     }
 }
 

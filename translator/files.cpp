@@ -3,6 +3,7 @@
 #include "translat.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include "messages.h"
@@ -63,60 +65,129 @@ std::string CommentSafe(const std::string& text)
     return safe;
 }
 
-// The length of an open file, leaving it at its start; -1 when it is not open or cannot seek.
-std::streamoff FileLength(std::ifstream& file)
+// A file descriptor that closes itself.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The length of an open file, leaving it at its start; -1 when it cannot seek (a pipe).
+off_t FileLength(int fd)
 {
-    if (!file.is_open())
-        return -1;
-    const std::streamoff length = file.seekg(0, std::ios::end).tellg();
-    return file.seekg(0, std::ios::beg) ? length : -1;
+    const off_t length = ::lseek(fd, 0, SEEK_END);
+    return length >= 0 && ::lseek(fd, 0, SEEK_SET) == 0 ? length : -1;
 }
 
-// Room for the text and its terminating NUL, left uninitialised: the read fills it.
-bool AllocateText(std::unique_ptr<char[]>& text, std::streamoff length)
+// Reads up to `length` bytes of the file into text; false when memory runs out.
+bool ReadText(int fd, std::size_t length, SourceText& text)
 {
+    std::string room;
     try {
-        text.reset(new char[static_cast<std::size_t>(length) + 1]);
-        AdviseLargePages(text.get(), static_cast<std::size_t>(length) + 1);
+        room.resize(length);
     } catch (const std::bad_alloc&) {
         return false;
     }
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::read(fd, &room[done], length - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;  // the file ended early: the text is what was there
+        done += static_cast<std::size_t>(got);
+    }
+    room.resize(done);
+    text.Adopt(std::move(room));
     return true;
+}
+
+std::size_t PageSize()
+{
+    return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace
 
-void AdviseLargePages(void* data, std::size_t bytes)
+bool SourceText::Map(int fd, std::size_t length)
 {
-    constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
-    const auto start = (reinterpret_cast<std::uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kLargePage - 1);
-    if (end > start)
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    Reset();
+    const std::size_t page = PageSize();
+    const std::size_t fileRoom = (length + page - 1) / page * page;
+    // One page more than the file covers holds the terminating NUL when the file fills its last page.
+    void* room = ::mmap(nullptr, fileRoom + page, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED)
+        return false;
+    if (::mmap(room, length, PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0) == MAP_FAILED) {
+        ::munmap(room, fileRoom + page);
+        return false;
+    }
+    data_ = static_cast<const char*>(room);
+    size_ = length;
+    mapped_ = fileRoom + page;
+    return true;
+}
+
+void SourceText::Adopt(std::string text)
+{
+    Reset();
+    held_ = std::move(text);
+    data_ = held_.c_str();
+    size_ = held_.size();
+}
+
+void SourceText::Reset()
+{
+    if (mapped_ != 0)
+        ::munmap(const_cast<char*>(data_), mapped_);
+    held_ = {};
+    data_ = held_.c_str();
+    size_ = 0;
+    mapped_ = 0;
+    letGo_ = 0;
+}
+
+void SourceText::LetGoBefore(std::size_t offset)
+{
+    constexpr std::size_t kStep = std::size_t{4} << 20;  // a few calls for a big text, little held between
+    const std::size_t end = offset / kStep * kStep;
+    if (mapped_ == 0 || end == letGo_)
+        return;
+    // Every page before the offset, not only those since the last call: a pass that went back
+    // (a second pass, a token lexed again) brought some of them back.
+    ::madvise(const_cast<char*>(data_), end, MADV_DONTNEED);
+    letGo_ = end;
 }
 
 int Translator::ReadFile(const char* pFileName)
 {
     std::error_code error;
-    std::ifstream source;
-    if (!std::filesystem::is_directory(pFileName, error))
-        source.open(pFileName, std::ios::binary);
-    const std::streamoff length = FileLength(source);
+    const OpenFile source(std::filesystem::is_directory(pFileName, error) ? -1
+                                                                          : ::open(pFileName, O_RDONLY | O_CLOEXEC));
+    const off_t length = source.fd() < 0 ? -1 : FileLength(source.fd());
     if (length < 0) {
         std::cout << msg::kCannotOpenSourceBefore << pFileName << msg::kCannotOpenSourceAfter;
         return 1;
     }
     // Offsets into the text are 32-bit: a longer text is more than the reader can address.
-    if (static_cast<std::uintmax_t>(length) >= kMaxTextLength || !AllocateText(pCod, length)) {
+    const auto bytes = static_cast<std::size_t>(length);
+    const bool tooLong = static_cast<std::uintmax_t>(length) >= kMaxTextLength;
+    if (tooLong || !(pCod.Map(source.fd(), bytes) || ReadText(source.fd(), bytes, pCod))) {
         std::cout << msg::kNoMemoryForSource;
         return 2;
     }
-    source.read(pCod.get(), length);
-    // An embedded NUL ends the text like the end of the file.
-    const auto read = static_cast<std::size_t>(source.gcount());
-    const void* nul = std::memchr(pCod.get(), 0, read);
-    wCodLength = static_cast<std::uint32_t>(nul != nullptr ? static_cast<const char*>(nul) - pCod.get() : read);
-    pCod[wCodLength] = 0;
+    // The lexer ends the text at an embedded NUL, as at the end of the file.
+    wCodLength = static_cast<std::uint32_t>(pCod.size());
     return OpenOutputFiles(pFileName);
 }
 

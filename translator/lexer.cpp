@@ -175,9 +175,10 @@ constexpr int kNameTooLong = -4;
 
 void Translator::ResetAll()
 {
-    pCod.reset();
+    pCod.Reset();
     wCodLength = 0;
     pTokens.Clear();
+    wLoadOffset = 0;
     wNrOfTokens = 0;
     bImplicitStart = false;
     wSourceLines.clear();
@@ -337,13 +338,7 @@ bool IsClassicWord(std::string_view word)
     return !word.empty() && WordType(word) != TK_WORD;
 }
 
-void TokenArray::AdviseLargePages()
-{
-    ::AdviseLargePages(first_.data(), first_.capacity() * sizeof(first_[0]));
-    ::AdviseLargePages(code_.data(), code_.capacity());
-}
-
-// One scan into the array, then the post-pass over it.
+// The first pass over the whole text, then the window at the text's start.
 int Translator::CreateTokens(const char* pFileName)
 {
     ResetAll();
@@ -352,27 +347,26 @@ int Translator::CreateTokens(const char* pFileName)
     bExamNotation = exam::IsExamSource(pFileName);
     if (bExamNotation && !ReadExamNotation())
         return kNotationFault;
+    bool hasStart = false;
     try {
-        ScanTokens();
+        hasStart = ScanTokens();
     } catch (const std::bad_alloc&) {
-        return 2;
+        outMsg << msg::kNoMemoryForTokens;
+        return -1;
     }
-    if (bExamNotation)
-        MarkExamWords();
-    if (!MarkKeywords()) {
-        try {
-            pTokens.InsertFront(0, TK_WORD + KW_START, OP_EOL);
-        } catch (const std::bad_alloc&) {
-            outMsg << msg::kNoMemoryForTokens;
-            return -1;
-        }
-        bImplicitStart = true;
-        wNrOfTokens = static_cast<TokenIndex>(pTokens.size());
-        if (noOfStop != 0)
-            lastStop += 2;
-    }
+    if (!hasStart)
+        AddImplicitStart();
+    RestartWindow();
     ReportLongName();
     return 0;
+}
+
+void Translator::AddImplicitStart()
+{
+    bImplicitStart = true;
+    wNrOfTokens += 2;
+    if (noOfStop != 0)
+        lastStop += 2;
 }
 
 void Translator::ReportLongName()
@@ -388,25 +382,28 @@ void Translator::ReportLongName()
     ReportErrorOnLine(line, msg::kNameTooLong);
 }
 
-void Translator::ScanTokens()
+bool Translator::ScanTokens()
 {
-    // Every token but a closing end of line covers a character, so this room is never outgrown,
-    // and the room that stays untouched costs no memory.
-    const std::size_t most = std::size_t{wCodLength} + 3;
-    try {
-        pTokens.Reserve(most);
-    } catch (const std::bad_alloc&) {
-        pTokens.Reserve(most / 4);
-    }
-    pTokens.AdviseLargePages();
+    constexpr TokenIndex kLetGoEvery = 1 << 16;  // tokens
+    bool hasStart = false;
+    TokenIndex count = 0;
+    Word last = 0;
     std::uint32_t k = 0;
     Token token;
     int found;
     while ((found = GetNextToken(k, token)) > 0) {
-        pTokens.PushBack(token.wFirst, token.wType);
-        if (token.wType == TK_WORD + KW_START)
+        last = token.wType;
+        if (last == TK_WORD + KW_START) {
+            hasStart = true;
             errStart = 0;
+        } else if (last == TK_WORD + KW_STOP) {
+            lastStop = count;
+            ++noOfStop;
+        }
+        ++count;
         k = token.wFirst + token.wLen;
+        if (count % kLetGoEvery == 0)
+            pCod.LetGoBefore(k);
     }
     ReportLexicalFault(found);
     if (found == kNameTooLong) {
@@ -414,10 +411,14 @@ void Translator::ScanTokens()
         wLexFaultOffset = k;
     }
     // A last line without a line break, when nothing stopped the scan early, still ends its line.
-    const bool reachedEnd = CharAt(SkipBlanks(k)) == 0;
-    if (reachedEnd && pTokens.size() != 0 && pTokens.Type(pTokens.size() - 1) != OP_EOL)
-        pTokens.PushBack(wCodLength, OP_EOL);
-    wNrOfTokens = static_cast<TokenIndex>(pTokens.size());
+    const std::uint32_t end = SkipBlanks(k);
+    if (CharAt(end) == 0) {
+        wCodLength = end;  // an embedded NUL ends the text like the end of the file
+        if (count != 0 && last != OP_EOL)
+            ++count;
+    }
+    wNrOfTokens = count;
+    return hasStart;
 }
 
 void Translator::ReportLexicalFault(int fault)
@@ -432,50 +433,84 @@ void Translator::ReportLexicalFault(int fault)
     ++errGen;
 }
 
-std::uint32_t Translator::TokenLength(TokenIndex i) const
+Token Translator::TokenAt(TokenIndex i) const
 {
-    if (bImplicitStart && i < 2)
-        return 0;
-    const std::uint32_t first = pTokens.First(static_cast<std::size_t>(i));
-    const Word type = pTokens.Type(static_cast<std::size_t>(i));
-    const unsigned char c = CharAt(first);
-    // The common tokens need no full scan: a one-word name, keyword or word operator, an integer.
-    const bool twoWords = type >= TK_WORD + KW_CAT_TIMP && type <= TK_WORD + KW_CU_PASUL;
-    if ((IsLetter(c) || c == '_') && !twoWords) {
-        std::uint32_t end = first;
-        while (IsWordChar(CharAt(end)))
-            ++end;
-        return end - first;
-    }
-    if (type == CT_INT) {
-        std::uint32_t end = first;
-        while (IsDigit(CharAt(end)))
-            ++end;
-        return end - first;
-    }
-    Token token;
-    return GetNextToken(first, token) > 0 ? token.wLen : 0;
+    if (i < 0 || i >= wNrOfTokens)
+        return Token{};
+    if (!pTokens.Holds(i))
+        LoadTokens(i);
+    return pTokens.At(i);
 }
 
-bool Translator::MarkKeywords()
+void Translator::LoadTokens(TokenIndex i) const
 {
-    bool hasStart = false;
-    const std::size_t count = pTokens.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Word type = pTokens.Type(i);
-        if (type == TK_WORD + KW_START) {
-            hasStart = true;
-        } else if (type == TK_WORD + KW_STOP) {
-            lastStop = static_cast<TokenIndex>(i);
-            ++noOfStop;
-        } else if (type == TK_WORD + KW_CAT_TIMP) {
-            std::size_t j = i + 1;
-            while (j < count && pTokens.Type(j) != TK_WORD + KW_EXECUTA && pTokens.Type(j) != OP_EOL)
-                ++j;
-            if (j == count || pTokens.Type(j) != TK_WORD + KW_EXECUTA)
-                pTokens.SetType(i, TK_WORD + KW_CAT_TIMP_END);
-            i = j;
-        }
+    // No statement reads the lines before its own once they were let go; should one do so,
+    // lexing from the start finds them again.
+    if (i < pTokens.Begin())
+        RestartWindow();
+    while (!pTokens.Holds(i))
+        LoadLine();
+}
+
+void Translator::RestartWindow() const
+{
+    pTokens.Restart(0);
+    wLoadOffset = 0;
+    if (bImplicitStart) {
+        pTokens.PushBack(Token{0, 0, TK_WORD + KW_START});
+        pTokens.PushBack(Token{0, 0, OP_EOL});
     }
-    return hasStart;
+}
+
+void Translator::LoadLine() const
+{
+    const TokenIndex lineStart = pTokens.End();
+    Token token;
+    while (pTokens.End() < wNrOfTokens) {
+        if (GetNextToken(wLoadOffset, token) <= 0)
+            token = Token{wCodLength, 0, OP_EOL};  // the end of a last line without a line break
+        pTokens.PushBack(token);
+        wLoadOffset = token.wFirst + token.wLen;
+        if (token.wType == OP_EOL)
+            break;
+    }
+    if (bExamNotation)
+        MarkExamWords(lineStart);
+    MarkCatTimp(lineStart);
+}
+
+void Translator::MarkCatTimp(TokenIndex lineStart) const
+{
+    const TokenIndex end = pTokens.End();
+    for (TokenIndex i = lineStart; i < end; ++i) {
+        if (pTokens.At(i).wType != TK_WORD + KW_CAT_TIMP)
+            continue;
+        TokenIndex j = i + 1;
+        while (j < end && pTokens.At(j).wType != TK_WORD + KW_EXECUTA && pTokens.At(j).wType != OP_EOL)
+            ++j;
+        if (j == end || pTokens.At(j).wType != TK_WORD + KW_EXECUTA)
+            pTokens.At(i).wType = TK_WORD + KW_CAT_TIMP_END;
+        i = j;
+    }
+}
+
+void Translator::ReleaseTokensBefore(TokenIndex i)
+{
+    constexpr TokenIndex kBunch = 1 << 12;  // dropped in bunches, so the window seldom moves
+    if (i - pTokens.Begin() < kBunch)
+        return;
+    pTokens.DropBefore(i);
+    pCod.LetGoBefore(pTokens.End() > pTokens.Begin() ? pTokens.At(pTokens.Begin()).wFirst : wLoadOffset);
+}
+
+void Translator::CollectProgramNames()
+{
+    std::uint32_t k = 0;
+    Token token;
+    for (TokenIndex i = bImplicitStart ? 2 : 0; i < wNrOfTokens && GetNextToken(k, token) > 0; ++i) {
+        k = token.wFirst + token.wLen;
+        const std::string_view text(pCod.get() + token.wFirst, token.wLen);
+        if (token.wType == TK_WORD && !(bExamNotation && text == exam::kFloorWord))
+            wProgramNames.insert(text);
+    }
 }

@@ -41,6 +41,7 @@ int Translator::CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDL
 {
     if (wFirstToken >= wNrOfTokens)
         return -1;
+    ReleaseTokensBefore(wFirstToken);
     ++wLine;
     const DepthGuard guard(wBlockDepth);
     if (wBlockDepth > kMaxNesting) {

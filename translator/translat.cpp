@@ -154,7 +154,8 @@ std::string Translator::TokenText(TokenIndex i) const
 
 std::string_view Translator::TokenView(TokenIndex i) const
 {
-    return std::string_view(pCod.get() + pTokens.First(static_cast<std::size_t>(i)), TokenLength(i));
+    const Token token = TokenAt(i);
+    return std::string_view(pCod.get() + token.wFirst, token.wLen);
 }
 
 void Translator::WriteTabs()

@@ -15,6 +15,7 @@
 #include "c_file.h"
 #include "debug_files.h"
 #include "id.h"
+#include "source_text.h"
 #include "sth.h"
 
 // Program-wide error state, reset at the start of every run.
@@ -23,9 +24,6 @@ extern int errStop;          // 1 until a stop line is dispatched
 extern int errGen;           // number of errors reported
 extern TokenIndex lastStop;  // index of the last `stop` keyword
 extern int noOfStop;         // number of `stop` keywords
-
-// Asks for large pages under a big block: filling it then costs far fewer page faults.
-void AdviseLargePages(void* data, std::size_t bytes);
 
 // True for a word of the classic language: a keyword or a word operator.
 bool IsClassicWord(std::string_view word);
@@ -49,13 +47,16 @@ public:
 
 private:
     // files.cpp
-    // Reads the source into pCod and opens the output files; 0, or the fault's code after
+    // Maps or reads the source into pCod and opens the output files; 0, or the fault's code after
     // its message on standard output (1 no source, 2 no memory, 3 an output file).
     int ReadFile(const char* pFileName);
     int OpenOutputFiles(const std::string& sourceName);
     void WriteHeader();
 
     // lexer.cpp
+    // Two passes over the text: the first checks it whole for its lexical fault and notes the
+    // facts that span lines (the token count, whether a start exists, the last stop), the
+    // second lexes line after line into the window while the lines are translated.
     // The scanners only look: each returns non-zero for a token (GetNum: 1 an integer, 2 a real),
     // 0 at the end of the text, or a negative fault that ScanTokens reports.
     int CreateTokens(const char* pFileName);
@@ -74,15 +75,28 @@ private:
     std::uint32_t SkipBlanks(std::uint32_t k) const;
     // Extends a word token to a two-word keyword when its second word follows.
     bool MatchSecondWord(std::string_view first, Token& token) const;
-    void ScanTokens();
+    // The first pass; true when a start keyword exists.
+    bool ScanTokens();
+    // Tokens 0 and 1 become the start line that the text lacks.
+    void AddImplicitStart();
     // Writes the message of a scanner's fault and counts the error.
     void ReportLexicalFault(int fault);
     // A name longer than 14 characters cut the text short: the error names its line.
     void ReportLongName();
-    // The post-pass: stop bookkeeping and closing `cat timp`; true when a start line exists.
-    bool MarkKeywords();
-    // The number of characters token i covers, found by scanning it again.
-    std::uint32_t TokenLength(TokenIndex i) const;
+    // Token i, lexed again when the window does not hold it; an empty token past the ends.
+    Token TokenAt(TokenIndex i) const;
+    // Fills the window up to the line of token i, which exists.
+    void LoadTokens(TokenIndex i) const;
+    // The window back at the start of the text, empty but for the implicit start line.
+    void RestartWindow() const;
+    // Lexes the next line into the window.
+    void LoadLine() const;
+    // A `cat timp` of the line from lineStart that no `executa` follows on it closes a `repeta`.
+    void MarkCatTimp(TokenIndex lineStart) const;
+    // The translation has moved on to token i: the window may let go of the tokens before it.
+    void ReleaseTokensBefore(TokenIndex i);
+    // Every identifier of the text into wProgramNames.
+    void CollectProgramNames();
 
     // lines.cpp
     int CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
@@ -191,8 +205,9 @@ private:
     // Replaces the notation's text by the classic program it reads as; false after the
     // notation's fault was reported.
     bool ReadExamNotation();
-    // The word of the integer part becomes the math function it stands for.
-    void MarkExamWords();
+    // The word of the integer part becomes the math function it stands for, in the window's
+    // line from lineStart.
+    void MarkExamWords(TokenIndex lineStart) const;
     // The line that messages name: the notation's line of a .alg file, else wLine.
     std::uint32_t SourceLine() const { return SourceLine(wLine); }
     // The same for the translated line `line`.
@@ -226,19 +241,17 @@ private:
     // The source text of token i.
     std::string TokenText(TokenIndex i) const;
     std::string_view TokenView(TokenIndex i) const;
-    // The type code of token i, or 0 past the end of the array.
-    Word TypeAt(TokenIndex i) const
-    {
-        return i >= 0 && i < wNrOfTokens ? pTokens.Type(static_cast<std::size_t>(i)) : 0;
-    }
+    // The type code of token i, or 0 past the ends of the tokens.
+    Word TypeAt(TokenIndex i) const { return pTokens.Holds(i) ? pTokens.At(i).wType : TokenAt(i).wType; }
     // Writes wTab tab characters to the C file.
     void WriteTabs();
 
-    std::unique_ptr<char[]> pCod;  // the whole source text, wCodLength bytes and a terminating NUL
+    SourceText pCod;  // the whole source text, wCodLength bytes and a terminating NUL
     std::uint32_t wCodLength = 0;
-    TokenArray pTokens;
-    bool bImplicitStart = false;  // tokens 0 and 1 are the implicit start line, which has no text
-    TokenIndex wNrOfTokens = 0;
+    mutable TokenWindow pTokens;              // the tokens of the lines being translated
+    mutable std::uint32_t wLoadOffset = 0;    // where lexing into the window goes on
+    bool bImplicitStart = false;              // tokens 0 and 1 are the implicit start line, which has no text
+    TokenIndex wNrOfTokens = 0;               // the tokens of the whole text
     std::uint32_t wLine = 0;                  // the source line being translated, from 1
     bool bExamNotation = false;               // the source is a .alg file, read into the classic language
     std::vector<std::uint32_t> wSourceLines;  // .alg: per classic line, the notation's line
