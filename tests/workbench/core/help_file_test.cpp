@@ -283,6 +283,18 @@ TEST(ShippedHelpFile, TheIndexLinksEveryTopic)
         }
 }
 
+TEST(ShippedHelpFile, EveryTopicLinksBackToTheIndex)
+{
+    const auto file = shipped();
+    for (const auto& topic : file.topics()) {
+        if (topic.context == help::hcIndex)
+            continue;
+        const bool linksBack = std::any_of(topic.links.begin(), topic.links.end(),
+                                           [](const help::HelpLink& link) { return link.target == help::hcIndex; });
+        EXPECT_TRUE(linksBack) << "topic " << topic.context << " (" << topic.title << ") has no link to the index";
+    }
+}
+
 TEST(ShippedHelpFile, EveryKeywordTopicHasAnExampleAndItsC)
 {
     const auto file = shipped();
