@@ -83,6 +83,7 @@ wait_gone "┐"
 key M-h
 expect_box 2 57 <<'BOX'
 ┌───────────────────┐
+│ Cuprins           │
 │ Informatii     F1 │
 │ Context  Shift+F1 │
 ├───────────────────┤

@@ -83,6 +83,11 @@ void TEditorApp::Info2()
     openHelp(choice.known ? choice.context : help::hcIndex);
 }
 
+void TEditorApp::helpContents()
+{
+    openHelp(help::hcIndex);
+}
+
 void TEditorApp::toggleExamSigns()
 {
     TEditor::examSigns = !TEditor::examSigns;

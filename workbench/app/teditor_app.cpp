@@ -260,6 +260,7 @@ const std::vector<TEditorApp::DispatchEntry>& TEditorApp::dispatchTable()
         {cmInfo1, &TEditorApp::Info1},
         {cmInfo2, &TEditorApp::Info2},
         {cmInfo3, &TEditorApp::Info3},
+        {cmHelpContents, &TEditorApp::helpContents},
     };
     return table;
 }

@@ -129,6 +129,8 @@ public:
     void Info1();  // help on the window's kind
     void Info2();  // help on the word under the cursor
     void Info3();  // the information box
+    // The help at its table of contents, whatever the current window.
+    void helpContents();
     // The screen the programs wrote on, until a key.
     void userScreen();
     // The debugger (debug_commands.cpp).

@@ -39,6 +39,8 @@ constexpr int cmTest3 = 108;  // execute
 constexpr int cmInfo1 = 109;  // help on the window's kind
 constexpr int cmInfo2 = 110;  // help on the word under the cursor
 constexpr int cmInfo3 = 111;  // the information box
+// The help's table of contents, "Cuprins".
+constexpr int cmHelpContents = 125;
 // Shows the screen the programs wrote on until a key (Alt+F5; no menu item).
 constexpr int cmUserScreen = 120;
 // The list of the windows (Alt+0), to bring one to the front.

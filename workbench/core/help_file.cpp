@@ -379,10 +379,22 @@ bool HelpBrowser::follow()
 {
     if (!selected_)
         return false;
-    const unsigned target = topic().links[*selected_].target;
-    history_.push_back(Place{topic().context, top_, selected_});
-    open(target);
+    goTo(topic().links[*selected_].target);
     return true;
+}
+
+bool HelpBrowser::visit(unsigned context)
+{
+    if (topic().context == context)
+        return false;
+    goTo(context);
+    return true;
+}
+
+void HelpBrowser::goTo(unsigned context)
+{
+    history_.push_back(Place{topic().context, top_, selected_});
+    open(context);
 }
 
 bool HelpBrowser::back()

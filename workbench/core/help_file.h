@@ -100,6 +100,9 @@ public:
     bool selectAt(std::size_t line, std::size_t column);
     // Opens the selected cross-reference's topic, remembering this one. False if none.
     bool follow();
+    // Opens the topic of a context, remembering this one as following a
+    // cross-reference does. False, and nothing changes, when it is shown already.
+    bool visit(unsigned context);
     // Back to the topic before the last followed cross-reference. False if none.
     bool back();
 
@@ -111,6 +114,8 @@ private:
     };
 
     void open(unsigned context);
+    // Opens the topic of a context, remembering this one for back().
+    void goTo(unsigned context);
     void showSelected();
     std::optional<std::size_t> firstLinkInView() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "help_context.h"
 #include "texts.h"
 
 using finalcut::FColor;
@@ -148,6 +149,8 @@ bool THelpViewer::handleBrowsingKey(FKey key)
         return browser_.follow();
     if (isBack(key))
         return browser_.back();
+    if (key == FKey::F1)
+        return browser_.visit(help::hcIndex);
     switch (key) {
     case FKey::Up:
         browser_.scrollBy(-1);

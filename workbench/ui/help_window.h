@@ -1,7 +1,8 @@
 // The help window: a modal window over the desktop that shows one topic of
 // the help file, titled with the topic, with its cross-references highlighted.
 // Tab and Shift+Tab select a cross-reference, Enter (or a click) follows it,
-// Backspace or Alt+F1 goes back, Esc closes the window.
+// Backspace or Alt+F1 goes back, F1 opens the table of contents, Esc closes
+// the window.
 #pragma once
 
 #include <final/final.h>

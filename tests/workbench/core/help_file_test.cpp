@@ -216,6 +216,18 @@ TEST(HelpBrowser, SelectFollowAndGoBack)
     EXPECT_FALSE(browser.selectAt(1, 7));
 }
 
+TEST(HelpBrowser, VisitOpensATopicAndRemembersTheWayBack)
+{
+    help::HelpBrowser browser{help::HelpFile::parse(sample), 115, 10};
+    EXPECT_FALSE(browser.visit(115));  // shown already: no step to go back to
+    EXPECT_FALSE(browser.canGoBack());
+    EXPECT_TRUE(browser.visit(0));
+    EXPECT_EQ(browser.topic().title, "Cuprins");
+    EXPECT_TRUE(browser.back());
+    EXPECT_EQ(browser.topic().context, 115u);
+    EXPECT_FALSE(browser.canGoBack());
+}
+
 TEST(HelpBrowser, ScrollingAndSelectionInView)
 {
     std::string text = ".topic 0 Lung\n";

@@ -83,7 +83,7 @@ TEST(MenusTest, LinesCarryLabelsAtTheRightEdge)
                   "&Iesire din subprogram", "&Opreste programul  Ctrl+F2", "", "Punct de &oprire    Ctrl+F8",
                   "&Urmarire...        Ctrl+F7", "E&valueaza...       Ctrl+F4", "", "&Tabel de urmarire..."}));
     EXPECT_EQ(menuLines(menuTitled("~H~elp")),
-              (std::vector<std::string>{"&Informatii     F1", "&Context  Shift+F1", "", "&Autor"}));
+              (std::vector<std::string>{"C&uprins", "&Informatii     F1", "&Context  Shift+F1", "", "&Autor"}));
 }
 
 TEST(MenusTest, ProgramAndHelpEntriesCarryTheirHelpContexts)
@@ -93,7 +93,7 @@ TEST(MenusTest, ProgramAndHelpEntriesCarryTheirHelpContexts)
         contexts.push_back(entry.helpContext);
     for (const auto& entry : menuTitled("~H~elp").entries)
         contexts.push_back(entry.helpContext);
-    EXPECT_EQ(contexts, (std::vector<unsigned>{11, 12, 13, 0, 1, 0, 0}));
+    EXPECT_EQ(contexts, (std::vector<unsigned>{11, 12, 13, 0, 0, 1, 0, 0}));
 }
 
 TEST(MenusTest, StatusLineShowsSixItemsAndHidesTheSeventh)
