@@ -3,7 +3,10 @@
 // is run so that a check stops it under the debugger.
 #pragma once
 
+#include <cstddef>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,8 +25,14 @@ const char* unbufferedHeaderText();
 
 // gcc's arguments (gcc first) that build program from debugSource with debug information,
 // the sanitizers and header included first; messages name pseudocode lines without columns.
+// Every local variable starts filled with the bytes 0xFE (see withUnassignedMarked).
 std::vector<std::string> debugCompileArguments(const std::string& debugSource, const std::string& program,
                                                const std::string& header);
+
+// The pseudocode lines whose C lines in a line-mapped C text (STEM.dbg.c) only declare
+// variables. They have code in the debug build (the filling of their variables) but are not
+// statements: the debugger does not stop on them.
+std::set<std::size_t> declarationLines(std::string_view mappedC);
 
 // The environment settings under which a sanitizer's report ends the program with SIGABRT,
 // which the debugger sees as a stop with the faulty line on the stack.

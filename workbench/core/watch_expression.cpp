@@ -1,6 +1,7 @@
 // Pseudocode expressions for gdb, and values for a window's row.
 #include "watch_expression.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace rundebug {
@@ -58,7 +59,74 @@ std::size_t rangeDots(std::string_view index)
     return std::string_view::npos;
 }
 
+// gdb's texts of the filling 0xFE... that the debug build gives a local variable before its
+// routine runs: as an int, as a float, as a char, and as a char array's element (alone, repeated,
+// or a whole string of them).
+const std::string_view kFilledNumbers[] = {"-16843010", "-1.69473953e+38"};
+constexpr std::string_view kFilledChar = "-2 '\\376'";
+constexpr std::string_view kFilledElement = "'\\376'";
+constexpr std::string_view kFilledInString = "\\376";
+
+bool isNumberChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-';
+}
+
+// The end of the quoted text (a string or a character) that starts at open.
+std::size_t quotedEnd(std::string_view text, std::size_t open)
+{
+    std::size_t i = open + 1;
+    while (i < text.size() && text[i] != text[open])
+        i += text[i] == '\\' ? 2 : 1;
+    return std::min(i + 1, text.size());
+}
+
+// A string "..." made of nothing but the filling.
+bool isFilledString(std::string_view quoted)
+{
+    if (quoted.size() < 2 + kFilledInString.size() || quoted.front() != '"' || quoted.back() != '"')
+        return false;
+    for (std::size_t i = 1; i + 1 < quoted.size(); i += kFilledInString.size()) {
+        if (quoted.substr(i, kFilledInString.size()) != kFilledInString)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string withUnassignedMarked(std::string_view value, std::string_view unassigned)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < value.size()) {
+        const char c = value[i];
+        const bool tokenStart = i == 0 || !isNumberChar(value[i - 1]);
+        if (tokenStart && value.compare(i, kFilledChar.size(), kFilledChar) == 0) {
+            out += unassigned;
+            i += kFilledChar.size();
+        } else if (c == '"' || c == '\'') {
+            const std::size_t end = quotedEnd(value, i);
+            const std::string_view quoted = value.substr(i, end - i);
+            out += quoted == kFilledElement || isFilledString(quoted) ? std::string(unassigned) : std::string(quoted);
+            i = end;
+        } else if (tokenStart && (c == '-' || std::isdigit(static_cast<unsigned char>(c)))) {
+            std::size_t end = i + 1;
+            while (end < value.size() && isNumberChar(value[end]) && !(value[end] == '-' && value[end - 1] != 'e'))
+                ++end;
+            const std::string_view number = value.substr(i, end - i);
+            bool filled = false;
+            for (const std::string_view filling : kFilledNumbers)
+                filled = filled || number == filling;
+            out += filled ? std::string(unassigned) : std::string(number);
+            i = end;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
 
 std::string toGdbExpression(std::string_view expression)
 {

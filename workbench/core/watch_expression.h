@@ -11,6 +11,12 @@ namespace rundebug {
 // and a range of elements v[a..b] as gdb's v[a]@(b-a+1). Text inside quotes is left as it is.
 std::string toGdbExpression(std::string_view expression);
 
+// A value as gdb prints it with each part that was never assigned shown as unassigned ("?").
+// The debug build fills every local variable with the byte 0xFE before its routine runs, so a
+// number or character that still holds that filling (-16843010, -1.69473953e+38, -2 '\376')
+// was never given a value; the one honest doubt is a program that computes exactly that number.
+std::string withUnassignedMarked(std::string_view value, std::string_view unassigned);
+
 // A value as gdb prints it on one line of at most maxLength characters, cut with "...".
 std::string shortValue(std::string_view value, std::size_t maxLength);
 

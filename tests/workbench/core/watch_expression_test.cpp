@@ -28,6 +28,34 @@ TEST(WatchExpression, WordOperatorsRangesAndQuotes)
     }
 }
 
+TEST(WatchExpression, TheFillingOfANeverAssignedLocalShowsAsUnassigned)
+{
+    struct Row {
+        const char* gdb;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"-16843010", "?"},
+        {"-1.69473953e+38", "?"},
+        {"-2 '\\376'", "?"},
+        {"{-16843010, 5, -16843010}", "{?, 5, ?}"},
+        {"{3, -16843010 <repeats 99 times>}", "{3, ? <repeats 99 times>}"},
+        {"\"\\376\\376\\376\"", "?"},
+        {"\"ab\\000\", '\\376' <repeats 96 times>", "\"ab\\000\", ? <repeats 96 times>"},
+        {"{1.5, -1.69473953e+38}", "{1.5, ?}"},
+        // Values that only look alike are left alone.
+        {"-168430100", "-168430100"},
+        {"16843010", "16843010"},
+        {"-2 'a'", "-2 'a'"},
+        {"\"x\\376\"", "\"x\\376\""},
+        {"-1.69473953e+37", "-1.69473953e+37"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.gdb);
+        EXPECT_EQ(row.shown, rundebug::withUnassignedMarked(row.gdb, "?"));
+    }
+}
+
 TEST(WatchExpression, ShortValueFitsOneRow)
 {
     EXPECT_EQ("{1, 2, 3}", rundebug::shortValue("{1, 2, 3}", 20));

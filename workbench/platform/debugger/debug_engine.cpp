@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "debug_build.h"
+#include "whole_file.h"
 #include "shell_quote.h"
 #include "texts.h"
 #include "watch_expression.h"
@@ -60,6 +61,8 @@ bool DebugEngine::start(const Options& options, std::size_t firstLine, const std
     requested_.clear();
     line_ = 0;
     foreignStops_ = 0;
+    // STEM.dbg is built from STEM.dbg.c; without that text every line counts as a statement.
+    declarations_ = declarationLines(files::readWholeFile(options.program + ".c").value_or(std::string()));
     if (!gdb_.start(options.gdb, options.program, options.folder, sanitizerEnvironment(), error))
         return false;
     state_ = State::running;
@@ -75,12 +78,19 @@ bool DebugEngine::start(const Options& options, std::size_t firstLine, const std
         command("-gdb-set startup-with-shell off");
     for (const std::size_t line : breakpoints)
         insertBreakpoint(line);
-    command(firstLine != 0 ? "-break-insert -t " + location(firstLine) : "-break-insert -t main");
+    command(firstLine != 0 ? "-break-insert -t " + location(statementLineFrom(firstLine)) : "-break-insert -t main");
     command("-exec-run", [this](const mi::Record& record) {
         if (record.className == "error")
             finish(DebugEvent::Kind::failed, std::string(texts::gdbFailedText) + record.results.get("msg"));
     });
     return true;
+}
+
+std::size_t DebugEngine::statementLineFrom(std::size_t line) const
+{
+    while (declarations_.count(line) != 0)
+        ++line;
+    return line;
 }
 
 std::string DebugEngine::location(std::size_t line) const
@@ -132,7 +142,7 @@ void DebugEngine::runToLine(std::size_t line)
 {
     if (state_ != State::stopped)
         return;
-    command("-break-insert -t " + location(line));
+    command("-break-insert -t " + location(statementLineFrom(line)));
     resume("-exec-continue");
 }
 
@@ -151,7 +161,7 @@ void DebugEngine::end()
 
 void DebugEngine::insertBreakpoint(std::size_t line)
 {
-    command("-break-insert " + location(line), [this, line](const mi::Record& record) {
+    command("-break-insert " + location(statementLineFrom(line)), [this, line](const mi::Record& record) {
         const mi::Value* bkpt = record.results.find("bkpt");
         if (record.className != "done" || bkpt == nullptr)
             return;
@@ -202,7 +212,9 @@ long DebugEngine::evaluate(const std::string& expression)
                        event.kind = DebugEvent::Kind::value;
                        event.id = record.token;
                        event.ok = record.className == "done";
-                       event.text = event.ok ? record.results.get("value") : record.results.get("msg");
+                       event.text = event.ok
+                                        ? withUnassignedMarked(record.results.get("value"), texts::unknownValueText)
+                                        : record.results.get("msg");
                        events_.push_back(event);
                    });
 }
@@ -318,6 +330,10 @@ void DebugEngine::handleStop(const mi::Record& record)
         return;
     }
     line_ = lineOf(*frame);
+    if (declarations_.count(line_) != 0) {
+        resume("-exec-next");  // the filling of a routine's variables: on to its first statement
+        return;
+    }
     DebugEvent event;
     event.kind = DebugEvent::Kind::stopped;
     event.line = line_;

@@ -66,7 +66,8 @@ public:
     // Where gdb placed the breakpoints (a line without code moves to the next that has some).
     std::set<std::size_t> breakpointLines() const;
 
-    // Evaluates a pseudocode expression in the stopped program; the answer comes as a value event.
+    // Evaluates a pseudocode expression in the stopped program; the answer comes as a value event,
+    // with "?" for each part never assigned.
     long evaluate(const std::string& expression);
     // A variable object for a pseudocode expression, evaluated in the frame of each stop; its
     // name (for the changed lists of updateVariables), or empty while the program is not stopped.
@@ -98,6 +99,8 @@ private:
     void finish(DebugEvent::Kind kind, const std::string& text);
     bool inSource(const mi::Value& frame) const;
     std::string location(std::size_t line) const;
+    // line, or the first line after it that is not a declaration: where a stop there is made.
+    std::size_t statementLineFrom(std::size_t line) const;
     void insertBreakpoint(std::size_t line);
 
     GdbProcess gdb_;
@@ -107,6 +110,7 @@ private:
     std::map<long, Reply> replies_;
     std::map<std::string, std::size_t> breakpoints_;  // gdb's number -> the line where it was placed
     std::map<std::string, std::size_t> requested_;    // gdb's number -> the line asked for
+    std::set<std::size_t> declarations_;              // the lines that only declare variables
     SanitizerScanner scanner_;
     std::vector<DebugEvent> events_;
     int foreignStops_ = 0;  // stops outside the pseudocode since the last command

@@ -175,6 +175,45 @@ TEST_F(DebugSession, BreakpointsAreWhereGdbPutsThemAndContinueReachesThem)
     EXPECT_EQ("1", valueOf("i egal 1 si v[0] diferit 0"));
 }
 
+TEST_F(DebugSession, LocalsNeverAssignedShowAsUnassignedUntilTheirFirstValue)
+{
+    startSession(
+        "int g\n"                  // 1
+        "procedura p(int k)\n"     // 2
+        "\tint t, w[3]\n"          // 3
+        "\tfloat x\n"              // 4
+        "\tchar c\n"               // 5
+        "\tt = k\n"                // 6
+        "\tw[1] = t + 1\n"         // 7
+        "\tx = 2.5\n"              // 8
+        "\tc = 'a'\n"              // 9
+        "\tscrie t, w[1], x, c\n"  // 10
+        "sfarsit\n"                // 11
+        "start\n"                  // 12
+        "\tp(4)\n"                 // 13
+        "stop\n",                  // 14
+        13);
+    EXPECT_EQ(13u, stopLine());
+    engine_.stepInto();  // the declarations fill the variables, and are passed
+    EXPECT_EQ(6u, stopLine());
+    EXPECT_EQ("?", valueOf("t"));
+    EXPECT_EQ("{?, ?, ?}", valueOf("w"));
+    EXPECT_EQ("?", valueOf("x"));
+    EXPECT_EQ("?", valueOf("c"));
+    EXPECT_EQ("4", valueOf("k"));
+    EXPECT_EQ("0", valueOf("g"));  // a global starts at 0 in C, and the program reads it so
+    engine_.runToLine(10);
+    EXPECT_EQ(10u, stopLine());
+    EXPECT_EQ("4", valueOf("t"));
+    EXPECT_EQ("{?, 5, ?}", valueOf("w[0..2]"));
+    EXPECT_EQ("2.5", valueOf("x"));
+    EXPECT_EQ("97 'a'", valueOf("c"));
+    engine_.end();
+    startSession("int n\nstart\n\tint k\n\tk = 2\n\tn = k\nstop\n");  // main begins with a declaration
+    EXPECT_EQ(4u, stopLine());
+    EXPECT_EQ("?", valueOf("k"));
+}
+
 TEST_F(DebugSession, WatchedVariablesReportTheirChanges)
 {
     startSession(kSortProgram, 10);
