@@ -78,6 +78,8 @@ bool DebugController::startSession(std::size_t firstLine)
         messageBox(texts::gdbMissingText, mfError | mfOKButton);
         return false;
     }
+    std::string unused;
+    engine_.prepare(gdb, unused);  // gdb starts while the debug version is built; start() says what fails
     window->editor()->save();
     window_ = window;
     source_ = std::filesystem::absolute(window->editor()->fileName()).string();
@@ -177,6 +179,11 @@ void DebugController::endSession()
 {
     execution_ = 0;
     showMarks();
+    // The next session finds its gdb started.
+    const std::string gdb = rundebug::findGdb();
+    std::string unused;
+    if (!gdb.empty())
+        engine_.prepare(gdb, unused);
 }
 
 void DebugController::toggleBreakpoint()

@@ -51,7 +51,8 @@ private:
     // Draws the breakpoints in every window of their file, and the bar on the line where the
     // program stopped (execution_, 0 for none) in the session's window.
     void showMarks();
-    // The session is over: the bar goes, the breakpoints stay where gdb placed them.
+    // The session is over: the bar goes, the breakpoints stay where gdb placed them, and a gdb
+    // is started for the next session.
     void endSession();
     void report(const std::string& text, unsigned flags);
     TProgramOutput& output();

@@ -53,7 +53,10 @@ std::string findGdb()
 bool DebugEngine::start(const Options& options, std::size_t firstLine, const std::set<std::size_t>& breakpoints,
                         std::string& error)
 {
-    end();
+    const bool ready = !active() && gdb_.running() && preparedGdb_ == options.gdb;
+    if (!ready && !prepare(options.gdb, error))
+        return false;
+    preparedGdb_.clear();  // this gdb is the session's now
     options_ = options;
     scanner_.clear();
     events_.clear();
@@ -63,11 +66,17 @@ bool DebugEngine::start(const Options& options, std::size_t firstLine, const std
     foreignStops_ = 0;
     // STEM.dbg is built from STEM.dbg.c; without that text every line counts as a statement.
     declarations_ = declarationLines(files::readWholeFile(options.program + ".c").value_or(std::string()));
-    if (!gdb_.start(options.gdb, options.program, options.folder, sanitizerEnvironment(), error))
-        return false;
     state_ = State::running;
-    command("-gdb-set confirm off");
-    command("-gdb-set debuginfod enabled off");
+    if (!options.folder.empty())
+        command("-environment-cd " + miQuoted(options.folder));
+    command("-file-exec-and-symbols " + miQuoted(options.program), [this](const mi::Record& record) {
+        if (record.className == "error")
+            finish(DebugEvent::Kind::failed, std::string(texts::gdbFailedText) + record.results.get("msg"));
+    });
+    // The libraries' symbols (the C library, the sanitizers) are read only when a stop outside
+    // the program needs them: reading them at every start costs more than the rest of the start.
+    command("-gdb-set auto-solib-add off");
+    librarySymbols_ = false;
     command("-inferior-tty-set " + gdb_.terminalName());
     // A program that reads a file gets it through the shell's redirection (MI's own quoting
     // would hide it, and a line end would end the command); without one it needs no shell,
@@ -83,6 +92,19 @@ bool DebugEngine::start(const Options& options, std::size_t firstLine, const std
         if (record.className == "error")
             finish(DebugEvent::Kind::failed, std::string(texts::gdbFailedText) + record.results.get("msg"));
     });
+    return true;
+}
+
+bool DebugEngine::prepare(const std::string& gdb, std::string& error)
+{
+    if (!active() && gdb_.running() && preparedGdb_ == gdb)
+        return true;
+    end();
+    if (!gdb_.start(gdb, sanitizerEnvironment(), error))
+        return false;
+    preparedGdb_ = gdb;
+    command("-gdb-set confirm off");
+    command("-gdb-set debuginfod enabled off");
     return true;
 }
 
@@ -154,6 +176,7 @@ void DebugEngine::continueRun()
 void DebugEngine::end()
 {
     gdb_.stop();
+    preparedGdb_.clear();
     replies_.clear();
     if (active())
         state_ = State::ended;
@@ -340,12 +363,20 @@ void DebugEngine::handleStop(const mi::Record& record)
     events_.push_back(event);
 }
 
+void DebugEngine::readLibrarySymbols()
+{
+    if (!librarySymbols_)
+        command("-interpreter-exec console \"sharedlibrary\"");
+    librarySymbols_ = true;
+}
+
 void DebugEngine::leaveForeignFrame()
 {
     if (++foreignStops_ > kMaxForeignStops) {
         finish(DebugEvent::Kind::failed, std::string(texts::gdbFailedText) + "-exec-finish");
         return;
     }
+    readLibrarySymbols();  // to walk the stack out of the library
     command("-stack-list-frames", [this](const mi::Record& record) {
         const mi::Value* stack = record.results.find("stack");
         long level = -1;
@@ -370,6 +401,7 @@ void DebugEngine::leaveForeignFrame()
 
 void DebugEngine::reportFault(const std::string& signalName)
 {
+    readLibrarySymbols();  // to walk the stack from the library that raised the signal
     command("-stack-list-frames", [this, signalName](const mi::Record& record) {
         const mi::Value* stack = record.results.find("stack");
         std::size_t line = 0;

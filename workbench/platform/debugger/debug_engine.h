@@ -47,9 +47,14 @@ public:
         std::string inputFile;   // when not empty, the program reads this file instead of its terminal
     };
 
-    // Starts gdb and the program, which stops on the first line of the main program, or on
-    // firstLine when it is not 0 (or earlier, on a breakpoint). False, with error, when gdb
-    // cannot be started.
+    // Starts gdb ahead of a session, with no program yet, so that the next start() finds it
+    // ready: gdb takes about a tenth of a second to start, which then passes while the debug
+    // version is built or while the student reads. Ends a session that is open. False, with
+    // error, when gdb cannot be started.
+    bool prepare(const std::string& gdb, std::string& error);
+    // Starts the program under gdb (the prepared one, else a new one); it stops on the first
+    // line of the main program, or on firstLine when it is not 0 (or earlier, on a breakpoint).
+    // False, with error, when gdb cannot be started.
     bool start(const Options& options, std::size_t firstLine, const std::set<std::size_t>& breakpoints,
                std::string& error);
     // The commands that move the program; each is ignored unless the program is stopped.
@@ -96,6 +101,8 @@ private:
     // After a stop outside the pseudocode: back to the first pseudocode frame, or on to the end.
     void leaveForeignFrame();
     void reportFault(const std::string& signalName);
+    // Has gdb read the shared libraries' symbols, once per session, before a walk of the stack.
+    void readLibrarySymbols();
     void finish(DebugEvent::Kind kind, const std::string& text);
     bool inSource(const mi::Value& frame) const;
     std::string location(std::size_t line) const;
@@ -104,6 +111,7 @@ private:
     void insertBreakpoint(std::size_t line);
 
     GdbProcess gdb_;
+    std::string preparedGdb_;  // the gdb started by prepare() for the next session, empty for none
     Options options_;
     State state_ = State::idle;
     std::size_t line_ = 0;
@@ -111,6 +119,7 @@ private:
     std::map<std::string, std::size_t> breakpoints_;  // gdb's number -> the line where it was placed
     std::map<std::string, std::size_t> requested_;    // gdb's number -> the line asked for
     std::set<std::size_t> declarations_;              // the lines that only declare variables
+    bool librarySymbols_ = false;                     // gdb has read the shared libraries' symbols
     SanitizerScanner scanner_;
     std::vector<DebugEvent> events_;
     int foreignStops_ = 0;  // stops outside the pseudocode since the last command

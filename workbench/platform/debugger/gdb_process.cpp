@@ -42,20 +42,20 @@ void closeFd(int& fd)
 
 // In the child: the pipes become gdb's standard streams, the extra variables are set,
 // and gdb replaces the child. Only async-signal-safe calls and exit on failure.
-[[noreturn]] void execGdb(const std::string& gdb, const std::string& program, const std::string& folder,
-                          const std::vector<std::pair<std::string, std::string>>& environment, int in, int out)
+[[noreturn]] void execGdb(const std::string& gdb, const std::vector<std::pair<std::string, std::string>>& environment,
+                          int in, int out)
 {
     setsid();                          // no controlling terminal: gdb leaves the workbench's terminal alone
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // gdb does not outlive a workbench that ends abruptly
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
     dup2(out, STDERR_FILENO);
-    if (!folder.empty() && chdir(folder.c_str()) != 0)
-        _exit(126);
     for (const auto& [name, value] : environment)
         setenv(name.c_str(), value.c_str(), 1);
     unsetenv("DEBUGINFOD_URLS");  // no question about fetching the C library's sources
-    const char* argv[] = {gdb.c_str(), "-q", "-nx", "--interpreter=mi2", program.c_str(), nullptr};
+    // No auto-loading: the scripts and thread library it looks for beside every library the
+    // program loads cost a good part of the start, and a pseudocode program needs none of them.
+    const char* argv[] = {gdb.c_str(), "-q", "-nx", "-iex", "set auto-load off", "--interpreter=mi2", nullptr};
     execvp(gdb.c_str(), const_cast<char* const*>(argv));
     _exit(127);
 }
@@ -81,8 +81,8 @@ GdbProcess::~GdbProcess()
     stop();
 }
 
-bool GdbProcess::start(const std::string& gdb, const std::string& program, const std::string& folder,
-                       const std::vector<std::pair<std::string, std::string>>& environment, std::string& error)
+bool GdbProcess::start(const std::string& gdb, const std::vector<std::pair<std::string, std::string>>& environment,
+                       std::string& error)
 {
     stop();
     // A write to a gdb that has just ended must fail, not end the workbench;
@@ -115,7 +115,7 @@ bool GdbProcess::start(const std::string& gdb, const std::string& program, const
     }
     pid_ = fork();
     if (pid_ == 0)
-        execGdb(gdb, program, folder, environment, input[0], output[1]);
+        execGdb(gdb, environment, input[0], output[1]);
     close(input[0]);
     close(output[1]);
     toGdb_ = input[1];

@@ -22,10 +22,11 @@ public:
     GdbProcess(const GdbProcess&) = delete;
     GdbProcess& operator=(const GdbProcess&) = delete;
 
-    // Starts gdb on program, in folder, with the extra environment; the program's terminal is a
-    // new pty. False, with error naming the cause, when gdb or the pty cannot be had.
-    bool start(const std::string& gdb, const std::string& program, const std::string& folder,
-               const std::vector<std::pair<std::string, std::string>>& environment, std::string& error);
+    // Starts gdb, with no program yet (the session names it over MI), with the extra environment;
+    // the program's terminal is a new pty. False, with error naming the cause, when gdb or the
+    // pty cannot be had.
+    bool start(const std::string& gdb, const std::vector<std::pair<std::string, std::string>>& environment,
+               std::string& error);
     bool running() const { return pid_ > 0; }
     // The pty's slave name (/dev/pts/N), for -inferior-tty-set.
     const std::string& terminalName() const { return terminalName_; }

@@ -57,6 +57,7 @@ protected:
         const rundebug::DebugBuilder::Result built = build(source);
         ASSERT_TRUE(built.ok) << (built.messages.empty() ? "" : built.messages.front());
         DebugEngine::Options options;
+        options.gdb = gdb_;
         options.program = built.program;
         options.sourceFile = "prog.psc";
         options.folder = folder_.string();
@@ -116,6 +117,7 @@ protected:
     DebugEngine engine_;
     std::string output_;
     std::vector<DebugEvent> pending_;
+    std::string gdb_ = "gdb";
 };
 
 const char* const kSortProgram =
@@ -283,6 +285,35 @@ TEST_F(DebugSession, RunTimeErrorsStopOnThePseudocodeLineInRomanian)
         engine_.end();
         pending_.clear();
     }
+}
+
+TEST_F(DebugSession, AGdbStartedAheadServesTheNextSession)
+{
+    // A gdb that notes each start of its own in a file.
+    const fs::path starts = folder_ / "starts";
+    gdb_ = (folder_ / "counting-gdb").string();
+    test_files::writeFile(gdb_, "#!/bin/sh\necho started >> '" + starts.string() + "'\nexec gdb \"$@\"\n");
+    fs::permissions(gdb_, fs::perms::owner_all);
+    std::string error;
+    ASSERT_TRUE(engine_.prepare(gdb_, error)) << error;
+    ASSERT_TRUE(engine_.prepare(gdb_, error)) << error;  // already there: kept
+    startSession(kSortProgram, 0, {15});
+    EXPECT_EQ(9u, stopLine());
+    engine_.continueRun();
+    EXPECT_EQ(15u, stopLine());
+    EXPECT_EQ("{-2, 5, 9}", valueOf("v[0..2]"));
+    EXPECT_EQ("started\n", test_files::readFile(starts));
+
+    // Prepared again for the next session; stepping past stop leaves the C library's frames.
+    ASSERT_TRUE(engine_.prepare(gdb_, error)) << error;
+    EXPECT_FALSE(engine_.active());
+    startSession("int n\nstart\n\tn = 1\nstop\n");
+    EXPECT_EQ(3u, stopLine());
+    engine_.stepOver();
+    EXPECT_EQ(4u, stopLine());
+    engine_.stepOver();
+    EXPECT_EQ(DebugEvent::Kind::ended, waitFor({DebugEvent::Kind::ended, DebugEvent::Kind::failed}).kind);
+    EXPECT_EQ("started\nstarted\n", test_files::readFile(starts));
 }
 
 TEST_F(DebugSession, AGdbThatCannotRunEndsTheSessionWithAReason)
