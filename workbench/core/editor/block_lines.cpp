@@ -3,29 +3,39 @@
 #include <algorithm>
 #include <vector>
 
+#include "../../../translator/language.h"
+
 namespace block_lines {
 
 namespace {
 
-// The words blocks are made of.
+// The words blocks are made of, as the translator reads them.
 namespace words {
-constexpr std::string_view blockEnd = "@";
-constexpr std::string_view ifWord = "daca";
-constexpr std::string_view thenWord = "atunci";
-constexpr std::string_view elseWord = "altfel";
-constexpr std::string_view forWord = "pentru";
-constexpr std::string_view doWord = "executa";
-constexpr std::string_view repeatWord = "repeta";
-constexpr std::string_view functionWord = "functie";
-constexpr std::string_view procedureWord = "procedura";
-constexpr std::string_view routineEnd = "sfarsit";
-constexpr std::string_view mainStart = "start";
-constexpr std::string_view mainEnd = "stop";
+constexpr std::string_view signText(Word code)
+{
+    for (const auto& sign : language::kSigns) {
+        if (sign.code == code)
+            return sign.text;
+    }
+    return {};
+}
+constexpr std::string_view blockEnd = signText(OP_BLOCK_END);
+constexpr std::string_view ifWord = language::KeywordText(KW_DACA);
+constexpr std::string_view thenWord = language::KeywordText(KW_ATUNCI);
+constexpr std::string_view elseWord = language::KeywordText(KW_ALTFEL);
+constexpr std::string_view forWord = language::KeywordText(KW_PENTRU);
+constexpr std::string_view doWord = language::KeywordText(KW_EXECUTA);
+constexpr std::string_view repeatWord = language::KeywordText(KW_REPETA);
+constexpr std::string_view functionWord = language::KeywordText(KW_FUNCTIE);
+constexpr std::string_view procedureWord = language::KeywordText(KW_PROCEDURA);
+constexpr std::string_view routineEnd = language::KeywordText(KW_SFARSIT);
+constexpr std::string_view mainStart = language::KeywordText(KW_START);
+constexpr std::string_view mainEnd = language::KeywordText(KW_STOP);
 // The two-word keywords, as their two words.
-constexpr std::string_view whileFirst = "cat";
-constexpr std::string_view whileSecond = "timp";
-constexpr std::string_view untilFirst = "pana";
-constexpr std::string_view untilSecond = "cand";
+constexpr std::string_view whileFirst = language::TwoWords(KW_CAT_TIMP).first;
+constexpr std::string_view whileSecond = language::TwoWords(KW_CAT_TIMP).second;
+constexpr std::string_view untilFirst = language::TwoWords(KW_PANA_CAND).first;
+constexpr std::string_view untilSecond = language::TwoWords(KW_PANA_CAND).second;
 }  // namespace words
 
 // How far up the opening line is looked for.
