@@ -168,6 +168,7 @@ TEST_F(SearchReplace, SearchAtTheEndAsksToGoOnFromTheStart)
         {"a match around the cursor", "abcd", 2, "abc", {cmYes}, {edWrapSearch}, 0},
         {"nothing anywhere: no question", "ab x ab", 3, "zz", {}, {edSearchFailed}, none},
         {"from the start: no question", "ab x", 0, "zz", {}, {edSearchFailed}, none},
+        {"nothing to find: no question", "ab x", 2, "", {}, {edSearchFailed}, none},
         {"found before the end: no question", "x ab", 0, "ab", {}, {}, 2},
     };
     for (const WrapCase& c : cases) {
