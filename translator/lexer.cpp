@@ -64,6 +64,25 @@ struct CharClasses {
 };
 constexpr CharClasses kClasses{};
 
+// What a byte at a token's start begins, one look-up per byte.
+enum class Start : std::uint8_t { kOperator, kBlank, kWord, kNumber, kString, kChar, kEnd };
+struct StartTable {
+    Start starts[256];
+    constexpr StartTable() : starts{}
+    {
+        for (unsigned c = 0; c < 256; ++c) {
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+            starts[c] = letter ? Start::kWord : c >= '0' && c <= '9' ? Start::kNumber : Start::kOperator;
+        }
+        starts[static_cast<unsigned char>(' ')] = Start::kBlank;
+        starts[static_cast<unsigned char>('\t')] = Start::kBlank;
+        starts[static_cast<unsigned char>('"')] = Start::kString;
+        starts[static_cast<unsigned char>('\'')] = Start::kChar;
+        starts[0] = Start::kEnd;
+    }
+};
+constexpr StartTable kStarts{};
+
 bool IsLetter(unsigned char c)
 {
     return (kClasses.bits[c] & kLetter) != 0;
@@ -89,6 +108,7 @@ bool IsLineEnd(unsigned char c)
 struct WordCode {
     std::string_view text;
     Word type = 0;
+    bool firstOfTwo = false;  // the first word of a two-word keyword
 };
 
 // The longest keyword, word operator or function name.
@@ -104,8 +124,21 @@ constexpr std::size_t LongestWord()
     return longest;
 }
 
-// Keywords, word operators and function names by first letter and length, so that a word
-// is compared with three of them at most, and a longer word with none.
+// Word equality without a library call: the words are short.
+constexpr bool SameWord(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+// Keywords, word operators, function names and the first words of the two-word keywords by
+// first letter and length, so that a word is compared with three of them at most, and a
+// longer word with none.
 constexpr std::size_t kLongestWord = LongestWord();
 constexpr unsigned kBucketSize = 3;
 struct WordBuckets {
@@ -119,6 +152,10 @@ struct WordBuckets {
             Add({word.text, word.code});
         for (const language::MathFunction& word : language::kMathFunctions)
             Add({word.text, OP_MATHFN});
+        for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
+            if (Find(keyword.first) == nullptr)
+                Add({keyword.first, TK_WORD, true});
+        }
     }
     constexpr void Add(const WordCode& word)
     {
@@ -126,43 +163,27 @@ struct WordBuckets {
         const std::size_t length = word.text.size();
         words[letter][length][counts[letter][length]++] = word;
     }
+    // The entry of a word, or null for a name of the program's own.
+    constexpr const WordCode* Find(std::string_view word) const
+    {
+        const unsigned letter = static_cast<unsigned>(static_cast<unsigned char>(word[0]) - 'a');
+        if (letter >= 26 || word.size() > kLongestWord)
+            return nullptr;
+        const std::size_t length = word.size();
+        for (unsigned i = 0; i < counts[letter][length]; ++i) {
+            if (SameWord(words[letter][length][i].text, word))
+                return &words[letter][length][i];
+        }
+        return nullptr;
+    }
 };
 constexpr WordBuckets kWords{};
-
-// Word equality without a library call: the words are short.
-bool SameWord(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
-}
 
 // The type code of a whole word: a keyword, a word operator, else an identifier.
 Word WordType(std::string_view word)
 {
-    const unsigned letter = static_cast<unsigned>(static_cast<unsigned char>(word[0]) - 'a');
-    if (letter >= 26 || word.size() > kLongestWord)
-        return TK_WORD;
-    const std::size_t length = word.size();
-    for (unsigned i = 0; i < kWords.counts[letter][length]; ++i) {
-        if (SameWord(kWords.words[letter][length][i].text, word))
-            return kWords.words[letter][length][i].type;
-    }
-    return TK_WORD;
-}
-
-// True for the first words of the two-word keywords.
-bool MayStartTwoWords(std::string_view word)
-{
-    for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
-        if (SameWord(word, keyword.first))
-            return true;
-    }
-    return false;
+    const WordCode* code = kWords.Find(word);
+    return code != nullptr ? code->type : TK_WORD;
 }
 
 // Scanner faults, reported by ScanTokens.
@@ -191,30 +212,13 @@ void Translator::ResetAll()
 
 std::uint32_t Translator::SkipBlanks(std::uint32_t k) const
 {
-    while (CharAt(k) == ' ' || CharAt(k) == '\t')
+    while (kStarts.starts[CharAt(k)] == Start::kBlank)
         ++k;
     if (CharAt(k) == '*' && CharAt(k + 1) == ')') {
         while (!IsLineEnd(CharAt(k)) && CharAt(k) != 0)
             ++k;
     }
     return k;
-}
-
-int Translator::GetNextToken(std::uint32_t k, Token& token) const
-{
-    k = SkipBlanks(k);
-    const unsigned char c = CharAt(k);
-    if (c == 0)
-        return 0;
-    if (IsLetter(c) || c == '_')
-        return GetAlpha(k, token);
-    if (IsDigit(c))
-        return GetNum(k, token);
-    if (c == '"')
-        return GetString(k, token);
-    if (c == '\'')
-        return GetChar(k, token);
-    return GetOperator(k, token);
 }
 
 int Translator::GetAlpha(std::uint32_t k, Token& token) const
@@ -228,8 +232,11 @@ int Translator::GetAlpha(std::uint32_t k, Token& token) const
     if (token.wLen > kMaxWordLength)
         return kNameTooLong;
     const std::string_view word(pCod.get() + k, token.wLen);
-    token.wType = WordType(word);
-    if (token.wType == TK_WORD && MayStartTwoWords(word))
+    const WordCode* code = kWords.Find(word);
+    if (code == nullptr)
+        return 1;
+    token.wType = code->type;
+    if (code->firstOfTwo)
         MatchSecondWord(word, token);
     return 1;
 }
@@ -331,6 +338,27 @@ int Translator::GetOperator(std::uint32_t k, Token& token) const
         return 1;
     }
     return kUnknownOperator;
+}
+
+int Translator::GetNextToken(std::uint32_t k, Token& token) const
+{
+    k = SkipBlanks(k);
+    switch (kStarts.starts[CharAt(k)]) {
+    case Start::kEnd:
+        return 0;
+    case Start::kWord:
+        return GetAlpha(k, token);
+    case Start::kNumber:
+        return GetNum(k, token);
+    case Start::kString:
+        return GetString(k, token);
+    case Start::kChar:
+        return GetChar(k, token);
+    case Start::kBlank:
+    case Start::kOperator:
+        break;
+    }
+    return GetOperator(k, token);
 }
 
 bool IsClassicWord(std::string_view word)
@@ -465,10 +493,12 @@ void Translator::RestartWindow() const
 void Translator::LoadLine() const
 {
     const TokenIndex lineStart = pTokens.End();
+    bool catTimp = false;
     Token token;
     while (pTokens.End() < wNrOfTokens) {
         if (GetNextToken(wLoadOffset, token) <= 0)
             token = Token{wCodLength, 0, OP_EOL};  // the end of a last line without a line break
+        catTimp = catTimp || token.wType == TK_WORD + KW_CAT_TIMP;
         pTokens.PushBack(token);
         wLoadOffset = token.wFirst + token.wLen;
         if (token.wType == OP_EOL)
@@ -476,7 +506,8 @@ void Translator::LoadLine() const
     }
     if (bExamNotation)
         MarkExamWords(lineStart);
-    MarkCatTimp(lineStart);
+    if (catTimp)
+        MarkCatTimp(lineStart);
 }
 
 void Translator::MarkCatTimp(TokenIndex lineStart) const

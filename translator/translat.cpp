@@ -152,12 +152,6 @@ std::string Translator::TokenText(TokenIndex i) const
     return std::string(TokenView(i));
 }
 
-std::string_view Translator::TokenView(TokenIndex i) const
-{
-    const Token token = TokenAt(i);
-    return std::string_view(pCod.get() + token.wFirst, token.wLen);
-}
-
 void Translator::WriteTabs()
 {
     for (std::uint32_t i = 0; i < wTab; ++i)

@@ -240,7 +240,11 @@ private:
     void ReportWarning(const std::string& text);
     // The source text of token i.
     std::string TokenText(TokenIndex i) const;
-    std::string_view TokenView(TokenIndex i) const;
+    std::string_view TokenView(TokenIndex i) const
+    {
+        const Token token = pTokens.Holds(i) ? pTokens.At(i) : TokenAt(i);
+        return std::string_view(pCod.get() + token.wFirst, token.wLen);
+    }
     // The type code of token i, or 0 past the ends of the tokens.
     Word TypeAt(TokenIndex i) const { return pTokens.Holds(i) ? pTokens.At(i).wType : TokenAt(i).wType; }
     // Writes wTab tab characters to the C file.
