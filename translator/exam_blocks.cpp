@@ -3,7 +3,10 @@
 // right of its first line, as when the boxes were lost in a copy) or on one line
 // (its body follows the header on the header's line). Each classic line remembers
 // the notation line it comes from.
+#include <initializer_list>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "exam.h"
 #include "exam_notation.h"
@@ -41,10 +44,21 @@ bool IsRepeat(StatementKind kind)
     return kind == StatementKind::kRepeat || kind == StatementKind::kDo;
 }
 
-const char* TypeWord(Word base)
+// A classic line of words and texts, one blank between them.
+std::string Joined(std::initializer_list<std::string_view> pieces)
 {
-    return base == TY_FLOAT ? "float" : base == TY_CHAR ? "char" : "int";
+    std::string line;
+    bool first = true;
+    for (const std::string_view piece : pieces) {
+        if (!first)
+            line += ' ';
+        line += piece;
+        first = false;
+    }
+    return line;
 }
+
+constexpr std::string_view kBlockEnd = language::SignText(OP_BLOCK_END);
 
 class BlockWriter {
 public:
@@ -70,23 +84,23 @@ public:
             result.errorLine = fault_.line;
             return result;
         }
-        Append(result, "start", 1);
+        Append(result, word::kStart, 1);
         WriteDeclarations(result);
         result.text += body_;
         result.lines.insert(result.lines.end(), bodyLines_.begin(), bodyLines_.end());
-        Append(result, "stop", std::max<std::uint32_t>(lastLine, 1));
+        Append(result, word::kStop, std::max<std::uint32_t>(lastLine, 1));
         return result;
     }
 
 private:
-    static void Append(Conversion& result, const std::string& text, std::uint32_t line)
+    static void Append(Conversion& result, std::string_view text, std::uint32_t line)
     {
         result.text += text;
         result.text += "\r\n";
         result.lines.push_back(line);
     }
 
-    void Emit(const std::string& text, std::uint32_t line)
+    void Emit(std::string_view text, std::uint32_t line)
     {
         body_ += text;
         body_ += "\r\n";
@@ -111,7 +125,7 @@ private:
                     names += (names.empty() ? "" : ", ") + name;
             }
             if (!names.empty())
-                Append(result, std::string(TypeWord(base)) + " " + names, 1);
+                Append(result, Joined({language::TypeName(base), names}), 1);
         }
     }
 
@@ -172,7 +186,7 @@ private:
             return Fail(top.line, msg::kExamUnclosedBlock);
         if (top.statements == 0)
             return Fail(top.line, msg::kExamEmptyBlock);
-        Emit("@", lastLine_);
+        Emit(kBlockEnd, lastLine_);
         open_.pop_back();
     }
 
@@ -201,7 +215,7 @@ private:
         else if (open_.back().kind == StatementKind::kDo)
             Fail(line.number, msg::kExamExecutaNeedsWhile);
         else
-            Emit("@", line.number);
+            Emit(kBlockEnd, line.number);
         open_.pop_back();
         return 0;
     }
@@ -244,25 +258,25 @@ private:
         const std::size_t size = statement.size();
         switch (kind) {
         case StatementKind::kRead:
-            return Emit("citeste " + Expression(statement, 1, size, at), at);
+            return Emit(Joined({word::kCiteste, Expression(statement, 1, size, at)}), at);
         case StatementKind::kWrite:
-            return Emit("scrie " + Expression(statement, 1, size, at), at);
+            return Emit(Joined({word::kScrie, Expression(statement, 1, size, at)}), at);
         case StatementKind::kIf:
             if (!IsKeyword(statement.back(), word::kAtunci))
                 return Fail(at, msg::kExamMissingAtunci);
-            Emit("daca " + Expression(statement, 1, size - 1, at) + " atunci", at);
+            Emit(Joined({word::kDaca, Expression(statement, 1, size - 1, at), word::kAtunci}), at);
             return Open(kind, line, drawn, lastOnLine);
         case StatementKind::kWhile:
-            Emit("cat timp " + Expression(statement, 1, size - 1, at) + " executa", at);
+            Emit(Joined({word::kCatTimp, Expression(statement, 1, size - 1, at), word::kExecuta}), at);
             return Open(kind, line, drawn, lastOnLine);
         case StatementKind::kFor:
             if (!IsKeyword(statement.back(), word::kExecuta))
                 return Fail(at, msg::kExamMissingExecuta);
-            Emit("pentru " + CounterHeader(statement, at) + " executa", at);
+            Emit(Joined({word::kPentru, CounterHeader(statement, at), word::kExecuta}), at);
             return Open(kind, line, drawn, lastOnLine);
         case StatementKind::kRepeat:
         case StatementKind::kDo:
-            Emit("repeta", at);
+            Emit(word::kRepeta, at);
             return Open(kind, line, drawn, lastOnLine);
         case StatementKind::kAssign: {
             const std::size_t arrow = TargetEnd(statement);
@@ -273,7 +287,7 @@ private:
             return WriteSwap(statement, at);
         default:
             if (statement.front().kind == UnitKind::kName && TargetEnd(statement) < size &&
-                statement[TargetEnd(statement)].text == "==")
+                statement[TargetEnd(statement)].text == language::SignText(OP_EQ))
                 return Fail(at, msg::kExamAssignWithEquals);
             return Fail(at, msg::kExamUnknownStatement);
         }
@@ -306,7 +320,7 @@ private:
             block.indent = line.indent;
             block.lineDone = false;
         }
-        Emit("altfel", line.number);
+        Emit(word::kAltfel, line.number);
     }
 
     // At the end of a line its one-line blocks end, but a dacă may still get its altfel.

@@ -1,6 +1,10 @@
-// The characters of the exam notation that both the translator and the
+// The characters and words of the exam notation that both the translator and the
 // workbench know: constant data only, so the two programs stay separately linked.
 #pragma once
+
+#include <string_view>
+
+#include "language.h"
 
 namespace exam_forms {
 
@@ -40,13 +44,39 @@ inline constexpr Diacritic kDiacritics[] = {
     {U'Ă', 'A'}, {U'Â', 'A'}, {U'Î', 'I'}, {U'Ș', 'S'}, {U'Ş', 'S'}, {U'Ț', 'T'}, {U'Ţ', 'T'},
 };
 
-// The keywords as the exam prints them (cât timp and până când as their two words), and
-// the word operators (UTF-8). A word is one of them when each letter is the printed one,
-// its plain letter, or its cedilla twin.
-inline constexpr const char* kKeywords[] = {
-    "citește", "scrie", "dacă", "atunci", "altfel", "cât", "timp", "execută", "pentru", "repetă", "până", "când",
+// A word of the notation: the classic word it stands for and, when the exam prints it
+// otherwise (with diacritics, or as another word), the printed form (UTF-8). A word is
+// one of them when each letter is the printed one, its plain letter, or its cedilla twin.
+struct NotationWord {
+    std::string_view classic;
+    std::string_view printed = {};
+    constexpr std::string_view Printed() const { return printed.empty() ? classic : printed; }
 };
-inline constexpr const char* kWordOperators[] = {"și", "sau", "not", "nu"};
+
+// The keywords, cât timp and până când as their two words.
+inline constexpr NotationWord kKeywords[] = {
+    {language::KeywordText(KW_CITESTE), "citește"},
+    {language::KeywordText(KW_SCRIE)},
+    {language::KeywordText(KW_DACA), "dacă"},
+    {language::KeywordText(KW_ATUNCI)},
+    {language::KeywordText(KW_ALTFEL)},
+    {language::TwoWords(KW_CAT_TIMP).first, "cât"},
+    {language::TwoWords(KW_CAT_TIMP).second},
+    {language::KeywordText(KW_EXECUTA), "execută"},
+    {language::KeywordText(KW_PENTRU)},
+    {language::KeywordText(KW_REPETA), "repetă"},
+    {language::TwoWords(KW_PANA_CAND).first, "până"},
+    {language::TwoWords(KW_PANA_CAND).second, "când"},
+};
+inline constexpr NotationWord kWordOperators[] = {
+    {language::OperatorWord(OP_AND), "și"},
+    {language::OperatorWord(OP_OR)},
+    {language::OperatorWord(OP_NOT), "not"},
+    {language::OperatorWord(OP_NOT)},
+};
+
+// The two-word keywords of the notation, whose halves stand among its keywords.
+inline constexpr Word kTwoWordKeywords[] = {KW_CAT_TIMP, KW_PANA_CAND};
 inline constexpr char32_t kTwins[][2] = {{U'ș', U'ş'}, {U'ț', U'ţ'}};
 
 // The drawn blocks: ┌ opens a block's first line, │ begins its body lines, └■ closes it.

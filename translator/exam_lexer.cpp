@@ -30,70 +30,48 @@ constexpr char32_t kCharQuotes[] = {U'\'', U'‘', U'’'};
 constexpr char32_t kStringOpenQuotes[] = {U'"', U'“', U'”', U'„'};
 constexpr char32_t kStringCloseQuotes[] = {U'"', U'”', U'“'};
 
-// The notation's signs of one character that are not ASCII, and their units; the pasted
-// forms of ASCII signs (exam_forms.h) are read as those signs.
+using language::SignText;
+
+// The notation's signs of one character that are not ASCII, and their units with their
+// classic texts; the pasted forms of ASCII signs (exam_forms.h) are read as those signs.
 struct SignForm {
     char32_t sign;
     UnitKind kind;
-    const char* text;
+    std::string_view text;
 };
 constexpr SignForm kSigns[] = {
-    {U'←', UnitKind::kAssign, "="},    {U'↔', UnitKind::kSwap, ""},       {U'≠', UnitKind::kOperator, "!="},
-    {U'≤', UnitKind::kOperator, "<="}, {U'≥', UnitKind::kOperator, ">="},
+    {U'←', UnitKind::kAssign, SignText(OP_ASSIGN)}, {U'↔', UnitKind::kSwap, ""},
+    {U'≠', UnitKind::kOperator, SignText(OP_NE)},   {U'≤', UnitKind::kOperator, SignText(OP_LE)},
+    {U'≥', UnitKind::kOperator, SignText(OP_GE)},
 };
 
 // ASCII signs, the longer ones first.
 struct AsciiSign {
     std::string_view sign;
     UnitKind kind;
-    const char* text;
+    std::string_view text;
 };
 constexpr AsciiSign kAsciiSigns[] = {
-    {"<->", UnitKind::kSwap, ""},        {"<-", UnitKind::kAssign, "="},    {"<=", UnitKind::kOperator, "<="},
-    {">=", UnitKind::kOperator, ">="},   {"!=", UnitKind::kOperator, "!="}, {"==", UnitKind::kOperator, "=="},
-    {"=", UnitKind::kOperator, "=="},    {"<", UnitKind::kOperator, "<"},   {">", UnitKind::kOperator, ">"},
-    {"+", UnitKind::kOperator, "+"},     {"-", UnitKind::kOperator, "-"},   {"*", UnitKind::kOperator, "*"},
-    {"%", UnitKind::kOperator, "%"},     {"/", UnitKind::kDivide, "/"},     {":", UnitKind::kDivide, "/"},
-    {"(", UnitKind::kOpenParen, "("},    {")", UnitKind::kCloseParen, ")"}, {"[", UnitKind::kOpenBracket, "["},
-    {"]", UnitKind::kCloseBracket, "]"}, {",", UnitKind::kComma, ","},
-};
-
-constexpr std::pair<char32_t, char32_t> kTwins[] = {{U'ș', U'ş'}, {U'ț', U'ţ'}};
-
-// The keywords as the exam prints them; a word matches when each letter is the printed
-// one, its plain letter, or its cedilla twin.
-struct Keyword {
-    std::u32string_view printed;
-    std::string_view classic;
-};
-constexpr Keyword kKeywords[] = {
-    {U"citește", word::kCiteste},
-    {U"scrie", word::kScrie},
-    {U"dacă", word::kDaca},
-    {U"atunci", word::kAtunci},
-    {U"altfel", word::kAltfel},
-    {U"execută", word::kExecuta},
-    {U"pentru", word::kPentru},
-    {U"repetă", word::kRepeta},
-    {U"și", "si"},
-    {U"sau", "sau"},
-    {U"not", "nu"},
-    {U"nu", "nu"},
-    {U"cât", "cat"},
-    {U"timp", "timp"},
-    {U"până", "pana"},
-    {U"când", "cand"},
-};
-
-// The two-word keywords, from the classic words of their halves.
-struct TwoWords {
-    std::string_view first;
-    std::string_view second;
-    std::string_view classic;
-};
-constexpr TwoWords kTwoWords[] = {
-    {"cat", "timp", word::kCatTimp},
-    {"pana", "cand", word::kPanaCand},
+    {"<->", UnitKind::kSwap, ""},
+    {"<-", UnitKind::kAssign, SignText(OP_ASSIGN)},
+    {"<=", UnitKind::kOperator, SignText(OP_LE)},
+    {">=", UnitKind::kOperator, SignText(OP_GE)},
+    {"!=", UnitKind::kOperator, SignText(OP_NE)},
+    {"==", UnitKind::kOperator, SignText(OP_EQ)},
+    {"=", UnitKind::kOperator, SignText(OP_EQ)},
+    {"<", UnitKind::kOperator, SignText(OP_LT)},
+    {">", UnitKind::kOperator, SignText(OP_GT)},
+    {"+", UnitKind::kOperator, SignText(OP_ADD)},
+    {"-", UnitKind::kOperator, SignText(OP_SUB)},
+    {"*", UnitKind::kOperator, SignText(OP_MUL)},
+    {"%", UnitKind::kOperator, SignText(OP_MOD)},
+    {"/", UnitKind::kDivide, SignText(OP_DIV)},
+    {":", UnitKind::kDivide, SignText(OP_DIV)},
+    {"(", UnitKind::kOpenParen, SignText(OP_LPAREN)},
+    {")", UnitKind::kCloseParen, SignText(OP_RPAREN)},
+    {"[", UnitKind::kOpenBracket, SignText(OP_LBRACKET)},
+    {"]", UnitKind::kCloseBracket, SignText(OP_RBRACKET)},
+    {",", UnitKind::kComma, SignText(OP_COMMA)},
 };
 
 template <typename Table>
@@ -115,29 +93,11 @@ char PlainLetter(char32_t c)
 
 bool IsTwin(char32_t printed, char32_t c)
 {
-    for (const auto& [a, b] : kTwins) {
-        if ((printed == a && c == b) || (printed == b && c == a))
+    for (const auto& twins : exam_forms::kTwins) {
+        if ((printed == twins[0] && c == twins[1]) || (printed == twins[1] && c == twins[0]))
             return true;
     }
     return false;
-}
-
-// The classic word of a keyword, or empty when the word is none.
-std::string_view KeywordOf(const std::u32string& word)
-{
-    for (const Keyword& keyword : kKeywords) {
-        if (keyword.printed.size() != word.size())
-            continue;
-        bool same = true;
-        for (std::size_t i = 0; i < word.size() && same; ++i) {
-            const char32_t printed = keyword.printed[i];
-            same = word[i] == printed || IsTwin(printed, word[i]) ||
-                   (printed > 0x7F && static_cast<char32_t>(PlainLetter(printed)) == word[i]);
-        }
-        if (same)
-            return keyword.classic;
-    }
-    return {};
 }
 
 // One character of the text at i: its code point and the bytes it covers; a byte that
@@ -163,6 +123,40 @@ Character DecodeAt(std::string_view text, std::size_t i)
         code = (code << 6) | (byte(i + k) & 0x3F);
     }
     return {code, size};
+}
+
+// True when the letters of word are those of the printed form, each the printed one, its
+// plain letter, or its cedilla twin.
+bool IsPrintedAs(const std::u32string& word, std::string_view printed)
+{
+    std::size_t p = 0;
+    for (const char32_t c : word) {
+        if (p >= printed.size())
+            return false;
+        const Character letter = DecodeAt(printed, p);
+        if (c != letter.code && !IsTwin(letter.code, c) &&
+            !(letter.code > 0x7F && static_cast<char32_t>(PlainLetter(letter.code)) == c))
+            return false;
+        p += letter.size;
+    }
+    return p == printed.size();
+}
+
+// The classic word of a keyword or a word operator, or empty when the word is none.
+template <std::size_t N>
+std::string_view ClassicWordIn(const exam_forms::NotationWord (&words)[N], const std::u32string& word)
+{
+    for (const exam_forms::NotationWord& entry : words) {
+        if (IsPrintedAs(word, entry.Printed()))
+            return entry.classic;
+    }
+    return {};
+}
+
+std::string_view KeywordOf(const std::u32string& word)
+{
+    const std::string_view keyword = ClassicWordIn(exam_forms::kKeywords, word);
+    return keyword.empty() ? ClassicWordIn(exam_forms::kWordOperators, word) : keyword;
 }
 
 // The character as a message shows it: itself, or the value of a byte that is no character.
@@ -329,18 +323,20 @@ private:
     {
         if (!statement_.empty() && pendingHalf_) {
             const Unit& previous = statement_.back();
-            for (const TwoWords& two : kTwoWords) {
+            for (const Word code : exam_forms::kTwoWordKeywords) {
+                const language::TwoWordKeyword& two = language::TwoWords(code);
                 if (previous.text == two.first && keyword == two.second) {
                     statement_.pop_back();
                     pendingHalf_ = false;
-                    AddStatementKeyword(two.classic);
+                    AddStatementKeyword(two.text);
                     return;
                 }
             }
         }
         if (!ResolveHalf())
             return;
-        for (const TwoWords& two : kTwoWords) {
+        for (const Word code : exam_forms::kTwoWordKeywords) {
+            const language::TwoWordKeyword& two = language::TwoWords(code);
             if (keyword == two.first || keyword == two.second) {
                 if (keyword == two.first) {
                     Add(UnitKind::kKeyword, std::string(keyword));
@@ -477,7 +473,7 @@ private:
         for (const SignForm& sign : kSigns) {
             if (sign.sign == c.code) {
                 pos_ += c.size;
-                Add(sign.kind, sign.text);
+                Add(sign.kind, std::string(sign.text));
                 return;
             }
         }
@@ -495,7 +491,7 @@ private:
         for (const AsciiSign& sign : kAsciiSigns) {
             if (text.compare(0, sign.sign.size(), sign.sign) == 0) {
                 pos_ += size != 0 ? size : sign.sign.size();
-                Add(sign.kind, sign.text);
+                Add(sign.kind, std::string(sign.text));
                 statement_.back().ascii = sign.sign == "<-";
                 return;
             }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "language.h"
 #include "sth.h"
 
 namespace exam {
@@ -43,16 +44,18 @@ struct Unit {
 
 // The classic words of the notation's keywords, as Unit::text holds them.
 namespace word {
-constexpr std::string_view kCiteste = "citeste";
-constexpr std::string_view kScrie = "scrie";
-constexpr std::string_view kDaca = "daca";
-constexpr std::string_view kAtunci = "atunci";
-constexpr std::string_view kAltfel = "altfel";
-constexpr std::string_view kCatTimp = "cat timp";
-constexpr std::string_view kExecuta = "executa";
-constexpr std::string_view kPentru = "pentru";
-constexpr std::string_view kRepeta = "repeta";
-constexpr std::string_view kPanaCand = "pana cand";
+constexpr std::string_view kCiteste = language::KeywordText(KW_CITESTE);
+constexpr std::string_view kScrie = language::KeywordText(KW_SCRIE);
+constexpr std::string_view kDaca = language::KeywordText(KW_DACA);
+constexpr std::string_view kAtunci = language::KeywordText(KW_ATUNCI);
+constexpr std::string_view kAltfel = language::KeywordText(KW_ALTFEL);
+constexpr std::string_view kCatTimp = language::KeywordText(KW_CAT_TIMP);
+constexpr std::string_view kExecuta = language::KeywordText(KW_EXECUTA);
+constexpr std::string_view kPentru = language::KeywordText(KW_PENTRU);
+constexpr std::string_view kRepeta = language::KeywordText(KW_REPETA);
+constexpr std::string_view kPanaCand = language::KeywordText(KW_PANA_CAND);
+constexpr std::string_view kStart = language::KeywordText(KW_START);
+constexpr std::string_view kStop = language::KeywordText(KW_STOP);
 }  // namespace word
 
 using Statement = std::vector<Unit>;

@@ -280,10 +280,10 @@ bool isExamWordChar(char32_t c)
 }
 
 template <std::size_t N>
-bool isOneOfWords(std::string_view word, const char* const (&words)[N])
+bool isOneOfWords(std::string_view word, const exam_forms::NotationWord (&words)[N])
 {
-    return std::find_if(std::begin(words), std::end(words),
-                        [&](const char* w) { return exam_text::isPrintedWord(word, w); }) != std::end(words);
+    return std::any_of(std::begin(words), std::end(words),
+                       [&](const exam_forms::NotationWord& w) { return exam_text::isPrintedWord(word, w.Printed()); });
 }
 
 // A word of letters (with diacritics), digits and underscores; returns where it ends.
