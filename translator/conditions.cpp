@@ -27,36 +27,22 @@ bool JoinsParts(Word type)
     return IsLogical(type) && type != OP_NOT;
 }
 
-// C text of a comparison operator, selected by its member bit.
-const char* RelationalText(Word type)
+// C text of a comparison operator, empty for any other token.
+std::string_view RelationalText(Word type)
 {
-    struct Entry {
-        Word type;
-        const char* text;
-    };
-    static constexpr Entry kTexts[] = {
-        {OP_EQ, "=="}, {OP_NE, "!="}, {OP_LE, "<="}, {OP_GE, ">="}, {OP_LT, "<"}, {OP_GT, ">"},
-    };
-    for (const Entry& entry : kTexts) {
-        if (entry.type == type)
-            return entry.text;
-    }
-    return "";
+    return IsRelational(type) ? language::CText(type) : std::string_view{};
 }
 
-// C text of a logical operator; the blanks belong to the text.
-const char* LogicalText(Word type)
+// Appends the C text of a logical operator with its blanks: one before it, and one after
+// an operator that joins two parts; nothing for any other token.
+void AppendLogical(std::string& text, Word type)
 {
-    switch (type) {
-    case OP_NOT:
-        return " !";
-    case OP_AND:
-        return " && ";
-    case OP_OR:
-        return " || ";
-    default:
-        return "";
-    }
+    if (!IsLogical(type))
+        return;
+    text += ' ';
+    text += language::CText(type);
+    if (JoinsParts(type))
+        text += ' ';
 }
 
 }  // namespace
@@ -130,7 +116,7 @@ Word Translator::CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string&
         if (pos > pTokL)
             return 0;  // an empty range, or nothing after the last operator
         if (TypeAt(pos) == OP_NOT && pos < pTokL) {
-            strRet += LogicalText(OP_NOT);
+            AppendLogical(strRet, OP_NOT);
             ++pos;
             continue;
         }
@@ -157,7 +143,7 @@ Word Translator::CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string&
             return 0;
         if (partEnd >= pTokL)
             return result;
-        strRet += LogicalText(TypeAt(partEnd + 1));
+        AppendLogical(strRet, TypeAt(partEnd + 1));
         pos = partEnd + 2;
     }
 }

@@ -12,18 +12,6 @@ namespace {
 
 constexpr Word kMaxDimensions = 255;  // the count must fit the high byte of the type word
 
-const char* TypeName(Word wBase)
-{
-    switch (wBase) {
-    case TY_CHAR:
-        return "char";
-    case TY_INT:
-        return "int";
-    default:
-        return "float";
-    }
-}
-
 }  // namespace
 
 // declaration -> (int | char | float) declarator {, declarator}
@@ -33,7 +21,7 @@ int Translator::CompileIntCharFloat(TokenIndex& wFirstToken, std::uint32_t& wDom
     const Word wBase = TypeAt(wFirstToken) & ~TK_WORD;
     if (wDomain != 0)
         outLst << '\t';
-    outLst << TypeName(wBase) << '\t';
+    outLst << language::TypeName(wBase) << '\t';
     TokenIndex pos = wFirstToken + 1;
     bool declared = false;
     bool afterComma = false;
@@ -87,7 +75,7 @@ bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wD
         pos += 3;
     }
     outLst << dimsText;
-    varList.AddVariable(record->CName(), TypeName(wBase), dimsText);
+    varList.AddVariable(record->CName(), std::string(language::TypeName(wBase)), dimsText);
     record->wType |= static_cast<Word>(dims << 8);
     if (dims == 1)
         record->wSize = std::strtoull(firstSize.c_str(), nullptr, 10);  // saturates on overflow

@@ -14,47 +14,29 @@ namespace {
 constexpr Word kBaseMask = 0x3F;     // base type of a type word
 constexpr Word kCountMask = 0xFFC0;  // anything above the base type: dimensions or parameters
 
-struct OperatorEntry {
-    Word type;
-    char text;
-};
+constexpr Word kGroupMask = 0xFF00;
 
-// C text of the five arithmetic operators.
-constexpr OperatorEntry kArithmetic[] = {
-    {OP_ADD, '+'}, {OP_SUB, '-'}, {OP_MUL, '*'}, {OP_DIV, '/'}, {OP_MOD, '%'},
-};
-
-// The C text of an arithmetic operator, or 0 for any other token.
+// The C text of an arithmetic operator (one character), or 0 for any other token.
 char ArithmeticText(Word type)
 {
-    for (const OperatorEntry& entry : kArithmetic) {
-        if (entry.type == type)
-            return entry.text;
-    }
-    return 0;
+    const std::string_view text = (type & kGroupMask) == OPG_ARITH ? language::CText(type) : std::string_view{};
+    return text.empty() ? 0 : text.front();
 }
 
+// The C function of a built-in function and the type of its result; no cName for a word that is none.
 struct MathFunction {
-    const char* name;
-    const char* cName;
-    Word wResult;
+    std::string_view cName;
+    Word wResult = 0;
 };
 
 // The integer part of the exam notation comes only from a .alg file (exam.h).
-constexpr MathFunction kMathFunctions[] = {
-    {"radical", "sqrt", TY_FLOAT},
-    {"sinus", "sin", TY_FLOAT},
-    {"cosinus", "cos", TY_FLOAT},
-    {exam::kFloorWord, "(int)floor", TY_INT},
-};
-
-const MathFunction* FindMathFunction(const std::string& name)
+MathFunction FindMathFunction(std::string_view name)
 {
-    for (const MathFunction& function : kMathFunctions) {
-        if (name == function.name)
-            return &function;
-    }
-    return nullptr;
+    if (const language::MathFunction* function = language::FindMathFunction(name))
+        return {function->cName, TY_FLOAT};
+    if (name == exam::kFloorWord)
+        return {"(int)floor", TY_INT};
+    return {};
 }
 
 }  // namespace
@@ -359,12 +341,12 @@ Word Translator::CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string&
 {
     std::string argument;
     const Word wArg = CompileNested(pTokF + 1, pTokL, argument, listID);
-    const MathFunction* function = FindMathFunction(TokenText(pTokF));
-    str = function != nullptr ? function->cName : "";
+    const MathFunction function = FindMathFunction(TokenText(pTokF));
+    str = function.cName;
     str += '(';
     str += argument;
     str += ')';
-    return wArg == 0 || function == nullptr ? 0 : function->wResult;
+    return wArg == 0 || function.cName.empty() ? 0 : function.wResult;
 }
 
 // A successful scan remembers the match of every bracket inside it, so that the nested

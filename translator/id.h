@@ -13,6 +13,8 @@
 constexpr Word TY_CHAR = 1;
 constexpr Word TY_INT = 2;
 constexpr Word TY_FLOAT = 4;
+static_assert(TY_CHAR == KW_CHAR && TY_INT == KW_INT && TY_FLOAT == KW_FLOAT,
+              "a type word's base is the keyword code of its type name");
 constexpr Word TY_ARRAY = 8;
 
 // Use marks of a record.

@@ -93,7 +93,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     pTokF = stop + 1;
     stop = FindHeaderStop(pTokF, TK_WORD + KW_PANA_LA, OP_COMMA);
     wType = CompileExprMat(pTokF, stop - 1, value, listID);
-    outLst << value << "; " << counter << (StepIsNegativeConstant(stop + 1) ? ">=" : "<=");
+    outLst << value << "; " << counter << language::CText(StepIsNegativeConstant(stop + 1) ? OP_GE : OP_LE);
     if (wType == 0) {
         ReportFailure(msg::kBadStartValue);
         return -1;

@@ -1,8 +1,6 @@
 // Definitions of functions and procedures, and the return statement.
 #include "translat.h"
 
-#include <cstring>
-
 #include "c_text.h"
 #include "messages.h"
 
@@ -11,19 +9,14 @@ namespace {
 constexpr Word kBaseTypeMask = 0x3F;
 constexpr Word kCountUnit = 256;  // one unit of the count in a type word's high byte
 
-// The C type word of a parameter's declaration keyword.
-const char* ParameterTypeText(Word type)
+// The C type word of a parameter's declaration keyword, empty for any other token.
+std::string_view ParameterTypeText(Word type)
 {
-    switch (type) {
-    case TK_WORD + KW_CHAR:
-        return "char ";
-    case TK_WORD + KW_INT:
-        return "int ";
-    case TK_WORD + KW_FLOAT:
-        return "float ";
-    default:
-        return nullptr;
+    for (const Word typeName : language::kTypeNames) {
+        if (type == TK_WORD + typeName)
+            return language::TypeName(typeName);
     }
+    return {};
 }
 
 }  // namespace
@@ -37,13 +30,13 @@ std::string Translator::TokenTextAt(TokenIndex i) const
 // Returns the parameter's descriptor word, or 0 when the translation must stop.
 Word Translator::CompileParameter(TokenIndex& wPos, IDList& listID)
 {
-    const char* typeText = ParameterTypeText(TypeAt(wPos));
-    if (typeText == nullptr) {
+    const std::string_view typeText = ParameterTypeText(TypeAt(wPos));
+    if (typeText.empty()) {
         ReportError(msg::kBadParameterType);
         return 0;
     }
     Word descriptor = TypeAt(wPos) - TK_WORD;
-    outLst << typeText;
+    outLst << typeText << ' ';
     const TokenIndex nameIndex = ++wPos;
     if ((TypeAt(nameIndex) & TK_WORD) == 0) {
         ReportError(msg::kMissingParameterName);
@@ -76,7 +69,7 @@ Word Translator::CompileParameter(TokenIndex& wPos, IDList& listID)
         wPos += 2;
     }
     outLst << dimsText;
-    varList.AddParameter(pIDPar->CName(), std::string(typeText, std::strlen(typeText) - 1), dimsText);
+    varList.AddParameter(pIDPar->CName(), std::string(typeText), dimsText);
     if (TypeAt(wPos) == OP_LBRACKET) {
         ReportError(msg::kParameterDimensions);
         return 0;
