@@ -4,29 +4,23 @@
 #include <algorithm>
 #include <cctype>
 
+#include "../../translator/language.h"
+
 namespace rundebug {
 
 namespace {
-
-struct WordOperator {
-    std::string_view word;
-    std::string_view c;
-};
-
-const WordOperator kWordOperators[] = {
-    {"egal", "=="}, {"diferit", "!="}, {"si", "&&"}, {"sau", "||"}, {"nu", "!"},
-};
 
 bool isWordChar(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+// The C text of a word operator, empty for any other word.
 std::string_view cOperatorFor(std::string_view word)
 {
-    for (const WordOperator& op : kWordOperators) {
-        if (op.word == word)
-            return op.c;
+    for (const language::WordOperator& op : language::kWordOperators) {
+        if (op.text == word)
+            return language::CText(op.code);
     }
     return {};
 }
