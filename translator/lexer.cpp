@@ -153,7 +153,7 @@ struct WordBuckets {
         for (const language::MathFunction& word : language::kMathFunctions)
             Add({word.text, OP_MATHFN});
         for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
-            if (Find(keyword.first) == nullptr)
+            if (Place(keyword.first) < 0)
                 Add({keyword.first, TK_WORD, true});
         }
     }
@@ -164,17 +164,23 @@ struct WordBuckets {
         words[letter][length][counts[letter][length]++] = word;
     }
     // The entry of a word, or null for a name of the program's own.
-    constexpr const WordCode* Find(std::string_view word) const
+    const WordCode* Find(std::string_view word) const
+    {
+        const int place = Place(word);
+        return place < 0 ? nullptr : &words[static_cast<unsigned char>(word[0]) - 'a'][word.size()][place];
+    }
+    // The place of a word in its bucket, or -1.
+    constexpr int Place(std::string_view word) const
     {
         const unsigned letter = static_cast<unsigned>(static_cast<unsigned char>(word[0]) - 'a');
         if (letter >= 26 || word.size() > kLongestWord)
-            return nullptr;
+            return -1;
         const std::size_t length = word.size();
         for (unsigned i = 0; i < counts[letter][length]; ++i) {
             if (SameWord(words[letter][length][i].text, word))
-                return &words[letter][length][i];
+                return static_cast<int>(i);
         }
-        return nullptr;
+        return -1;
     }
 };
 constexpr WordBuckets kWords{};
