@@ -1,9 +1,16 @@
 // Every pseudocode example of the help file goes through the real translator:
 // it must translate without an error, the C text shown after it must be what
-// the translator writes, and that C must compile.
+// the translator writes, that C must compile, and the program must run to its
+// end.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -76,6 +83,40 @@ std::vector<Example> examples()
 
 const fs::path mirtal = fs::path{MIRTAL_BINARY_DIR} / "translator" / "mirtal";
 
+// What the examples read: a number for each read, and a zero that ends a loop
+// reading until zero; after it every read finds the end of the input.
+const char* const exampleInput = "7 2 0\n";
+// A program still running after this long is stopped (SIGALRM).
+constexpr unsigned runSeconds = 10;
+
+// Runs the program with stdin and stdout on the files and waits for it; the
+// signal that ended it, 0 when it exited (with any status: main is void), or
+// -1 when it could not be waited for.
+int runToEnd(const fs::path& program, const fs::path& input, const fs::path& output)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        const int in = open(input.c_str(), O_RDONLY);
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (in < 0 || out < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0)
+            _exit(127);
+        sigset_t none;
+        sigemptyset(&none);
+        sigprocmask(SIG_SETMASK, &none, nullptr);
+        signal(SIGALRM, SIG_DFL);
+        alarm(runSeconds);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
 }  // namespace
 
 TEST(HelpExamples, ThereAreExamples)
@@ -83,7 +124,7 @@ TEST(HelpExamples, ThereAreExamples)
     EXPECT_GT(examples().size(), 30u);
 }
 
-TEST(HelpExamples, EachTranslatesCompilesAndShowsItsC)
+TEST(HelpExamples, EachTranslatesCompilesRunsAndShowsItsC)
 {
     ASSERT_TRUE(fs::exists(mirtal)) << mirtal;
     for (const auto& example : examples()) {
@@ -114,6 +155,11 @@ TEST(HelpExamples, EachTranslatesCompilesAndShowsItsC)
 
         const std::string compile = "gcc -x c -w -o " + quoted(dir.path() / "ex") + " " + quoted(dir.path() / "ex.c") +
                                     " -lm 2> " + quoted(dir.path() / "gcc.txt");
-        EXPECT_EQ(std::system(compile.c_str()), 0) << readFile(dir.path() / "gcc.txt");
+        ASSERT_EQ(std::system(compile.c_str()), 0) << readFile(dir.path() / "gcc.txt");
+
+        ASSERT_TRUE(test_files::writeFile(dir.path() / "input.txt", exampleInput));
+        const int signal = runToEnd(dir.path() / "ex", dir.path() / "input.txt", dir.path() / "output.txt");
+        EXPECT_EQ(signal, 0) << "the program was stopped by " << (signal > 0 ? strsignal(signal) : "an error")
+                             << "; it wrote: " << readFile(dir.path() / "output.txt");
     }
 }
