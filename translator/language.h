@@ -135,6 +135,9 @@ inline constexpr WordOperator kWordOperators[] = {
     {"si", OP_AND}, {"sau", OP_OR}, {"nu", OP_NOT}, {"egal", OP_EQ}, {"diferit", OP_NE},
 };
 
+// A comment runs from these two characters to the end of the line.
+inline constexpr std::string_view kCommentStart = "*)";
+
 // The signs. One of two characters is either a sign of one character followed by '=',
 // or a doubled character that is no sign alone.
 inline constexpr Operator kSigns[] = {

@@ -57,13 +57,44 @@ ContextChoice wordContext(std::string_view text, const WordSpan& span, const Con
     return unknown();
 }
 
-ContextChoice characterContext(std::string_view text, std::size_t cursor, const ContextTable& table)
+bool isSignCharacter(char c, const ContextTable& table)
 {
-    if (cursor >= text.size())
+    return std::any_of(table.signs.begin(), table.signs.end(),
+                       [c](const SignContext& entry) { return entry.sign.find(c) != std::string_view::npos; });
+}
+
+// The longest sign of the table written at position, or null.
+const SignContext* longestSignAt(std::string_view text, std::size_t position, const ContextTable& table)
+{
+    const SignContext* longest = nullptr;
+    for (const auto& entry : table.signs)
+        if (text.compare(position, entry.sign.size(), entry.sign) == 0 &&
+            (!longest || entry.sign.size() > longest->sign.size()))
+            longest = &entry;
+    return longest;
+}
+
+// The sign that holds the character at cursor, cut as the translator cuts
+// them: from the start of the run of sign characters around the cursor, the
+// longest sign at each place. So both characters of <= give <=, and the ) of
+// *) gives the comment.
+ContextChoice signContext(std::string_view text, std::size_t cursor, const ContextTable& table)
+{
+    if (cursor >= text.size() || !isSignCharacter(text[cursor], table))
         return unknown();
-    for (const auto& entry : table.characters)
-        if (text[cursor] == entry.character)
-            return ContextChoice{true, entry.context};
+    std::size_t position = cursor;
+    while (position > 0 && isSignCharacter(text[position - 1], table))
+        --position;
+    while (position <= cursor) {
+        const SignContext* sign = longestSignAt(text, position, table);
+        if (!sign) {
+            ++position;
+            continue;
+        }
+        if (position + sign->sign.size() > cursor)
+            return ContextChoice{true, sign->context};
+        position += sign->sign.size();
+    }
     return unknown();
 }
 
@@ -76,10 +107,21 @@ using language::KeywordText;
 using language::OperatorWord;
 using language::TwoWords;
 
-// The character that stands for an operator: its sign of one character, or the doubled one.
-char signCharacter(Word code)
+using language::SignText;
+
+// The first character of a doubled sign (&& and ||), which the help takes alone too.
+std::string_view firstCharacter(Word code)
 {
-    return language::SignText(code).front();
+    return SignText(code).substr(0, 1);
+}
+
+// The word of a built-in function, by the name of the C function it becomes.
+std::string_view mathFunctionWord(std::string_view cName)
+{
+    for (const auto& function : language::kMathFunctions)
+        if (function.cName == cName)
+            return function.text;
+    return {};
 }
 
 }  // namespace
@@ -111,21 +153,35 @@ const ContextTable& fullTable()
             {OperatorWord(OP_AND), 120},
             {OperatorWord(OP_OR), 121},
             {OperatorWord(OP_NOT), 122},
+            {OperatorWord(OP_EQ), 123},
+            {OperatorWord(OP_NE), 124},
             {KeywordText(KW_SCRIE), 130},
             {KeywordText(KW_CITESTE), 131},
             {TwoWords(KW_PANA_LA).second, 132},
             {TwoWords(KW_CU_PASUL).first, 133},
             {TwoWords(KW_CU_PASUL).second, 133},
+            {mathFunctionWord("sqrt"), 140},
+            {mathFunctionWord("sin"), 141},
+            {mathFunctionWord("cos"), 142},
         },
         {
-            {signCharacter(OP_NOT), 122},
-            {signCharacter(OP_AND), 120},
-            {signCharacter(OP_OR), 121},
-            {signCharacter(OP_ADD), 126},
-            {signCharacter(OP_SUB), 127},
-            {signCharacter(OP_MUL), 128},
-            {signCharacter(OP_DIV), 129},
-            {signCharacter(OP_BLOCK_END), 134},
+            {SignText(OP_NOT), 122},
+            {firstCharacter(OP_AND), 120},
+            {firstCharacter(OP_OR), 121},
+            {SignText(OP_EQ), 123},
+            {SignText(OP_NE), 124},
+            {SignText(OP_LT), 125},
+            {SignText(OP_ADD), 126},
+            {SignText(OP_SUB), 127},
+            {SignText(OP_MUL), 128},
+            {SignText(OP_DIV), 129},
+            {SignText(OP_BLOCK_END), 134},
+            {SignText(OP_LE), 135},
+            {SignText(OP_GT), 136},
+            {SignText(OP_GE), 137},
+            {SignText(OP_MOD), 138},
+            {SignText(OP_ASSIGN), 139},
+            {language::kCommentStart, 143},
         },
     };
     return table;
@@ -165,7 +221,7 @@ std::vector<unsigned> contextsOf(const ContextTable& table)
         if (entry.followedBy != '\0')
             contexts.push_back(entry.secondContext);
     }
-    for (const auto& entry : table.characters)
+    for (const auto& entry : table.signs)
         contexts.push_back(entry.context);
     std::sort(contexts.begin(), contexts.end());
     contexts.erase(std::unique(contexts.begin(), contexts.end()), contexts.end());
@@ -203,7 +259,7 @@ ContextChoice contextAtCursor(std::string_view text, std::size_t cursor, const C
     const WordSpan span = wordAtCursor(text, cursor);
     if (span.length > 0)
         return wordContext(text, span, table);
-    return characterContext(text, cursor, table);
+    return signContext(text, cursor, table);
 }
 
 ContextChoice contextAtCursor(std::string_view text, std::size_t cursor)

@@ -1,5 +1,6 @@
 // Which help topic a request opens: by the kind of file in the window, or by
-// the pseudocode word or operator character under the cursor. No screen here.
+// the pseudocode word or sign (+, <=, the comment's *) ...) under the cursor.
+// No screen here.
 #pragma once
 
 #include <cstddef>
@@ -28,14 +29,15 @@ struct WordContext {
     char followedBy = '\0';
 };
 
-struct CharContext {
-    char character;
+// A sign of one or two characters, such as + or <=.
+struct SignContext {
+    std::string_view sign;
     unsigned context;
 };
 
 struct ContextTable {
     std::vector<WordContext> words;
-    std::vector<CharContext> characters;
+    std::vector<SignContext> signs;
 };
 
 // The full table of the language, and the reduced one (type words, functie, procedura).

@@ -1,5 +1,5 @@
 // Which topic F1 and Shift+F1 open: the window's kind, and the word or
-// operator character under the cursor, for the full and the reduced table.
+// sign under the cursor, for the full and the reduced table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,11 +92,11 @@ TEST(HelpContext, FullTableWordsAndCharacters)
         {"Daca", 0, unknown},
         // Not a keyword, or nothing there.
         {"x = 5", 0, unknown},
-        {"x = 5", 2, unknown},
         {"", 0, unknown},
         {"scrie", 5, unknown},
-        {"x % y", 2, unknown},
         {"a = 1\r\n", 6, unknown},
+        {"f(x) )", 5, unknown},
+        {"a # b", 2, unknown},
         // Every keyword of the table.
         {"int", 1, 101},
         {"char", 1, 102},
@@ -121,10 +121,52 @@ TEST(HelpContext, FullTableWordsAndCharacters)
         {"pasul", 0, 133},
         {"cand", 0, 110},
         {"timp", 0, 108},
+        {"egal", 0, 123},
+        {"diferit", 3, 124},
+        {"radical", 0, 140},
+        {"sinus", 2, 141},
+        {"cosinus", 6, 142},
         // Words the workbench gives no topic of their own.
-        {"egal", 0, unknown},
-        {"radical", 0, unknown},
         {"functia", 0, unknown},
+        {"sin", 0, unknown},
+    };
+    for (const auto& c : cases)
+        expectChoice(c, help::fullTable());
+}
+
+TEST(HelpContext, SignsOfTwoCharactersAreTakenWhole)
+{
+    const std::vector<CursorCase> cases{
+        // The assignment, and the comparisons on either of their characters.
+        {"x = 5", 2, 139},
+        {"a == b", 2, 123},
+        {"a == b", 3, 123},
+        {"a != b", 2, 124},
+        {"a != b", 3, 124},
+        {"a < b", 2, 125},
+        {"a <= b", 2, 135},
+        {"a <= b", 3, 135},
+        {"a > b", 2, 136},
+        {"a >= b", 2, 137},
+        {"a >= b", 3, 137},
+        {"x % y", 2, 138},
+        {"!(x > 0)", 0, 122},
+        // Cut as the translator cuts: <= then =, * then *).
+        {"a <== b", 3, 135},
+        {"a <== b", 4, 139},
+        {"a === b", 4, 139},
+        {"x **) y", 2, 128},
+        {"x **) y", 3, 143},
+        // The comment's start on either character; a ) alone is no sign of the help.
+        {"x = 1  *) pasul", 7, 143},
+        {"x = 1  *) pasul", 8, 143},
+        {"(a *)", 4, 143},
+        {"(a) + 1", 4, 126},
+        // The word rule comes first: a letter right after the cursor is the word.
+        {"a<=b", 1, 135},
+        {"a<=b", 2, unknown},
+        {"x *)pasul", 2, 143},
+        {"x *)pasul", 3, 133},
     };
     for (const auto& c : cases)
         expectChoice(c, help::fullTable());
@@ -223,9 +265,9 @@ TEST(HelpContext, WindowKinds)
 
 TEST(HelpContext, ContextsOfEachTable)
 {
-    const std::vector<unsigned> full{0,   1,   2,   3,   4,   101, 102, 103, 106, 107, 108, 109,
-                                     110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121,
-                                     122, 126, 127, 128, 129, 130, 131, 132, 133, 134};
+    const std::vector<unsigned> full{0,   1,   2,   3,   4,   101, 102, 103, 106, 107, 108, 109, 110, 111, 112, 113,
+                                     114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
+                                     130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143};
     EXPECT_EQ(help::contextsOf(help::fullTable()), full);
     const std::vector<unsigned> reduced{0, 1, 2, 3, 4, 101, 102, 103, 104, 105};
     EXPECT_EQ(help::contextsOf(help::reducedTable()), reduced);
