@@ -38,10 +38,11 @@ bool Translator::SkipClosingLine(TokenIndex& wFirstToken)
 
 int Translator::CompileSameLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
 {
+    if (wFirstToken >= wNrOfTokens)  // the reader cut the text short after the owner's last word
+        return -1;
     const std::uint32_t tab = wTab;
     wTab = 0;
-    --wLine;
-    const int result = CompileLine(wFirstToken, wDomain, listID);
+    const int result = CompileStatement(wFirstToken, wDomain, listID);
     wTab = tab;
     return result;
 }
@@ -72,7 +73,7 @@ int Translator::CompileBracedBlock(TokenIndex& wFirstToken, std::uint32_t& wDoma
         return -1;
     CloseBlock();
     --wTab;
-    ++wLine;  // the closing line does not pass through CompileLine
+    EnterNextLine();  // the closing line, which the caller steps over
     WriteTabs();
     outLst << "}\n";
     return error;
@@ -104,7 +105,7 @@ int Translator::CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDLi
             return -1;
         const Word closing = TypeAt(wFirstToken);
         if (closing == TK_WORD + KW_ALTFEL || closing == OP_BLOCK_END)
-            ++wLine;
+            EnterNextLine();  // the altfel or @ line after the same-line statement
     } else {
         wFirstToken = next + 1;
         error = CompileBracedBlock(wFirstToken, wDomain, listID, TK_WORD + KW_ALTFEL, OP_BLOCK_END);

@@ -14,8 +14,7 @@ bool Translator::ReadExamNotation()
         wCodLength = static_cast<std::uint32_t>(static_cast<const char*>(nul) - pCod.get());
     exam::Conversion conversion = exam::Convert(std::string_view(pCod.get(), wCodLength));
     if (!conversion.error.empty()) {
-        wLine = conversion.errorLine;
-        ReportError(conversion.error);
+        ReportErrorOnLine(conversion.errorLine, conversion.error);
         return false;
     }
     wCodLength = static_cast<std::uint32_t>(conversion.text.size());

@@ -36,13 +36,22 @@ bool StandsAtGlobalLevel(Word keyword)
 }  // namespace
 
 // line -> declaration | definition header | statement | start | stop | empty line | @
-// Hands the line at wFirstToken to the compiler of its first token; -1 ends the translation.
 int Translator::CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
 {
     if (wFirstToken >= wNrOfTokens)
         return -1;
     ReleaseTokensBefore(wFirstToken);
+    EnterNextLine();
+    return CompileStatement(wFirstToken, wDomain, listID);
+}
+
+void Translator::EnterNextLine()
+{
     ++wLine;
+}
+
+int Translator::CompileStatement(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
+{
     const DepthGuard guard(wBlockDepth);
     if (wBlockDepth > kMaxNesting) {
         ReportError(msg::kTooComplicated);

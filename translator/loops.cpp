@@ -164,7 +164,7 @@ int Translator::CompileRepeta(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     CloseBlock();
     const bool pana_cand = TypeAt(wFirstToken) == TK_WORD + KW_PANA_CAND;
     const TokenIndex eol = FindStop(wFirstToken + 1, OP_EOL);
-    ++wLine;  // the closing line, counted before its condition so that every message names it
+    EnterNextLine();  // the closing line, before its condition, so that every message names it
     std::string str;
     if (CompileExprLog(wFirstToken + 1, eol - 1, str, listID) == 0) {
         ReportFailure(msg::kBadCondition);

@@ -169,7 +169,7 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
                 return -1;
             continue;
         }
-        ++wLine;  // a top-level intoarce line does not pass through CompileLine
+        EnterNextLine();  // a top-level intoarce line is translated here, not by CompileLine
         const Word wType = static_cast<Word>(CompileIntoarce(wFirstToken, listID));
         const Word resultType = pID->wType & kBaseTypeMask;
         if (wType == resultType)
@@ -185,7 +185,7 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
         pID->wType += TY_FLOAT - TY_INT;
     }
     CloseBlock();
-    ++wLine;  // the sfarsit line does not pass through CompileLine
+    EnterNextLine();  // the sfarsit line
     if (!AtLineEnd(wFirstToken + 1)) {
         ReportError(msg::kTooManyStatements);
         return -1;

@@ -99,7 +99,14 @@ private:
     void CollectProgramNames();
 
     // lines.cpp
+    // Enters the next line and translates the line at wFirstToken; -1 ends the translation.
     int CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
+    // The translation moves on to the next source line: messages and C text from here on
+    // belong to it. CompileLine enters the lines it translates; a block's compiler enters
+    // the lines it translates itself (its closing line, a definition's top-level intoarce).
+    void EnterNextLine();
+    // Hands the statement at wFirstToken, on the current line, to the compiler of its first token.
+    int CompileStatement(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
     int CompileStart(TokenIndex& wFirstToken, std::uint32_t& wDomain);
     int CompileStop(TokenIndex& wFirstToken, IDList& listID);
     int CompileOtherLine(TokenIndex& wFirstToken, Word type);
@@ -256,7 +263,7 @@ private:
     mutable std::uint32_t wLoadOffset = 0;    // where lexing into the window goes on
     bool bImplicitStart = false;              // tokens 0 and 1 are the implicit start line, which has no text
     TokenIndex wNrOfTokens = 0;               // the tokens of the whole text
-    std::uint32_t wLine = 0;                  // the source line being translated, from 1
+    std::uint32_t wLine = 0;                  // the source line being translated, from 1: see EnterNextLine
     bool bExamNotation = false;               // the source is a .alg file, read into the classic language
     std::vector<std::uint32_t> wSourceLines;  // .alg: per classic line, the notation's line
     std::vector<char> msgBuffer;              // the message stream's buffer, declared before the stream that uses it
