@@ -47,35 +47,10 @@ void AppendLogical(std::string& text, Word type)
 
 }  // namespace
 
-// pTokF is an opening parenthesis. A scan that finds its close remembers the close of every
-// parenthesis inside it, so that nested groups are not scanned again level after level.
 TokenIndex Translator::FindGroupEnd(TokenIndex pTokF, TokenIndex pTokL) const
 {
-    constexpr std::uint32_t kOpen = UINT32_MAX;  // a parenthesis whose close is not known
-    const TokenIndex known = pTokF - wGroupFirst;
-    if (known >= 0 && known < static_cast<TokenIndex>(wGroupEnds.size()) &&
-        wGroupEnds[static_cast<std::size_t>(known)] != kOpen) {
-        const TokenIndex close = wGroupFirst + wGroupEnds[static_cast<std::size_t>(known)];
-        return close <= pTokL ? close : -1;
-    }
-    wGroupFirst = pTokF;
-    wGroupEnds.clear();
-    wGroupOpen.clear();
-    for (TokenIndex i = pTokF; i <= pTokL; ++i) {
-        const Word type = TypeAt(i);
-        const auto offset = static_cast<std::uint32_t>(i - pTokF);
-        wGroupEnds.push_back(kOpen);
-        if (type == OP_LPAREN) {
-            wGroupOpen.push_back(offset);
-        } else if (type == OP_RPAREN && !wGroupOpen.empty()) {
-            wGroupEnds[wGroupOpen.back()] = offset;
-            wGroupOpen.pop_back();
-            if (wGroupOpen.empty())
-                return i;
-        }
-    }
-    wGroupEnds.clear();
-    return -1;
+    const TokenIndex close = BracketsOfLine(pTokF).RoundClose(pTokF);
+    return close >= 0 && close <= pTokL ? close : -1;
 }
 
 TokenIndex Translator::FindOperator(TokenIndex pTokF, TokenIndex pTokL, bool logical) const

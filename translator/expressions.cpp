@@ -349,58 +349,26 @@ Word Translator::CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string&
     return wArg == 0 || function.cName.empty() ? 0 : function.wResult;
 }
 
-// A successful scan remembers the match of every bracket inside it, so that the nested
-// groups of a deep expression are not scanned again level after level: scanning from an
-// inner bracket of a well-formed group always finds the close that the outer scan paired it with.
 Word Translator::GetCorespondent(TokenIndex& wPos)
 {
-    constexpr std::uint32_t kOpen = UINT32_MAX;  // a bracket whose match is not known
     const Word first = TypeAt(wPos);
     if (first != OP_LPAREN && first != OP_LBRACKET)
         return 1;
-    const TokenIndex known = wPos - wMatchFirst;
-    if (known >= 0 && known < static_cast<TokenIndex>(wMatches.size()) &&
-        wMatches[static_cast<std::size_t>(known)] != kOpen) {
-        wPos = wMatchFirst + wMatches[static_cast<std::size_t>(known)];
+    const LineBrackets::Group group = BracketsOfLine(wPos).GroupAt(wPos);
+    wPos = group.last;
+    switch (group.end) {
+    case LineBrackets::End::kClosed:
         return 0;
+    case LineBrackets::End::kWrongRound:
+        ReportError(msg::kCannotCloseParen);
+        return 2;
+    case LineBrackets::End::kWrongSquare:
+        ReportError(msg::kCannotCloseBracket);
+        return 3;
+    case LineBrackets::End::kUnclosed:
+        break;
     }
-    wMatchFirst = wPos;
-    wMatches.clear();
-    wMatches.push_back(kOpen);
-    std::vector<std::uint32_t>& open = wOpenBrackets;  // offsets from wMatchFirst
-    open.clear();
-    open.push_back(0);
-    while (true) {
-        ++wPos;
-        const Word type = TypeAt(wPos);
-        if (wPos >= wNrOfTokens || type == OP_EOL) {
-            wMatches.clear();
-            return 4;
-        }
-        const auto offset = static_cast<std::uint32_t>(wPos - wMatchFirst);
-        wMatches.push_back(kOpen);
-        if (type == OP_LPAREN || type == OP_LBRACKET) {
-            open.push_back(offset);
-            continue;
-        }
-        if (type != OP_RPAREN && type != OP_RBRACKET)
-            continue;
-        const bool paren = TypeAt(wMatchFirst + open.back()) == OP_LPAREN;
-        if (type == OP_RPAREN && !paren) {
-            wMatches.clear();
-            ReportError(msg::kCannotCloseParen);
-            return 2;
-        }
-        if (type == OP_RBRACKET && paren) {
-            wMatches.clear();
-            ReportError(msg::kCannotCloseBracket);
-            return 3;
-        }
-        wMatches[open.back()] = offset;
-        open.pop_back();
-        if (open.empty())
-            return 0;
-    }
+    return 4;
 }
 
 Word Translator::GetNextVirg(TokenIndex& wPos)

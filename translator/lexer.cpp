@@ -209,8 +209,7 @@ void Translator::ResetAll()
     wNrOfTokens = 0;
     bImplicitStart = false;
     wSourceLines.clear();
-    wMatches.clear();  // bracket matches belong to the tokens they were found in
-    wGroupEnds.clear();
+    wBrackets.Clear();      // bracket matches belong to the tokens they were found in
     wProgramNames.clear();  // views into the text
     wLexFault = 0;
     bProgramNamesKnown = false;

@@ -9,15 +9,17 @@
 
 TokenIndex Translator::FindHeaderStop(TokenIndex from, Word wStop1, Word wStop2, Word wStop3) const
 {
-    long open = 0;
     for (TokenIndex i = from; i < wNrOfTokens; ++i) {
         const Word type = TypeAt(i);
-        if (type == OP_EOL || (open == 0 && (type == wStop1 || type == wStop2 || type == wStop3)))
+        if (type == OP_EOL || type == wStop1 || type == wStop2 || type == wStop3)
             return i;
-        if (type == OP_LPAREN)
-            ++open;
-        else if (type == OP_RPAREN && open > 0)
-            --open;
+        if (type != OP_LPAREN)
+            continue;
+        const LineBrackets& brackets = BracketsOfLine(i);
+        const TokenIndex close = brackets.RoundClose(i);
+        if (close < 0)  // the rest of the line stands between the parentheses
+            return brackets.LineEnd();
+        i = close;
     }
     return wNrOfTokens;
 }

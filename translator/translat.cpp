@@ -157,3 +157,15 @@ void Translator::WriteTabs()
     for (std::uint32_t i = 0; i < wTab; ++i)
         outLst << '\t';
 }
+
+const LineBrackets& Translator::BracketsOfLine(TokenIndex i) const
+{
+    if (wBrackets.Holds(i))
+        return wBrackets;
+    // From the first token of the line that the window still holds.
+    TokenIndex first = i;
+    while (first > pTokens.Begin() && TypeAt(first - 1) != OP_EOL)
+        --first;
+    wBrackets.Match(first, wNrOfTokens, [this](TokenIndex k) { return TypeAt(k); });
+    return wBrackets;
+}

@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "brackets.h"
 #include "c_file.h"
 #include "debug_files.h"
 #include "id.h"
@@ -116,6 +117,9 @@ private:
     // expressions.cpp
     Word CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
     Word CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
+    // Moves wPos from an opening bracket to the token that ends its group: 0 at its closing
+    // bracket; after the error, 2 at a ")" or 3 at a "]" that closes the other kind; 4 at the
+    // line's end when it is unclosed. 1, and wPos unmoved, when wPos holds no opening bracket.
     Word GetCorespondent(TokenIndex& wPos);
     Word GetNextVirg(TokenIndex& wPos);
     Word IsVariable(TokenIndex pTokF, TokenIndex pTokL);
@@ -150,7 +154,8 @@ private:
     // conditions.cpp
     Word CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
     Word CompileExprRel(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
-    // The closing parenthesis of the group opening at pTokF, within the range; -1 when there is none.
+    // The closing parenthesis of the group that opens at pTokF, a "(", when only round brackets
+    // count; -1 when it is not within the range.
     TokenIndex FindGroupEnd(TokenIndex pTokF, TokenIndex pTokL) const;
     // The first logical (or comparison) operator from pTokF to the token before pTokL; -1 when none.
     TokenIndex FindOperator(TokenIndex pTokF, TokenIndex pTokL, bool logical) const;
@@ -256,6 +261,8 @@ private:
     Word TypeAt(TokenIndex i) const { return pTokens.Holds(i) ? pTokens.At(i).wType : TokenAt(i).wType; }
     // Writes wTab tab characters to the C file.
     void WriteTabs();
+    // The brackets of the line that holds token i, matched when a scanner first asks for them.
+    const LineBrackets& BracketsOfLine(TokenIndex i) const;
 
     SourceText pCod;  // the whole source text, wCodLength bytes and a terminating NUL
     std::uint32_t wCodLength = 0;
@@ -276,13 +283,7 @@ private:
     std::uint32_t wBlockDepth = 0;             // nested CompileLine calls, against kMaxNesting
     std::uint32_t wExprDepth = 0;              // bracket groups being translated, against kMaxNesting
     std::vector<Word> wChainTypes;             // operand types of the operator chains being translated, innermost last
-    TokenIndex wMatchFirst = 0;                // the bracket where GetCorespondent's last successful scan began;
-    std::vector<std::uint32_t> wMatches;       // per token from there, the offset of its match
-    std::vector<std::uint32_t> wOpenBrackets;  // the scan's stack of open brackets
-    // The same for FindGroupEnd, which pairs parentheses only.
-    mutable TokenIndex wGroupFirst = 0;
-    mutable std::vector<std::uint32_t> wGroupEnds;
-    mutable std::vector<std::uint32_t> wGroupOpen;
+    mutable LineBrackets wBrackets;            // the brackets of the line that a scanner last asked about
     struct OpenBody {
         std::uint32_t line;        // the line of the statement whose body this is
         const char* unclosedText;  // the error when nothing closes it

@@ -1,0 +1,77 @@
+// One pass over a line pairs its brackets. A group's end depends only on the tokens from
+// its opening bracket on, so the pass gives every bracket the end that a scan starting
+// at it would find.
+#include "brackets.h"
+
+#include <algorithm>
+
+void LineBrackets::Restart(TokenIndex first)
+{
+    first_ = first;
+    end_ = first;
+    brackets_.clear();
+    open_.clear();
+    openRound_.clear();
+}
+
+void LineBrackets::Clear()
+{
+    Restart(0);
+}
+
+void LineBrackets::Open(std::uint32_t offset, bool round)
+{
+    const auto index = static_cast<std::uint32_t>(brackets_.size());
+    Bracket bracket;
+    bracket.offset = offset;
+    bracket.round = round;
+    brackets_.push_back(bracket);
+    open_.push_back(index);
+    if (round)
+        openRound_.push_back(index);
+}
+
+void LineBrackets::Close(std::uint32_t offset, bool round)
+{
+    if (round && !openRound_.empty()) {
+        brackets_[openRound_.back()].roundClose = offset;
+        openRound_.pop_back();
+    }
+    if (open_.empty())
+        return;  // it closes no group that is still open
+    Bracket& innermost = brackets_[open_.back()];
+    if (innermost.round == round) {
+        innermost.end = End::kClosed;
+        innermost.last = offset;
+        open_.pop_back();
+        return;
+    }
+    // A scan from any bracket still open meets this innermost one here, and fails on it.
+    const End fault = round ? End::kWrongRound : End::kWrongSquare;
+    for (const std::uint32_t index : open_) {
+        brackets_[index].end = fault;
+        brackets_[index].last = offset;
+    }
+    open_.clear();
+}
+
+const LineBrackets::Bracket& LineBrackets::BracketAt(TokenIndex open) const
+{
+    const auto offset = static_cast<std::uint32_t>(open - first_);
+    return *std::lower_bound(brackets_.begin(), brackets_.end(), offset,
+                             [](const Bracket& bracket, std::uint32_t wanted) { return bracket.offset < wanted; });
+}
+
+LineBrackets::Group LineBrackets::GroupAt(TokenIndex open) const
+{
+    const Bracket& bracket = BracketAt(open);
+    if (bracket.end == End::kUnclosed)
+        return {End::kUnclosed, end_};
+    return {bracket.end, first_ + bracket.last};
+}
+
+TokenIndex LineBrackets::RoundClose(TokenIndex open) const
+{
+    const Bracket& bracket = BracketAt(open);
+    return bracket.roundClose == kNone ? -1 : first_ + bracket.roundClose;
+}
