@@ -462,7 +462,7 @@ void Translator::ReportLexicalFault(int fault)
                                                     : nullptr;
     if (text == nullptr)
         return;
-    outMsg << text;
+    outMsg << msg::kUnnumberedError << text;
     ++errGen;
 }
 

@@ -1,13 +1,10 @@
-// Every text the translator writes, in one catalogue. Numbered messages are
-// written as "Linia " + line + ": Eroare - " + text (or ": Avertisment - ").
+// Every text the translator writes, in one catalogue. The messages of the message
+// file stand here without their frames (message_frames.h), which the writer adds.
 #pragma once
 
-namespace msg {
+#include "message_frames.h"
 
-// The frames of a numbered message: kLine + line + kError (or kWarning) + text.
-constexpr const char* kLine = "Linia ";
-constexpr const char* kError = ": Eroare - ";
-constexpr const char* kWarning = ": Avertisment - ";
+namespace msg {
 
 // Standard output: the command line and the start of a run.
 constexpr const char* kWrongArgCount = "Nr. gresit de parametri\n";
@@ -18,17 +15,19 @@ constexpr const char* kNoMemoryForSource = "Nu pot aloca memorie ptr. citire fis
 constexpr const char* kCannotCreateOutput = "Nu pot deschide ptr scriere fisierul ";
 constexpr const char* kCannotWriteOutput = "Eroare la scrierea fisierului ";
 
-// Message file, without a line number.
-constexpr const char* kMissingStart = "Eroare : lipseste instructiunea START\n";
-constexpr const char* kMissingStop = "Eroare : lipseste instructiunea STOP\n";
-constexpr const char* kUnterminatedString = "Eroare : Sir neterminat\n";
-constexpr const char* kBadCharConstant = "Eroare : Constanta caracter invalida\n";
-constexpr const char* kUnknownOperator = "Eroare : operator necunoscut\n";
-constexpr const char* kNoMemoryForTokens = "Nu pot aloca memorie pentru crearea tokenurilor\n";
-constexpr const char* kUnusedBefore = "Avertisment: Variabila '";
+// Message file, errors without a line number (kUnnumberedError + text).
+constexpr const char* kMissingStart = "lipseste instructiunea START\n";
+constexpr const char* kMissingStop = "lipseste instructiunea STOP\n";
+constexpr const char* kUnterminatedString = "Sir neterminat\n";
+constexpr const char* kBadCharConstant = "Constanta caracter invalida\n";
+constexpr const char* kUnknownOperator = "operator necunoscut\n";
+// Message file, warnings without a line number (kUnnumberedWarning + text).
+constexpr const char* kUnusedBefore = "Variabila '";
 constexpr const char* kUnusedAfter = "' nu a fost utilizata\n";
-// Follows the line number directly: no colon, two blanks before the dash.
-constexpr const char* kLastCommaIgnored = "Avertisment:  - ultima virgula este ignorata\n";
+// kLine + line + kUnnumberedWarning + text: no colon after the number, two blanks before the dash.
+constexpr const char* kLastCommaIgnored = " - ultima virgula este ignorata\n";
+// Message file, in no frame.
+constexpr const char* kNoMemoryForTokens = "Nu pot aloca memorie pentru crearea tokenurilor\n";
 
 // Numbered errors of the line dispatcher.
 constexpr const char* kDeclarationTooLate = "Variabilele pot fi declarate doar la inceputul blocului de instructiuni";

@@ -46,11 +46,11 @@ int Translator::CompileFile(const char* pFileName)
         std::cout << msg::kInitFailed;
     bool missingKeyword = false;
     if (errStart != 0 && errGen == 0) {
-        outMsg << msg::kMissingStart;
+        outMsg << msg::kUnnumberedError << msg::kMissingStart;
         missingKeyword = true;
     }
     if (errStop != 0 && errGen == 0) {
-        outMsg << msg::kMissingStop;
+        outMsg << msg::kUnnumberedError << msg::kMissingStop;
         missingKeyword = true;
     }
     outLst.close();

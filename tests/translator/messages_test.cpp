@@ -1,5 +1,6 @@
-// Every text of the translator's message catalogue is produced by at least one
-// golden case: it stands in some case's expected message file or standard output.
+// Every text of the translator's message catalogue, and every frame of its messages, is
+// produced by at least one golden case: it stands in some case's expected message file or
+// standard output.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -31,7 +32,8 @@ struct Text {
 
 std::vector<Text> CatalogueTexts()
 {
-    const std::string header = ReadBytes(kSourceDir / "translator" / "messages.h");
+    const std::string header =
+        ReadBytes(kSourceDir / "translator" / "messages.h") + ReadBytes(kSourceDir / "translator" / "message_frames.h");
     const std::regex constant(R"re(\b(k\w+)\s*=\s*"((?:[^"\\]|\\.)*)")re");
     std::vector<Text> texts;
     for (std::sregex_iterator it(header.begin(), header.end(), constant), end; it != end; ++it) {
