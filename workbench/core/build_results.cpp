@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "../../translator/message_frames.h"
 #include "texts.h"
 #include "whole_file.h"
 
@@ -35,9 +36,10 @@ constexpr std::array<Cause, 12> causes{{
     {SIGXFSZ, texts::causeFileSize},
 }};
 
-// How the translator begins its messages, after the line number if any.
-constexpr std::array<std::string_view, 2> errorStarts{"Eroare -", "Eroare :"};
-constexpr std::array<std::string_view, 2> warningStarts{"Avertisment -", "Avertisment:"};
+// How the translator begins its messages after the line number, or without one: in a
+// numbered frame, or in the frame of a message without a number.
+constexpr std::array<std::string_view, 2> errorStarts{msg::kError, msg::kUnnumberedError};
+constexpr std::array<std::string_view, 2> warningStarts{msg::kWarning, msg::kUnnumberedWarning};
 
 bool startsWith(std::string_view text, std::string_view start)
 {
@@ -53,17 +55,15 @@ bool startsWithAny(std::string_view text, const std::array<std::string_view, N>&
     return false;
 }
 
-// The line without its "Linia N" and the ": " after it.
+// The line without its "Linia N".
 std::string_view withoutLineNumber(std::string_view line)
 {
-    constexpr std::string_view prefix = texts::lineStart;
+    constexpr std::string_view prefix = msg::kLine;
     if (!startsWith(line, prefix))
         return line;
     line.remove_prefix(prefix.size());
     while (!line.empty() && std::isdigit(static_cast<unsigned char>(line.front())))
         line.remove_prefix(1);
-    if (startsWith(line, ": "))
-        line.remove_prefix(2);
     return line;
 }
 

@@ -3,6 +3,8 @@
 // that is shown in several places stands here once.
 #pragma once
 
+#include "../../translator/message_frames.h"
+
 namespace texts {
 
 // Buttons shared by the dialogs.
@@ -150,7 +152,7 @@ constexpr const char* escPrefixText = "Esc- ... apasati o litera sau o tasta F";
 // The debugger. A run-time error reads: lineStart N runErrorMiddle + one of the fault
 // texts (or programStoppedStart SIGNAL ")"); a compiler message on a pseudocode line
 // reads: lineStart N + the compiler's text from its ": " on.
-constexpr const char* lineStart = "Linia ";
+constexpr const char* lineStart = msg::kLine;  // the translator's frame, so that both link alike
 constexpr const char* runErrorMiddle = ": Eroare la executie - ";
 constexpr const char* indexOutOfRangeText = "indice in afara tabloului";
 constexpr const char* divisionByZeroText = "impartire la zero";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -39,6 +40,29 @@ TEST(BuildResults, MessagesCountedByKind)
         EXPECT_EQ(counts.errors, c.errors);
         EXPECT_EQ(counts.warnings, c.warnings);
     }
+}
+
+// The counts follow the translator's own message files: in every golden case, each line of
+// the message file counts as one error or one warning, and errors count exactly when the
+// translation ended with errors (status 3).
+TEST(BuildResults, GoldenMessageFilesCountEveryLine)
+{
+    const auto cases = std::filesystem::path(MIRTAL_SOURCE_DIR) / "tests" / "translator" / "cases";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cases)) {
+        if (entry.path().filename() != "expected.msg")
+            continue;
+        SCOPED_TRACE(entry.path().string());
+        const std::string text = test_files::readFile(entry.path());
+        const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        const auto counts = build::countMessageFile(entry.path().string());
+        EXPECT_EQ(counts.errors + counts.warnings, lines);
+        const auto status = entry.path().parent_path() / "expected.status";
+        const bool stopped = std::filesystem::exists(status) && test_files::readFile(status) == "3\n";
+        EXPECT_EQ(counts.errors > 0, stopped);
+        ++files;
+    }
+    EXPECT_GT(files, 300);
 }
 
 TEST(BuildResults, MissingMessageFileCountsNothing)
