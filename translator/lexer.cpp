@@ -384,7 +384,7 @@ int Translator::CreateTokens(const char* pFileName)
     try {
         hasStart = ScanTokens();
     } catch (const std::bad_alloc&) {
-        outMsg << msg::kNoMemoryForTokens;
+        outMsg << msg::kNoMemoryForTokens << '\n';
         return -1;
     }
     if (!hasStart)
@@ -462,7 +462,7 @@ void Translator::ReportLexicalFault(int fault)
                                                     : nullptr;
     if (text == nullptr)
         return;
-    outMsg << msg::kUnnumberedError << text;
+    outMsg << msg::kUnnumberedError << text << '\n';
     ++errGen;
 }
 

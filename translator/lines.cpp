@@ -172,6 +172,6 @@ void Translator::ReportUnused(const IDList& listID, unsigned bDom)
 {
     for (const ID* record : listID.Records(bDom)) {
         if ((record->bUtil & UTIL_USED) == 0)
-            outMsg << msg::kUnnumberedWarning << msg::kUnusedBefore << record->bName << msg::kUnusedAfter;
+            outMsg << msg::kUnnumberedWarning << msg::kUnusedBefore << record->bName << msg::kUnusedAfter << '\n';
     }
 }

@@ -1,5 +1,6 @@
 // Every text the translator writes, in one catalogue. The messages of the message
-// file stand here without their frames (message_frames.h), which the writer adds.
+// file stand here without their frames (message_frames.h) and their line breaks,
+// which the writer adds.
 #pragma once
 
 #include "message_frames.h"
@@ -16,18 +17,18 @@ constexpr const char* kCannotCreateOutput = "Nu pot deschide ptr scriere fisieru
 constexpr const char* kCannotWriteOutput = "Eroare la scrierea fisierului ";
 
 // Message file, errors without a line number (kUnnumberedError + text).
-constexpr const char* kMissingStart = "lipseste instructiunea START\n";
-constexpr const char* kMissingStop = "lipseste instructiunea STOP\n";
-constexpr const char* kUnterminatedString = "Sir neterminat\n";
-constexpr const char* kBadCharConstant = "Constanta caracter invalida\n";
-constexpr const char* kUnknownOperator = "operator necunoscut\n";
+constexpr const char* kMissingStart = "lipseste instructiunea START";
+constexpr const char* kMissingStop = "lipseste instructiunea STOP";
+constexpr const char* kUnterminatedString = "Sir neterminat";
+constexpr const char* kBadCharConstant = "Constanta caracter invalida";
+constexpr const char* kUnknownOperator = "operator necunoscut";
 // Message file, warnings without a line number (kUnnumberedWarning + text).
 constexpr const char* kUnusedBefore = "Variabila '";
-constexpr const char* kUnusedAfter = "' nu a fost utilizata\n";
+constexpr const char* kUnusedAfter = "' nu a fost utilizata";
 // kLine + line + kUnnumberedWarning + text: no colon after the number, two blanks before the dash.
-constexpr const char* kLastCommaIgnored = " - ultima virgula este ignorata\n";
+constexpr const char* kLastCommaIgnored = " - ultima virgula este ignorata";
 // Message file, in no frame.
-constexpr const char* kNoMemoryForTokens = "Nu pot aloca memorie pentru crearea tokenurilor\n";
+constexpr const char* kNoMemoryForTokens = "Nu pot aloca memorie pentru crearea tokenurilor";
 
 // Numbered errors of the line dispatcher.
 constexpr const char* kDeclarationTooLate = "Variabilele pot fi declarate doar la inceputul blocului de instructiuni";

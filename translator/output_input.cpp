@@ -145,7 +145,7 @@ void Translator::SeparateItems(TokenIndex& pos, std::string& strA)
         return;
     ++pos;
     if (AtLineEnd(pos))
-        outMsg << msg::kLine << SourceLine() << msg::kUnnumberedWarning << msg::kLastCommaIgnored;
+        outMsg << msg::kLine << SourceLine() << msg::kUnnumberedWarning << msg::kLastCommaIgnored << '\n';
     else
         strA += ", ";
 }

@@ -46,11 +46,11 @@ int Translator::CompileFile(const char* pFileName)
         std::cout << msg::kInitFailed;
     bool missingKeyword = false;
     if (errStart != 0 && errGen == 0) {
-        outMsg << msg::kUnnumberedError << msg::kMissingStart;
+        outMsg << msg::kUnnumberedError << msg::kMissingStart << '\n';
         missingKeyword = true;
     }
     if (errStop != 0 && errGen == 0) {
-        outMsg << msg::kUnnumberedError << msg::kMissingStop;
+        outMsg << msg::kUnnumberedError << msg::kMissingStop << '\n';
         missingKeyword = true;
     }
     outLst.close();

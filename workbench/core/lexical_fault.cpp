@@ -1,8 +1,10 @@
 #include "lexical_fault.h"
 
 #include <array>
+#include <string_view>
+#include <utility>
 
-#include "texts.h"
+#include "../../translator/messages.h"
 
 namespace lexfault {
 
@@ -163,10 +165,15 @@ Fault faultNamed(std::string_view messageLine)
 {
     if (!messageLine.empty() && messageLine.back() == '\r')
         messageLine.remove_suffix(1);
+    const std::string_view frame = msg::kUnnumberedError;
+    if (messageLine.substr(0, frame.size()) != frame)
+        return Fault::none;
+    messageLine.remove_prefix(frame.size());
+    // The translator's own texts of the faults, which it writes without a line number.
     const std::array<std::pair<std::string_view, Fault>, 3> named{{
-        {texts::unknownOperatorMessage, Fault::unknownCharacter},
-        {texts::unterminatedStringMessage, Fault::unterminatedString},
-        {texts::badCharConstantMessage, Fault::badCharConstant},
+        {msg::kUnknownOperator, Fault::unknownCharacter},
+        {msg::kUnterminatedString, Fault::unterminatedString},
+        {msg::kBadCharConstant, Fault::badCharConstant},
     }};
     for (const auto& [message, fault] : named)
         if (messageLine == message)

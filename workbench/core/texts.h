@@ -138,12 +138,7 @@ constexpr const char* compileQuestionStart = "Compilez fisierul '";
 constexpr const char* translateQuestionStart = "Translatez fisierul '";
 constexpr const char* questionEnd = "' ?";
 
-// The translator's lexical faults, as its message file names them (no line number):
-// Enter on one leads to the fault's place in the source.
-constexpr const char* unknownOperatorMessage = "Eroare : operator necunoscut";
-constexpr const char* unterminatedStringMessage = "Eroare : Sir neterminat";
-constexpr const char* badCharConstantMessage = "Eroare : Constanta caracter invalida";
-// Enter on one of them when the source no longer holds such a fault.
+// Enter on one of the translator's lexical faults when the source no longer holds such a fault.
 constexpr const char* faultGoneText = "Sursa nu mai contine aceasta greseala.";
 
 // The status line while Esc waits for the key it turns into an Alt key.
