@@ -316,6 +316,39 @@ TEST_F(DebugSession, AGdbStartedAheadServesTheNextSession)
     EXPECT_EQ("started\nstarted\n", test_files::readFile(starts));
 }
 
+// gdb may place a breakpoint anew once the program runs; none of the programs here makes it
+// choose another line, so a stand-in answers the commands and moves breakpoint 1 from line 5 to 6.
+TEST_F(DebugSession, ABreakpointGdbMovesIsDrawnWhereItWentTo)
+{
+    gdb_ = (folder_ / "moving-gdb").string();
+    test_files::writeFile(gdb_,
+                          "#!/bin/sh\n"
+                          "while IFS= read -r line; do\n"
+                          "    token=${line%%[!0-9]*}\n"
+                          "    case ${line#\"$token\"} in\n"
+                          "    '-break-insert -t'*) echo \"$token^done,bkpt={number=\\\"2\\\",line=\\\"3\\\"}\" ;;\n"
+                          "    -break-insert*) echo \"$token^done,bkpt={number=\\\"1\\\",line=\\\"5\\\"}\" ;;\n"
+                          "    -exec-run)\n"
+                          "        echo \"$token^running\"\n"
+                          "        echo '=breakpoint-modified,bkpt={number=\"1\",line=\"6\"}'\n"
+                          "        echo '*stopped,reason=\"breakpoint-hit\",frame={file=\"prog.psc\",line=\"3\"}' ;;\n"
+                          "    -gdb-exit) exit 0 ;;\n"
+                          "    *) echo \"$token^done\" ;;\n"
+                          "    esac\n"
+                          "done\n");
+    fs::permissions(gdb_, fs::perms::owner_all);
+    DebugEngine::Options options;
+    options.gdb = gdb_;
+    options.program = (folder_ / "prog.dbg").string();
+    options.sourceFile = "prog.psc";
+    std::string error;
+    ASSERT_TRUE(engine_.start(options, 0, {5}, error)) << error;
+    EXPECT_EQ(3u, stopLine());
+    EXPECT_EQ(std::set<std::size_t>{6}, engine_.breakpointLines());
+    engine_.toggleBreakpoint(5);  // the line asked for still takes it away
+    EXPECT_TRUE(engine_.breakpointLines().empty());
+}
+
 TEST_F(DebugSession, AGdbThatCannotRunEndsTheSessionWithAReason)
 {
     const rundebug::DebugBuilder::Result built = build("start\nstop\n");
