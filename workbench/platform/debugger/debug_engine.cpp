@@ -105,6 +105,9 @@ bool DebugEngine::prepare(const std::string& gdb, std::string& error)
     preparedGdb_ = gdb;
     command("-gdb-set confirm off");
     command("-gdb-set debuginfod enabled off");
+    // Commands are taken while the program runs: a breakpoint set while a citeste waits is there
+    // when the input comes (otherwise gdb would read it only at the next stop).
+    command("-gdb-set mi-async on");
     return true;
 }
 

@@ -257,6 +257,20 @@ TEST_F(DebugSession, CitesteTakesTheTypingThroughTheProgramsTerminal)
     EXPECT_EQ(DebugEngine::State::ended, engine_.state());
 }
 
+TEST_F(DebugSession, ABreakpointSetWhileTheProgramWaitsForInputIsReached)
+{
+    startSession("int n\nstart\n\tciteste n\n\tn = n + 1\n\tscrie n\nstop\n");
+    EXPECT_EQ(3u, stopLine());
+    engine_.continueRun();
+    EXPECT_EQ(DebugEngine::State::running, engine_.state());
+    engine_.toggleBreakpoint(5);
+    waitFor({DebugEvent::Kind::breakpoints});
+    EXPECT_EQ(std::set<std::size_t>{5}, engine_.breakpointLines());
+    engine_.typeToProgram("4\n");
+    EXPECT_EQ(5u, stopLine());
+    EXPECT_EQ("5", valueOf("n"));
+}
+
 TEST_F(DebugSession, RunTimeErrorsStopOnThePseudocodeLineInRomanian)
 {
     struct Row {
