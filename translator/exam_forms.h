@@ -2,6 +2,7 @@
 // workbench know: constant data only, so the two programs stay separately linked.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "language.h"
@@ -77,6 +78,18 @@ inline constexpr NotationWord kWordOperators[] = {
 
 // The two-word keywords of the notation, whose halves stand among its keywords.
 inline constexpr Word kTwoWordKeywords[] = {KW_CAT_TIMP, KW_PANA_CAND};
+
+template <std::size_t N>
+constexpr bool EachHasItsClassicWord(const NotationWord (&words)[N])
+{
+    for (const NotationWord& word : words) {
+        if (word.classic.empty())
+            return false;
+    }
+    return true;
+}
+static_assert(EachHasItsClassicWord(kKeywords) && EachHasItsClassicWord(kWordOperators),
+              "every word of the notation stands for a word of the language");
 inline constexpr char32_t kTwins[][2] = {{U'ș', U'ş'}, {U'ț', U'ţ'}};
 
 // The drawn blocks: ┌ opens a block's first line, │ begins its body lines, └■ closes it.
