@@ -5,6 +5,7 @@
 
 // The notation's characters, constant data shared with the translator.
 #include "../../translator/exam_forms.h"
+#include "../../translator/language.h"
 
 namespace exam_text {
 
@@ -185,10 +186,12 @@ std::string drawBlock(std::string_view lines, std::string_view lineEnd)
     const std::size_t indent = indentOf(first);
     const std::string prefix(first.substr(0, indent));
     const std::string head = plainStart(first);
-    const bool repeatLoop = startsWith(head, "repeta") || startsWith(head, "executa");
+    const bool repeatLoop =
+        startsWith(head, language::KeywordText(KW_REPETA)) || startsWith(head, language::KeywordText(KW_EXECUTA));
     const std::string tail = plainStart(all.back());
     const bool closesLoop =
-        all.size() > 1 && repeatLoop && (startsWith(tail, "pana cand") || startsWith(tail, "cat timp"));
+        all.size() > 1 && repeatLoop &&
+        (startsWith(tail, language::KeywordText(KW_PANA_CAND)) || startsWith(tail, language::KeywordText(KW_CAT_TIMP)));
     std::string drawn;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const std::string_view line = all[i];
