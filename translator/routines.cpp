@@ -115,7 +115,8 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
     if (isFunction) {
         pID->wType = TY_INT;
         lPosOfType = outLst.tellp();
-        outLst << "int   ";
+        const std::string_view intName = language::TypeName(KW_INT);
+        outLst << intName << std::string(language::TypeName(KW_FLOAT).size() + 1 - intName.size(), ' ');
     } else {
         outLst << "void ";
     }
@@ -180,7 +181,7 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
         }
         const std::streampos lt = outLst.tellp();
         outLst.seekp(lPosOfType);
-        outLst << "float";
+        outLst << language::TypeName(KW_FLOAT);
         outLst.seekp(lt);
         pID->wType += TY_FLOAT - TY_INT;
     }
