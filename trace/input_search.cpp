@@ -9,10 +9,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <sstream>
 
 #include "build_kinds.h"
 #include "child_process.h"
+#include "text_lines.h"
 #include "whole_file.h"
 
 namespace trace {
@@ -23,19 +23,6 @@ namespace fs = std::filesystem;
 
 // Output past this is read and dropped: a program that writes forever must not fill memory.
 constexpr std::size_t kOutputLimit = 1 << 20;
-
-std::vector<std::string> nonEmptyLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.find_first_not_of(" \t") != std::string::npos)
-            lines.push_back(line);
-    }
-    return lines;
-}
 
 using process::Child;
 
@@ -116,12 +103,10 @@ bool collect(Child& child, const std::string& input, int timeLimitMs, std::strin
 
 std::string withoutTrailingBlanks(const std::string& text)
 {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> lines = textlines::linesOf(text);
+    for (std::string& line : lines) {
         while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
             line.pop_back();
-        lines.push_back(line);
     }
     while (!lines.empty() && lines.back().empty())
         lines.pop_back();
@@ -166,7 +151,7 @@ bool inputsOfRanges(const std::vector<InputRange>& ranges, std::size_t limit, st
 std::vector<TrialInput> inputsOfLines(const std::string& text)
 {
     std::vector<TrialInput> inputs;
-    for (const std::string& line : nonEmptyLines(text))
+    for (const std::string& line : textlines::nonBlankLines(text))
         inputs.push_back({line, line + "\n"});
     return inputs;
 }
@@ -185,7 +170,7 @@ bool PlainProgram::build(const std::string& translator, const std::string& sourc
     const std::string messageText =
         files::readWholeFile((path.parent_path() / build::messageFileOf(stem)).string()).value_or("");
     if (messageText.find("Eroare") != std::string::npos || !fs::exists(path.parent_path() / (stem + ".c"))) {
-        messages = nonEmptyLines(messageText.empty() ? translated : messageText);
+        messages = textlines::nonBlankLines(messageText.empty() ? translated : messageText);
         return false;
     }
     folder_.emplace("urmarire");
@@ -196,7 +181,7 @@ bool PlainProgram::build(const std::string& translator, const std::string& sourc
     Child compiler = spawn({"gcc", "-x", "c", "-w", "-O1", "-o", program_, stem + ".c", "-lm"}, folder);
     const bool ended = compiler.pid >= 0 && collect(compiler, std::string(), 120000, compiled);
     if (!ended || !fs::exists(program_)) {
-        messages = nonEmptyLines(compiled);
+        messages = textlines::nonBlankLines(compiled);
         return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include "debug_builder.h"
 #include "debug_engine.h"
 #include "private_folder.h"
+#include "text_lines.h"
 #include "trace_texts.h"
 #include "whole_file.h"
 
@@ -36,15 +37,6 @@ std::string textOf(const fs::path& name)
     return files::readWholeFile(name.string()).value_or("");
 }
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 bool isWordChar(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
@@ -55,7 +47,7 @@ std::map<std::size_t, std::string> cTextByLine(const std::string& debugC)
 {
     std::map<std::size_t, std::string> texts;
     std::size_t owner = 0;
-    for (const std::string& line : linesOf(debugC)) {
+    for (const std::string& line : textlines::linesOf(debugC)) {
         if (line.rfind("#line ", 0) == 0) {
             owner = std::strtoul(line.c_str() + 6, nullptr, 10);
             continue;
@@ -309,7 +301,7 @@ private:
 std::vector<std::string> mainScalars(const std::string& variableListText)
 {
     std::vector<std::string> names;
-    for (const std::string& line : linesOf(variableListText)) {
+    for (const std::string& line : textlines::linesOf(variableListText)) {
         std::vector<std::string> fields;
         std::istringstream in(line);
         for (std::string field; std::getline(in, field, '\t');)
@@ -382,7 +374,7 @@ TraceResult traceProgram(const TraceRequest& request)
     options.folder = folder.string();
     options.inputFile = input.file();
     Trace trace(request, variables, cTextByLine(textOf(folder / rundebug::debugSourceOf(stem))),
-                linesOf(textOf(source)));
+                textlines::linesOf(textOf(source)));
     return trace.run(options);
 }
 

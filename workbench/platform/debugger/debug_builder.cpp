@@ -6,12 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "build_kinds.h"
 #include "child_process.h"
 #include "debug_build.h"
 #include "run_errors.h"
+#include "text_lines.h"
 #include "whole_file.h"
 
 namespace rundebug {
@@ -44,19 +44,6 @@ Run runCollecting(const std::vector<std::string>& argv, const std::string& folde
     return run;
 }
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty())
-            lines.push_back(line);
-    }
-    return lines;
-}
-
 }  // namespace
 
 std::string DebugBuilder::headerFile()
@@ -81,10 +68,10 @@ DebugBuilder::Result DebugBuilder::build(const std::string& translator, const st
     const std::string stem = build::stemOf(sourcePath.filename().string());
     const Run translation = runCollecting({translator, sourcePath.filename().string()}, folder, lineMapVariable, "1");
     if (translation.status != 0) {
-        result.messages =
-            linesOf(files::readWholeFile((fs::path(folder) / build::messageFileOf(stem)).string()).value_or(""));
+        result.messages = textlines::nonBlankLines(
+            files::readWholeFile((fs::path(folder) / build::messageFileOf(stem)).string()).value_or(""));
         if (result.messages.empty())
-            result.messages = linesOf(translation.output);
+            result.messages = textlines::nonBlankLines(translation.output);
         return result;
     }
     const std::string header = headerFile();
