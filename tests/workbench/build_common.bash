@@ -6,10 +6,6 @@ source "$(dirname "$0")/tmux_harness.bash"
 
 PAUSE_TEXT="Apasati o tasta pentru a continua..."
 
-yes_to() { wait_for "$1"; key Enter; wait_gone "$1"; }
-no_to() { wait_for "$1"; key Tab Enter; wait_gone "$1"; }
-ok_to() { yes_to "$1"; }
-
 # alone_in_box TEXT: some box on the screen holds a line with TEXT alone.
 alone_in_box() {
     screen | awk -F'│' -v text="$1" '

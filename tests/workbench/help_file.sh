@@ -14,12 +14,6 @@ cp "$WORKBENCH" "$WORK_DIR/bin/workbench"
 WORKBENCH="$WORK_DIR/bin/workbench"
 printf 'start\r\nstop\r\n' > "$WORK_DIR/prog.psc"
 
-help_title() { wait_for "═ $1 ═"; }
-close_help() {
-    key Escape
-    wait_gone "Esc-inchide"
-}
-
 start_workbench xterm-256color prog.psc
 
 # No help file anywhere.

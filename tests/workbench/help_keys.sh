@@ -6,13 +6,6 @@ source "$(dirname "$0")/tmux_harness.bash"
 printf 'start\r\n  x = 5\r\n  repeta\r\n  pana cand x egal 0\r\nstop\r\n' > "$WORK_DIR/prog.psc"
 printf 'void main(void)\r\n{\r\n}\r\n' > "$WORK_DIR/prog.c"
 
-# help_title TITLE: the help window is open with this title in its top border.
-help_title() { wait_for "═ $1 ═"; }
-close_help() {
-    key Escape
-    wait_gone "Esc-inchide"
-}
-
 # The reduced variant knows only the type words, functie and procedura.
 if grep -q '^MIRTAL_REDUCED_HELP:BOOL=ON' "$MIRTAL_BINARY_DIR/CMakeCache.txt" 2>/dev/null; then
     printf 'int a\r\nstart\r\nstop\r\n' > "$WORK_DIR/small.psc"

@@ -90,36 +90,22 @@ check_keys() {
     wait_ended
 }
 
-# answer TEXT: waits for a box showing TEXT and closes it with Enter.
-answer() {
-    wait_for "$1"
-    key Enter
-    wait_gone "$1"
-}
-
-# closes_help: waits for the help window and closes it with Esc.
-closes_help() {
-    wait_for "Esc-inchide"
-    key Escape
-    wait_gone "Esc-inchide"
-}
-
 # The Program and Help keys on a file that is neither pseudocode nor C.
 check_program_keys() {
     printf 'int\n' >"$WORK_DIR/a.txt"
     start_workbench "$1" a.txt
     wait_for "/a.txt ═"
     press M-F9 # Translateaza in C
-    answer "nu poate fi translatat"
+    ok_to "nu poate fi translatat"
     press F9 # Compileaza sursa C
-    answer "nu poate fi compilat"
+    ok_to "nu poate fi compilat"
     press C-F9 # Executa programul
-    answer "/a.txt │"
-    answer "Utilizati fisiere '.PSC' sau '.C'"
+    ok_to "/a.txt │"
+    ok_to "Utilizati fisiere '.PSC' sau '.C'"
     press F1 # Informatii
-    closes_help
+    close_help
     press S-F1 # Context, on the word int
-    closes_help
+    close_help
     key M-x
     wait_ended
 }

@@ -1,11 +1,12 @@
 # The harness of every test that drives the workbench in a real terminal
 # (tmux). Each test gets its own tmux server, an 80x25 window and a temporary
 # folder, $WORK_DIR. The verbs: start_workbench, key, type_text, click, resize;
-# the screen as screen, line and text_line; waits for text (wait_for, wait_gone,
-# wait_line, wait_for_line, wait_for_row, wait_for_position, wait_for_selected),
-# for files (wait_file, wait_for_bytes) and for the end (wait_ended); checks of
-# a file (holds) and of the terminal left behind (expect_terminal_given_back);
-# stop_server.
+# the screen as screen, line and text_line; waits for text (wait_for,
+# wait_gone, wait_line, wait_for_line, wait_for_row, wait_for_position,
+# wait_for_selected, help_title), for files (wait_file, wait_for_bytes) and for
+# the end (wait_ended); answers to boxes (yes_to, no_to, ok_to) and the help
+# closed (close_help); checks of a file (holds) and of the terminal left
+# behind (expect_terminal_given_back); stop_server.
 # Every wait polls until its state appears or $TIMEOUT seconds fail the test.
 
 export LC_ALL=C.UTF-8
@@ -253,6 +254,22 @@ wait_for_selected() {
         ((SECONDS < deadline)) || fail "row $1 never showed '$2' selected"
         sleep 0.05
     done
+}
+
+# yes_to TEXT: waits for the box showing TEXT and answers with its first button
+# (Enter); no_to with the second (Tab, Enter); ok_to closes an information box.
+yes_to() { wait_for "$1"; key Enter; wait_gone "$1"; }
+no_to() { wait_for "$1"; key Tab Enter; wait_gone "$1"; }
+ok_to() { yes_to "$1"; }
+
+# help_title TITLE: waits until the help window is open with this title in its top border.
+help_title() { wait_for "═ $1 ═"; }
+
+# close_help: waits for the help window and closes it with Esc.
+close_help() {
+    wait_for "Esc-inchide"
+    key Escape
+    wait_gone "Esc-inchide"
 }
 
 # holds FILE TEXT: FILE's bytes are exactly TEXT, now.
