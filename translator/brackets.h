@@ -43,7 +43,7 @@ public:
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    // An opening bracket; offsets count tokens from the line's first.
+    // An opening bracket; offsets count tokens from the first token matched.
     struct Bracket {
         std::uint32_t offset = 0;
         std::uint32_t last = kNone;        // the token that ends its group, unless it is unclosed
@@ -59,7 +59,7 @@ private:
 
     TokenIndex first_ = 0;           // the first token matched
     TokenIndex end_ = 0;             // the token after its last: its end of line, or the token count
-    std::vector<Bracket> brackets_;  // the line's opening brackets, in order
+    std::vector<Bracket> brackets_;  // the opening brackets matched, in order
     // The pass's two stacks, as indices into brackets_: every bracket still open, and every "(" still open.
     std::vector<std::uint32_t> open_;
     std::vector<std::uint32_t> openRound_;
