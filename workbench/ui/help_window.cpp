@@ -277,6 +277,11 @@ THelpWindow::THelpWindow(help::HelpFile file, unsigned context)
 
 THelpWindow::~THelpWindow()
 {
+    // The dialog's own destructor runs after browser_ is gone and can still
+    // repaint the window (closing it from a menu does): the children that draw
+    // from browser_ go first, the scroll bar with its callback to the viewer.
+    delete bar_;
+    delete viewer_;
     finalcut::FApplication::setKeyboardWidget(previousKeyboardWidget_);
 }
 
