@@ -5,12 +5,6 @@ source "$(dirname "$0")/tmux_harness.bash"
 
 printf 'start\r\n  x = 5\r\nstop\r\n' > "$WORK_DIR/prog.psc"
 
-help_title() { wait_for "═ $1 ═"; }
-close_help() {
-    key Escape
-    wait_gone "Esc-inchide"
-}
-
 for term in "${TERMS[@]}"; do
     start_workbench "$term" prog.psc
 

@@ -5,11 +5,6 @@ source "$(dirname "$0")/tmux_harness.bash"
 
 printf 'start\r\n  x = 2\r\n  daca x egal 2 atunci x = 1\r\n  y = radical x\r\n  daca x <= y atunci x = 1\r\n  *) gata\r\nstop\r\n' > "$WORK_DIR/prog.psc"
 
-help_title() { wait_for "═ $1 ═"; }
-close_help() {
-    key Escape
-    wait_gone "Esc-inchide"
-}
 # to_column LINE COLUMN: the cursor on that line (from 1) and column (from 0).
 to_column() {
     key C-Home
