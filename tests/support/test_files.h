@@ -50,6 +50,18 @@ inline std::string readFile(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The text with each line end "\n" written "\r\n", as pseudocode files are saved.
+inline std::string withCrLf(const std::string& text)
+{
+    std::string crlf;
+    for (const char c : text) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
 // Writes the bytes as the whole file; false when it cannot be written.
 inline bool writeFile(const fs::path& path, const std::string& bytes)
 {

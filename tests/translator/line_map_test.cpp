@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
 
 #include "mirtal_runner.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -126,33 +126,19 @@ std::set<int> CompiledLines(const fs::path& dir, const std::string& stem, const 
                                 (dir / (stem + ".dbg.c")).string() + "' -lm 2>&1";
     EXPECT_EQ(0, std::system(compile.c_str())) << compile;
     std::set<int> lines;
-    const std::string dump = "objdump --dwarf=decodedline '" + binary.string() + "'";
-    FILE* pipe = popen(dump.c_str(), "r");
-    if (pipe == nullptr)
-        return lines;
-    char buffer[512];
+    std::istringstream dump(test_programs::outputOf("objdump --dwarf=decodedline '" + binary.string() + "'"));
     const std::string file = stem + extension;
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        std::istringstream row(buffer);
+    for (std::string text; std::getline(dump, text);) {
+        std::istringstream row(text);
         std::string name;
         std::string line;
         if (row >> name >> line && name == file && line != "-")
             lines.insert(std::stoi(line));
     }
-    pclose(pipe);
     return lines;
 }
 
-std::string WithCrLf(const std::string& text)
-{
-    std::string crlf;
-    for (const char c : text) {
-        if (c == '\n')
-            crlf += '\r';
-        crlf += c;
-    }
-    return crlf;
-}
+using test_files::withCrLf;
 
 struct LineTableCase {
     const char* name;
@@ -229,7 +215,7 @@ TEST(LineMap, CompiledLineTablesNameThePseudocodeLines)
     for (const LineTableCase& row : kLineTableCases) {
         SCOPED_TRACE(row.name);
         TempDir dir;
-        WriteBytes(dir.path() / "prog.psc", WithCrLf(row.source));
+        WriteBytes(dir.path() / "prog.psc", withCrLf(row.source));
         {
             const LineMapRequested request;
             ASSERT_EQ(0, RunMirtal(dir.path(), {"prog.psc"}).status) << ReadBytes(dir.path() / "prog.msg");
@@ -263,7 +249,7 @@ TEST(LineMap, ExamNotationLinesNameTheAlgFile)
 TEST(LineMap, VariableListNamesEachVariableWithItsRoutineTypeAndDimensions)
 {
     TempDir dir;
-    WriteBytes(dir.path() / "prog.psc", WithCrLf(kLineTableCases[0].source));
+    WriteBytes(dir.path() / "prog.psc", withCrLf(kLineTableCases[0].source));
     {
         const LineMapRequested request;
         ASSERT_EQ(0, RunMirtal(dir.path(), {"prog.psc"}).status);
@@ -283,7 +269,7 @@ TEST(LineMap, VariableListNamesEachVariableWithItsRoutineTypeAndDimensions)
 TEST(LineMap, MainLocalsAndMatricesAreListedUnderMain)
 {
     TempDir dir;
-    WriteBytes(dir.path() / "prog.psc", WithCrLf("start\n\tchar c\n\tfloat m[3][4]\n\tc = 'a'\n\tm[0][0] = 1\nstop\n"));
+    WriteBytes(dir.path() / "prog.psc", withCrLf("start\n\tchar c\n\tfloat m[3][4]\n\tc = 'a'\n\tm[0][0] = 1\nstop\n"));
     {
         const LineMapRequested request;
         RunMirtal(dir.path(), {"prog.psc"});
@@ -295,7 +281,7 @@ TEST(LineMap, DirectiveNamesTheSourceFileWithoutItsFolder)
 {
     TempDir dir;
     fs::create_directory(dir.path() / "sub dir");
-    WriteBytes(dir.path() / "sub dir" / "p\"q.psc", WithCrLf("start\nstop\n"));
+    WriteBytes(dir.path() / "sub dir" / "p\"q.psc", withCrLf("start\nstop\n"));
     {
         const LineMapRequested request;
         RunMirtal(dir.path(), {"sub dir/p\"q.psc"});
@@ -307,7 +293,7 @@ TEST(LineMap, DirectiveNamesTheSourceFileWithoutItsFolder)
 TEST(LineMap, ASourceNamedLikeTheVariableListIsNotWrittenOver)
 {
     TempDir dir;
-    const std::string source = WithCrLf("start\nstop\n");
+    const std::string source = withCrLf("start\nstop\n");
     WriteBytes(dir.path() / "prog.var", source);
     {
         const LineMapRequested request;

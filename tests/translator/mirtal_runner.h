@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "test_files.h"
+#include "test_programs.h"
 
 namespace mirtal_test {
 
@@ -20,8 +21,7 @@ namespace fs = std::filesystem;
 
 inline fs::path MirtalBinary()
 {
-    const char* dir = std::getenv("MIRTAL_BINARY_DIR");
-    return fs::path(dir != nullptr ? dir : MIRTAL_BINARY_DIR) / "translator" / "mirtal";
+    return test_programs::builtProgram("translator/mirtal");
 }
 
 // The shared file helpers under the names the translator's tests use.

@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "test_files.h"
+#include "test_programs.h"
 
 namespace fs = std::filesystem;
 using build::FileKind;
@@ -22,27 +21,15 @@ using test_files::TempFolder;
 // The folders' names hold a blank, as command lines must quote them.
 const std::string folderPrefix = "build kinds";
 
-void writeFile(const fs::path& path, const std::string& content, bool executable = false)
+using test_programs::outputOf;
+
+// Writes the file, making the folders it stands in; executable when asked.
+void makeFile(const fs::path& path, const std::string& content, bool executable = false)
 {
     fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
+    ASSERT_TRUE(test_files::writeFile(path, content)) << path;
     if (executable)
         fs::permissions(path, fs::perms::owner_all);
-}
-
-// What the command line writes on its standard output, run by /bin/sh.
-std::string outputOf(const std::string& line)
-{
-    std::string output;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe)
-        return output;
-    char chunk[256];
-    std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
-        output.append(chunk, count);
-    pclose(pipe);
-    return output;
 }
 
 // File names that the shell would split, expand or run if they went in unquoted.
@@ -149,8 +136,8 @@ TEST(BuildKinds, WrongKindTexts)
 TEST(BuildKinds, WrongKindNamesTheSourceAsItIsOnDisk)
 {
     TempFolder folder{folderPrefix};
-    writeFile(folder.path() / "UP.PSC", "start\r\nstop\r\n");
-    writeFile(folder.path() / "low.psc", "start\r\nstop\r\n");
+    makeFile(folder.path() / "UP.PSC", "start\r\nstop\r\n");
+    makeFile(folder.path() / "low.psc", "start\r\nstop\r\n");
     const std::string up = (folder.path() / "UP").string();
     const std::string low = (folder.path() / "low").string();
     EXPECT_EQ(build::cannotTranslateText(up + ".c"), "Fisierul '" + up +
@@ -191,7 +178,7 @@ TEST(BuildKinds, OddNamesReachTheProgramsUnchanged)
     TempFolder folder{folderPrefix};
     ASSERT_FALSE(folder.path().empty());
     const fs::path echoArgs = folder.path() / "echo args";
-    writeFile(echoArgs, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done\n", true);
+    makeFile(echoArgs, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done\n", true);
     const std::string inFolder = "cd '" + folder.path().string() + "' && ";
     for (const auto& odd : oddNames) {
         const std::string source = (folder.path() / odd).string();
@@ -202,7 +189,7 @@ TEST(BuildKinds, OddNamesReachTheProgramsUnchanged)
                   "[" + build::cFileOf(stem) + "]")
             << "name: " << odd;
 
-        writeFile(build::messageFileOf(stem), "Linia 1: mesaj\n");
+        makeFile(build::messageFileOf(stem), "Linia 1: mesaj\n");
         EXPECT_EQ(outputOf(inFolder + build::listCommand(build::messageFileOf(stem))), "Linia 1: mesaj\n")
             << "name: " << odd;
 
@@ -238,7 +225,7 @@ TEST(BuildKinds, CompilerCommandIsTheFirstLineOfProiectIni)
     const fs::path ini = folder.path() / "proiect.ini";
     for (const auto& c : cases) {
         SCOPED_TRACE("content: " + c.content.substr(0, 40));
-        writeFile(ini, c.content);
+        makeFile(ini, c.content);
         const auto setting = build::readCompilerSetting(ini.string());
         ASSERT_TRUE(setting.has_value());
         EXPECT_EQ(setting->status, c.status);
@@ -266,11 +253,11 @@ TEST(BuildKinds, ProiectIniOfTheFirstFolderThatHasOne)
     const fs::path source = folder.path() / "source";
     const fs::path start = folder.path() / "start";
     fs::create_directories(source);
-    writeFile(start / "proiect.ini", "start-compiler\n");
+    makeFile(start / "proiect.ini", "start-compiler\n");
     const std::vector<std::string> folders{source.string(), start.string()};
     EXPECT_EQ(build::findCompilerSetting(folders).command, "start-compiler");
     EXPECT_EQ(build::findCompilerSetting(folders).iniPath, (start / "proiect.ini").string());
-    writeFile(source / "proiect.ini", "");
+    makeFile(source / "proiect.ini", "");
     // An empty one where the source is stops the search: it is what the student wrote.
     EXPECT_EQ(build::findCompilerSetting(folders).status, Status::empty);
 
@@ -315,23 +302,23 @@ TEST(BuildKinds, TranslatorBesideTheWorkbenchElseFromPath)
     TempFolder folder{folderPrefix};
     ASSERT_FALSE(folder.path().empty());
     const fs::path installed = folder.path() / "bin";
-    writeFile(installed / "workbench", "", true);
-    writeFile(installed / "mirtal", "", true);
+    makeFile(installed / "workbench", "", true);
+    makeFile(installed / "mirtal", "", true);
     EXPECT_EQ(build::findTranslator((installed / "workbench").string()), (installed / "mirtal").string());
 
     const fs::path tree = folder.path() / "build";
-    writeFile(tree / "workbench" / "workbench", "", true);
-    writeFile(tree / "translator" / "mirtal", "", true);
+    makeFile(tree / "workbench" / "workbench", "", true);
+    makeFile(tree / "translator" / "mirtal", "", true);
     EXPECT_EQ(build::findTranslator((tree / "workbench" / "workbench").string()),
               (tree / "translator" / "mirtal").string());
 
     const fs::path plain = folder.path() / "plain";
-    writeFile(plain / "workbench", "", true);
-    writeFile(plain / "mirtal", "");  // not executable
+    makeFile(plain / "workbench", "", true);
+    makeFile(plain / "mirtal", "");  // not executable
     EXPECT_EQ(build::findTranslator((plain / "workbench").string()), "mirtal");
 
     const fs::path folders = folder.path() / "folders";
-    writeFile(folders / "bin" / "workbench", "", true);
+    makeFile(folders / "bin" / "workbench", "", true);
     fs::create_directories(folders / "bin" / "mirtal");
     fs::create_directories(folders / "translator" / "mirtal");
     EXPECT_EQ(build::findTranslator((folders / "bin" / "workbench").string()), "mirtal");

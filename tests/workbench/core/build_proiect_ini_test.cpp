@@ -8,11 +8,10 @@
 #include "build_kinds.h"
 #include "shell_quote.h"
 #include "test_files.h"
+#include "test_programs.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,18 +25,9 @@ const fs::path binaryDir{MIRTAL_BINARY_DIR};
 using test_files::readFile;
 
 // What the command line writes on its standard output and error, run by /bin/sh.
-std::string outputOf(const std::string& line)
+std::string outputWithErrorsOf(const std::string& line)
 {
-    std::string output;
-    FILE* pipe = popen((line + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return output;
-    char chunk[256];
-    std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
-        output.append(chunk, count);
-    pclose(pipe);
-    return output;
+    return test_programs::outputOf(line + " 2>&1");
 }
 
 struct Case {
@@ -71,7 +61,7 @@ TEST(BuildProiectIni, ShippedCommandCompilesWhatExecuteRuns)
         fs::copy_file(sourceDir / "examples" / (std::string(c.example) + ".psc"), source);
         const std::string stem = build::stemOf(source.string());
 
-        outputOf(build::translateCommand(translator, source.string()));
+        outputWithErrorsOf(build::translateCommand(translator, source.string()));
         EXPECT_EQ(readFile(build::messageFileOf(stem)), "");
         std::string cFile = build::cFileOf(stem);
         if (std::string(c.cEnding) != ".c") {
@@ -82,11 +72,12 @@ TEST(BuildProiectIni, ShippedCommandCompilesWhatExecuteRuns)
         ASSERT_EQ(build::kindOf(cFile), build::FileKind::cSource);
 
         // The compiler is quiet: no warning about the generated main.
-        EXPECT_EQ(outputOf(build::compileCommand(compiler, cFile)), "");
+        EXPECT_EQ(outputWithErrorsOf(build::compileCommand(compiler, cFile)), "");
         ASSERT_TRUE(fs::exists(stem)) << "no program " << stem;
 
         const fs::path input = sourceDir / "tests" / "examples" / (std::string(c.example) + ".in");
         const std::string expected = readFile(sourceDir / "tests" / "examples" / (std::string(c.example) + ".out"));
-        EXPECT_EQ(outputOf(platform::shellQuote(stem) + " <" + platform::shellQuote(input.string())), expected);
+        EXPECT_EQ(outputWithErrorsOf(platform::shellQuote(stem) + " <" + platform::shellQuote(input.string())),
+                  expected);
     }
 }

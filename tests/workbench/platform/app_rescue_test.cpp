@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -25,12 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using test_files::readFile;
-
-void writeAll(const fs::path& path, const std::string& text)
-{
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
+using test_files::writeFile;
 
 std::set<std::string> namesIn(const fs::path& folder)
 {
@@ -96,7 +90,7 @@ TEST_F(RescueTest, CopyIsNamedAfterTheFile)
 TEST_F(RescueTest, ModifiedBufferGoesNextToItsFileWhichStaysAsItWas)
 {
     const fs::path file = folder / "prog.psc";
-    writeAll(file, "linia veche\r\n");
+    writeFile(file, "linia veche\r\n");
     EditorCore editor;
     typeInto(editor, "linia veche\r\n", "NOU ");
     rescue::setBuffers({{&editor, file.string()}});
@@ -119,7 +113,7 @@ TEST_F(RescueTest, UnmodifiedBuffersLeaveNoCopy)
 
 TEST_F(RescueTest, UntitledBuffersTakeTheFreeNumbersOfTheCurrentFolder)
 {
-    writeAll(folder / "untitled-1.save", "de ieri");
+    writeFile(folder / "untitled-1.save", "de ieri");
     EditorCore first;
     typeInto(first, "", "primul");
     EditorCore second;
@@ -134,8 +128,8 @@ TEST_F(RescueTest, UntitledBuffersTakeTheFreeNumbersOfTheCurrentFolder)
 TEST_F(RescueTest, NewerWorkReplacesAnOlderCopy)
 {
     const fs::path file = folder / "prog.psc";
-    writeAll(file, "x\r\n");
-    writeAll(folder / "prog.psc.save", "copie veche");
+    writeFile(file, "x\r\n");
+    writeFile(folder / "prog.psc.save", "copie veche");
     EditorCore editor;
     typeInto(editor, "x\r\n", "y");
     rescue::setBuffers({{&editor, file.string()}});
@@ -179,11 +173,11 @@ TEST_F(RescueTest, ACopyIsNewerWhenWrittenAfterTheFileOrWhenTheFileIsGone)
         fs::remove(file);
         fs::remove(copy);
         if (c.fileAge >= 0) {
-            writeAll(file, "f");
+            writeFile(file, "f");
             setAge(file, c.fileAge);
         }
         if (c.copyAge >= 0) {
-            writeAll(copy, "c");
+            writeFile(copy, "c");
             setAge(copy, c.copyAge);
         }
         EXPECT_EQ(rescue::hasNewerCopy(file.string()), c.newer) << c.name;
@@ -218,12 +212,12 @@ TEST_F(RescueTest, UntitledCopiesGoToTheStateFolderWhenTheCurrentOneTakesNone)
 TEST_F(RescueTest, TheCopyBesideTheFileIsOfferedFirst)
 {
     const fs::path file = folder / "prog.psc";
-    writeAll(file, "x\r\n");
+    writeFile(file, "x\r\n");
     setAge(file, 100);
     fs::create_directories(state / "mirtal");
-    writeAll(stateCopyOf(file.string()), "din starea");
+    writeFile(stateCopyOf(file.string()), "din starea");
     EXPECT_EQ(rescue::copyToOffer(file.string()), stateCopyOf(file.string()).string());
-    writeAll(folder / "prog.psc.save", "alaturi");
+    writeFile(folder / "prog.psc.save", "alaturi");
     EXPECT_EQ(rescue::copyToOffer(file.string()), (folder / "prog.psc.save").string());
     // A copy older than its file is offered from nowhere.
     setAge(folder / "prog.psc.save", 200);
@@ -235,30 +229,30 @@ TEST_F(RescueTest, ACopyKeptForLaterIsNotOfferedUntilItChanges)
 {
     const fs::path file = folder / "prog.psc";
     const fs::path copy = folder / "prog.psc.save";
-    writeAll(file, "x\r\n");
+    writeFile(file, "x\r\n");
     setAge(file, 100);
-    writeAll(copy, "copia");
+    writeFile(copy, "copia");
     setAge(copy, 50);
     ASSERT_EQ(rescue::copyToOffer(file.string()), copy.string());
     rescue::keepForLater(copy.string());
     EXPECT_EQ(rescue::copyToOffer(file.string()), "");
     EXPECT_TRUE(fs::exists(copy)) << "a kept copy stays where it is";
     // Another file's kept copy is its own matter.
-    writeAll(folder / "alt.psc.save", "alta");
+    writeFile(folder / "alt.psc.save", "alta");
     EXPECT_EQ(rescue::copyToOffer((folder / "alt.psc").string()), (folder / "alt.psc.save").string());
     // Written again (a later rescue), the copy is offered again.
-    writeAll(copy, "copia noua");
+    writeFile(copy, "copia noua");
     setAge(copy, 10);
     EXPECT_EQ(rescue::copyToOffer(file.string()), copy.string());
 }
 
 TEST_F(RescueTest, UntitledCopiesAreOfferedFromBothFolders)
 {
-    writeAll(folder / "untitled-1.save", "aici");
-    writeAll(folder / "untitled-12.save", "tot aici");
-    writeAll(folder / "untitled-x.save", "alt nume");
+    writeFile(folder / "untitled-1.save", "aici");
+    writeFile(folder / "untitled-12.save", "tot aici");
+    writeFile(folder / "untitled-x.save", "alt nume");
     fs::create_directories(state / "mirtal");
-    writeAll(state / "mirtal" / "untitled-1.save", "in stare");
+    writeFile(state / "mirtal" / "untitled-1.save", "in stare");
     const std::vector<std::string> expected{(folder / "untitled-1.save").string(),
                                             (folder / "untitled-12.save").string(),
                                             (state / "mirtal" / "untitled-1.save").string()};

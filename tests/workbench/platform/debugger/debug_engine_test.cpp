@@ -12,6 +12,7 @@
 #include "debug_builder.h"
 #include "debug_engine.h"
 #include "test_files.h"
+#include "test_programs.h"
 
 namespace {
 
@@ -24,19 +25,7 @@ constexpr auto kPatience = std::chrono::seconds(60);
 
 std::string translatorPath()
 {
-    const char* dir = std::getenv("MIRTAL_BINARY_DIR");
-    return (fs::path(dir != nullptr ? dir : MIRTAL_BINARY_DIR) / "translator" / "mirtal").string();
-}
-
-std::string withCrLf(const std::string& text)
-{
-    std::string crlf;
-    for (const char c : text) {
-        if (c == '\n')
-            crlf += '\r';
-        crlf += c;
-    }
-    return crlf;
+    return test_programs::builtProgram("translator/mirtal").string();
 }
 
 class DebugSession : public ::testing::Test {
@@ -48,7 +37,7 @@ protected:
     rundebug::DebugBuilder::Result build(const std::string& source)
     {
         const fs::path psc = folder_ / "prog.psc";
-        test_files::writeFile(psc, withCrLf(source));
+        test_files::writeFile(psc, test_files::withCrLf(source));
         return builder_.build(translatorPath(), psc.string());
     }
 
