@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "build_kinds.h"
+#include "build_results.h"
 #include "child_process.h"
 #include "text_lines.h"
 #include "whole_file.h"
@@ -169,7 +170,7 @@ bool PlainProgram::build(const std::string& translator, const std::string& sourc
     }
     const std::string messageText =
         files::readWholeFile((path.parent_path() / build::messageFileOf(stem)).string()).value_or("");
-    if (messageText.find("Eroare") != std::string::npos || !fs::exists(path.parent_path() / (stem + ".c"))) {
+    if (build::countMessages(messageText).errors != 0 || !fs::exists(path.parent_path() / (stem + ".c"))) {
         messages = textlines::nonBlankLines(messageText.empty() ? translated : messageText);
         return false;
     }

@@ -12,9 +12,8 @@ struct MessageCounts {
     int warnings = 0;
 };
 
-// The errors and warnings of a message file's text: a line that, after its
-// optional "Linia N" and ": ", starts with "Eroare -" or "Eroare :", or with
-// "Avertisment -" or "Avertisment:".
+// The errors and warnings of a message file's text: the lines that begin in one of
+// the translator's frames (translator/message_frames.h), numbered or not.
 MessageCounts countMessages(const std::string& text);
 // The same for the file; nothing counted when it cannot be read.
 MessageCounts countMessageFile(const std::string& path);

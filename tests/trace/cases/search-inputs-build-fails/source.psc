@@ -1,0 +1,6 @@
+int n
+start
+	citeste n
+	n = 
+	scrie n
+stop
