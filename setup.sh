@@ -7,40 +7,56 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake g++ gcc gdb libgtest-dev libfinal-dev libgpm-dev tmux
           clang libclang-rt-dev bc time dpkg-dev man-db gcovr)
+# Only the benchmarks use these (nano is the anchor of the terminal figures);
+# the setup goes on without them when they cannot be installed.
+BENCH_PACKAGES=(nano)
 BUILD_DIR=build
 SANITIZE_DIR=build-sanitize
 JOBS=$(nproc 2>/dev/null || echo 2)
 
-missing_packages() {
+missing_packages() {   # missing_packages PACKAGE...
     local package
-    for package in "${PACKAGES[@]}"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
             || echo "$package"
     done
 }
 
+# apt_install PACKAGE...: installs them as root (through sudo when needed),
+# updating the package lists once when the first try fails.
+apt_install() {
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$@" && return 0
+    "${sudo[@]}" apt-get update -q && "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$@"
+}
+
+can_install() { [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null 2>&1; }
+
 install_packages() {
     local missing
-    missing=$(missing_packages)
+    missing=$(missing_packages "${PACKAGES[@]}")
     [ -z "$missing" ] && return 0
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        if command -v sudo >/dev/null 2>&1; then
-            sudo=(sudo)
-        else
-            echo "setup: these Debian packages are missing and I am neither root nor have sudo:" >&2
-            echo "  $missing" >&2
-            echo "setup: install them as root (apt-get install $missing) and run me again." >&2
-            exit 1
-        fi
+    if ! can_install; then
+        echo "setup: these Debian packages are missing and I am neither root nor have sudo:" >&2
+        echo "  $missing" >&2
+        echo "setup: install them as root (apt-get install $missing) and run me again." >&2
+        exit 1
     fi
     echo "setup: installing $missing"
     # shellcheck disable=SC2086
-    if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing; then
-        "${sudo[@]}" apt-get update -q
-        # shellcheck disable=SC2086
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+    apt_install $missing
+}
+
+install_bench_packages() {
+    local missing
+    missing=$(missing_packages "${BENCH_PACKAGES[@]}")
+    [ -z "$missing" ] && return 0
+    # shellcheck disable=SC2086
+    if ! can_install || ! apt_install $missing; then
+        echo "setup: benchmark packages not installed ($missing): the benchmarks show their anchors as absent" >&2
     fi
+    return 0
 }
 
 build() {   # build FOLDER [cmake options...]
@@ -70,6 +86,7 @@ run_tests() {
 }
 
 install_packages
+install_bench_packages
 build "$BUILD_DIR"
 case "${1:-run}" in
     run) run_main_job ;;
