@@ -142,7 +142,6 @@ TEditorApp::TEditorApp(const int& argc, char* argv[]) : TApplication{argc, argv}
     std::error_code error;
     startFolder = std::filesystem::current_path(error).string();
     finalcut::FWidget::setColorTheme<TClassicTheme>();
-    finalcut::FKeyboard::setReadBlockingTime(10000);
     // A lone Esc reaches the application after the key timeout, when no key followed it at once.
     finalcut::FKeyboard::getInstance().setEscPressedCommand(finalcut::FKeyboardCommand{[this] { escapePressed(); }});
     desk = new TDeskTop(this);
@@ -399,6 +398,21 @@ void TEditorApp::processExternalUserEvent()
         else
             setFocusWidget(desk);
     }
+    waitForWork(nextOwnWork());
+}
+
+std::chrono::steady_clock::time_point TEditorApp::nextOwnWork() const
+{
+    const auto now = std::chrono::steady_clock::now();
+    auto next = now + std::chrono::hours{1};
+    if (getModalDialogCounter() == 0)
+        next = std::min(next, nextDiskCheck);
+    if (prefixPending)
+        next = std::min(next, prefixStart + prefixPatience);
+    // gdb and the program under it write to pipes that the sleep does not watch.
+    if (debugger && debugger->sessionOpen())
+        next = std::min(next, now + debuggerCheck);
+    return next;
 }
 
 void TEditorApp::quitWorkbench()

@@ -167,6 +167,11 @@ protected:
     void beforeSuspend() override;
 
 private:
+    // How often an open debugging session is looked at.
+    static constexpr std::chrono::milliseconds debuggerCheck{5};
+    // The next moment the loop has work of its own: the look at the files, the
+    // end of the Esc prefix, a look at the debugger.
+    std::chrono::steady_clock::time_point nextOwnWork() const;
     // The build road: each step returns how it went.
     enum class BuildResult { succeeded, failed, notRun };
     BuildResult translateFile(TEditWindow& window, bool forExecute);

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,9 +44,80 @@ std::string withoutPadding(const char* capability)
     return text;
 }
 
+// The longest sleep of an idle loop: it also bounds how late a signal that
+// arrives just before the sleep is seen.
+constexpr std::chrono::milliseconds longestSleep{1000};
+// While the framework holds input or events for its next turn, which comes a
+// few milliseconds after its last one, the loop naps this long at a time.
+constexpr std::chrono::milliseconds frameworkNap{1};
+// A GPM mouse (the Linux console) reports through a channel of its own, which
+// the sleep does not watch: it is looked at this often.
+constexpr std::chrono::milliseconds gpmMouseCheck{10};
+
+std::chrono::milliseconds roundedUp(std::chrono::nanoseconds span)
+{
+    const auto whole = std::chrono::ceil<std::chrono::milliseconds>(span);
+    return std::max(whole, std::chrono::milliseconds{0});
+}
+
 }  // namespace
 
-TApplication::TApplication(const int& argc, char* argv[]) : finalcut::FApplication{argc, argv} {}
+TApplication::TApplication(const int& argc, char* argv[]) : finalcut::FApplication{argc, argv}
+{
+    // The framework's own wait for a key is a sleep that a key cannot end early:
+    // it only looks, and the loop waits in waitForWork, which a key ends at once.
+    finalcut::FKeyboard::setReadBlockingTime(0);
+}
+
+void TApplication::waitForWork(std::chrono::steady_clock::time_point until)
+{
+    if (suspended || isQuit())
+        return;
+    // What the framework holds back for its next turn goes to the terminal now.
+    forceTerminalUpdate();
+    // After a wake-up the loop first goes round once without sleeping: what woke
+    // it may have ended a dialog's loop, which the framework looks at only then.
+    if (justWoke) {
+        justWoke = false;
+        return;
+    }
+    justWoke = true;
+    if (frameworkWorkPending()) {
+        poll(nullptr, 0, int(frameworkNap.count()));
+        return;
+    }
+    const auto sleep = sleepTime(until);
+    if (sleep.count() == 0)
+        return;
+    pollfd input{finalcut::FTermios::getStdIn(), POLLIN, 0};
+    poll(&input, 1, int(sleep.count()));
+}
+
+bool TApplication::frameworkWorkPending() const
+{
+    auto& keyboard = finalcut::FKeyboard::getInstance();
+    auto& mouse = finalcut::FMouseControl::getInstance();
+    if (eventInQueue() || keyboard.hasPendingInput() || keyboard.hasUnprocessedInput() || mouse.hasData() ||
+        mouse.hasUnprocessedInput())
+        return true;
+    // Input the framework has not read yet: its next turn reads it.
+    pollfd input{finalcut::FTermios::getStdIn(), POLLIN, 0};
+    return poll(&input, 1, 0) > 0 && (input.revents & POLLIN) != 0;
+}
+
+std::chrono::milliseconds TApplication::sleepTime(std::chrono::steady_clock::time_point until) const
+{
+    auto sleep = std::min(longestSleep, roundedUp(until - std::chrono::steady_clock::now()));
+    // The widgets' timers fire at the framework's next turn after they are due.
+    if (const auto* timers = getTimerList()) {
+        const auto now = finalcut::FObject::getCurrentTime();
+        for (const auto& timer : *timers)
+            sleep = std::min(sleep, roundedUp(timer.timeout - now));
+    }
+    if (finalcut::FMouseControl::getInstance().isGpmMouseEnabled())
+        sleep = std::min(sleep, gpmMouseCheck);
+    return sleep;
+}
 
 void TApplication::initTerminal()
 {

@@ -6,6 +6,7 @@
 
 #include <final/final.h>
 
+#include <chrono>
 #include <string>
 
 #include "shell_quote.h"
@@ -29,12 +30,21 @@ public:
 protected:
     // Called before the terminal is handed over, while the screen is still the workbench's.
     virtual void beforeSuspend() {}
+    // Called between two turns of the framework's loop: brings the screen up to
+    // date, then sleeps until there is something to do (input on the terminal,
+    // a widget's timer, a signal) or until `until` at the latest.
+    void waitForWork(std::chrono::steady_clock::time_point until);
 
 private:
     void enterFullScreen();
+    // How long the loop may sleep now, without keeping a timer or `until` waiting.
+    std::chrono::milliseconds sleepTime(std::chrono::steady_clock::time_point until) const;
+    // True when the framework has input or events that its next turn takes.
+    bool frameworkWorkPending() const;
 
     termios appTty{};
     bool suspended{false};
+    bool justWoke{false};
 };
 
 namespace platform {

@@ -228,8 +228,6 @@ TEditor::TEditor(finalcut::FWidget* parent) : finalcut::FWidget(parent)
     setVisibleCursor();
     setForegroundColor(palette::editorText.fg);
     setBackgroundColor(palette::editorText.bg);
-    // Keys typed in a burst must not wait for the keyboard's read timeout.
-    finalcut::FKeyboard::setReadBlockingTime(10000);
 }
 
 TEditor::~TEditor()
