@@ -1,5 +1,6 @@
 // The editor core on a 10 MB text: open, type in the middle, go to the end,
-// search a word at the end; each beside a plain std::string baseline.
+// search a word at the end, type at the end of one 10 MB line; each beside a
+// plain std::string baseline where there is one.
 //
 // Run: cmake --build build --target editor_bench && ./build/bench/editor_bench
 #include <unistd.h>
@@ -156,7 +157,30 @@ int main()
     report("undo the replace all", undoEditor);
 
     const bool restored = editor.text() == plain;
-    std::printf("results agree: %s (%zu)\n", same && restored ? "yes" : "NO", lookups % 10);
+
+    // One line of 10 MB, the cursor at its end: each key must not walk the line again.
+    EditorCore longLine;
+    std::string plainLine(fileSize, 'x');
+    longLine.setText(plainLine);
+    longLine.moveTextEnd();
+    const double longLineEditor = millisecondsOf([&] {
+        for (int i = 0; i < typedCharacters; ++i) {
+            longLine.typeChar("a");
+            lookups += longLine.cursorColumn() + longLine.positionAt(0, longLine.cursorColumn() - 80);
+            longLine.backspace();
+            lookups += longLine.cursorColumn() + longLine.positionAt(0, longLine.cursorColumn() - 80);
+        }
+    });
+    const double longLinePlain = millisecondsOf([&] {
+        for (int i = 0; i < typedCharacters; ++i) {
+            plainLine.push_back('a');
+            plainLine.pop_back();
+        }
+    });
+    report("1000 keys at the end of one 10 MB line", longLineEditor, longLinePlain);
+    const bool lineKept = longLine.text() == plainLine;
+    const bool agree = same && restored && lineKept;
+    std::printf("results agree: %s (%zu)\n", agree ? "yes" : "NO", lookups % 10);
     std::system(("rm -rf '" + std::string(folder) + "'").c_str());
-    return same && restored ? 0 : 1;
+    return agree ? 0 : 1;
 }

@@ -398,9 +398,9 @@ std::size_t TEditor::widestVisibleLine() const
 
 std::size_t TEditor::lineWidth(std::size_t line, std::size_t limit) const
 {
+    // The columns left of the view count without being walked (see placeAt).
     const std::size_t end = lineEnd(line);
-    std::size_t pos = lineStart(line);
-    std::size_t column = 0;
+    auto [pos, column] = placeAt(line, leftColumn_);
     while (pos < end && column < limit) {
         if (buffer().at(pos) == '\t') {
             column = (column / tabWidth + 1) * tabWidth;
@@ -579,8 +579,8 @@ void TEditor::drawLine(std::size_t row, syntax::Language language, syntax::LineS
         const std::size_t start = lineStart(line);
         const std::size_t end = lineEnd(line);
         const std::size_t last = leftColumn_ + width;
-        std::size_t pos = start;
-        std::size_t column = 0;
+        // The walk begins at the character that reaches into the view.
+        auto [pos, column] = placeAt(line, leftColumn_);
         const auto put = [&](std::size_t at, const Cell& cell) {
             if (at >= leftColumn_ && at < last)
                 cells[at - leftColumn_] = cell;

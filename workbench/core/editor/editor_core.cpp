@@ -55,6 +55,29 @@ std::size_t characterLength(const Text& text, std::size_t pos)
     return length;
 }
 
+// True when a text is whole characters of one column each: printable ASCII and
+// complete UTF-8 sequences, no tab, no line break, no other control byte.
+bool isPlainText(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto c = static_cast<unsigned char>(text[pos]);
+        const std::size_t length = characterLength(text, pos);
+        if (length == 1 && (c < 0x20 || c >= 0x7F))
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
+// The number of characters of a plain text (see isPlainText).
+std::size_t characterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += characterLength(text, pos))
+        ++count;
+    return count;
+}
+
 // Steps pos over the character at pos of a text and returns the display column
 // after it, the character starting at column.
 template <class Text>
@@ -196,25 +219,72 @@ void EditorCore::forgetColumnsFrom(std::size_t pos)
         columnMark_.pos = EditBuffer::npos;
 }
 
-std::size_t EditorCore::positionAt(std::size_t line, std::size_t column) const
+void EditorCore::moveColumnMark(std::size_t pos, std::string_view removed, std::string_view inserted)
+{
+    if (columnMark_.pos == EditBuffer::npos || pos > columnMark_.pos)
+        return;
+    // Where the byte that stood at the mark is now, or for an edit at the mark
+    // the byte after the edit: a continuation byte there could join the bytes
+    // before it into a new character.
+    const std::size_t moved = pos + inserted.size();
+    const std::size_t after = pos == columnMark_.pos ? pos : moved;
+    const bool joins = after < buffer_.size() && isContinuationByte(static_cast<unsigned char>(buffer_.at(after)));
+    if (pos == columnMark_.pos) {
+        if (joins)
+            columnMark_.pos = EditBuffer::npos;
+        return;
+    }
+    if (pos + removed.size() != columnMark_.pos || joins || !isPlainText(removed) || !isPlainText(inserted)) {
+        columnMark_.pos = EditBuffer::npos;
+        return;
+    }
+    columnMark_.pos = moved;
+    columnMark_.column = columnMark_.column - characterCount(removed) + characterCount(inserted);
+}
+
+EditorCore::ColumnPlace EditorCore::placeAt(std::size_t line, std::size_t column) const
 {
     line = std::min(line, buffer_.lineCount() - 1);
+    const std::size_t start = buffer_.lineStart(line);
     const std::size_t end = buffer_.lineEnd(line);
-    std::size_t p = buffer_.lineStart(line);
-    std::size_t current = 0;
-    if (columnMark_.pos != EditBuffer::npos && columnMark_.lineStart == p && columnMark_.column <= column) {
-        p = columnMark_.pos;
-        current = columnMark_.column;
+    ColumnPlace place{start, 0};
+    if (columnMark_.pos != EditBuffer::npos && columnMark_.lineStart == start) {
+        if (columnMark_.column <= column) {
+            place = {columnMark_.pos, columnMark_.column};
+        } else if (columnMark_.column - column < column) {
+            // Nearer the mark than the line start: back from the mark, when that works.
+            const ColumnPlace back = placeBeforeMark(column);
+            if (back.pos != EditBuffer::npos)
+                place = back;
+        }
     }
-    while (p < end) {
-        std::size_t next = p;
-        const std::size_t nextColumn = advanceColumn(buffer_, next, current);
+    while (place.pos < end) {
+        std::size_t next = place.pos;
+        const std::size_t nextColumn = advanceColumn(buffer_, next, place.column);
         if (nextColumn > column)
             break;
-        current = nextColumn;
-        p = next;
+        place = {next, nextColumn};
     }
-    return std::min(p, end);
+    place.pos = std::min(place.pos, end);
+    return place;
+}
+
+EditorCore::ColumnPlace EditorCore::placeBeforeMark(std::size_t column) const
+{
+    // Without a tab each character is one column: step back that many characters,
+    // then let columnBeforeMark confirm the column by walking forward to the mark.
+    std::size_t p = columnMark_.pos;
+    for (std::size_t steps = columnMark_.column - column; steps > 0; --steps) {
+        if (p <= columnMark_.lineStart)
+            return {EditBuffer::npos, 0};
+        p = prevCharPos(p);
+        if (buffer_.at(p) == '\t')
+            return {EditBuffer::npos, 0};
+    }
+    const std::size_t confirmed = columnBeforeMark(p);
+    if (confirmed == EditBuffer::npos || confirmed > column)
+        return {EditBuffer::npos, 0};
+    return {p, confirmed};
 }
 
 std::size_t EditorCore::displayWidth(std::string_view text)
@@ -374,7 +444,7 @@ void EditorCore::replaceRange(std::size_t pos, std::size_t count, std::string_vi
     }
     buffer_.replace(pos, count, text);
 
-    forgetColumnsFrom(pos);
+    moveColumnMark(pos, step.removed, text);
     version_ = ++nextVersion_;
     if (continuesRun) {
         last->removed += step.removed;

@@ -93,7 +93,14 @@ public:
     std::size_t columnOf(std::size_t pos) const;
     // The position on a line nearest to a display column (never past the line's end,
     // never inside a tab or a UTF-8 sequence: a column inside a tab gives the tab).
-    std::size_t positionAt(std::size_t line, std::size_t column) const;
+    std::size_t positionAt(std::size_t line, std::size_t column) const { return placeAt(line, column).pos; }
+    // A place on a line: a position and the display column where it starts.
+    struct ColumnPlace {
+        std::size_t pos = 0;
+        std::size_t column = 0;
+    };
+    // positionAt's position with its own column (at most the column asked for).
+    ColumnPlace placeAt(std::size_t line, std::size_t column) const;
     // The display width of a piece of text that starts at column 0.
     static std::size_t displayWidth(std::string_view text);
 
@@ -251,6 +258,12 @@ private:
     std::size_t columnBeforeMark(std::size_t pos) const;
     // An edit at pos makes the column mark useless when the mark lies after pos.
     void forgetColumnsFrom(std::size_t pos);
+    // After the bytes at pos were replaced: the column mark moves with an edit
+    // that ends at it and holds only plain characters; other edits before it forget it.
+    void moveColumnMark(std::size_t pos, std::string_view removed, std::string_view inserted);
+    // The place of a column left of the column mark on its line, reached by
+    // stepping back from the mark; pos is npos when that cannot be done.
+    ColumnPlace placeBeforeMark(std::size_t column) const;
 
     EditBuffer buffer_;
     std::size_t cursor_ = 0;

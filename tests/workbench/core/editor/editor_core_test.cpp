@@ -455,4 +455,43 @@ TEST(EditorColumns, CursorColumnMatchesARecountAfterRandomEdits)
     }
 }
 
+// The view asks for the places of columns left of the cursor (where a long
+// line's drawing starts): after random edits at the cursor, each must be the
+// one a fresh editor works out from the line start, and its column the width
+// of the text before it.
+TEST(EditorColumns, PlacesLeftOfTheCursorMatchARecountAfterRandomEdits)
+{
+    std::mt19937 random(4242);
+    const std::vector<std::string> pieces = {"a", "\t", "\xC3\xA2", "\xE2\x82\xAC", " ", "\xC3", "\x80", "\r\n"};
+    std::string start;
+    for (int i = 0; i < 400; ++i)
+        start += pieces[random() % (pieces.size() - (i % 40 == 0 ? 0 : 1))];
+    EditorCore editor;
+    editor.setText(start);
+    editor.moveTextEnd();
+    const std::vector<Operation> steps = {
+        [](EditorCore& e) { e.typeChar("x"); },      [](EditorCore& e) { e.typeChar("\xC8\x99"); },
+        [](EditorCore& e) { e.backspace(); },        [](EditorCore& e) { e.typeChar("\t"); },
+        [](EditorCore& e) { e.insertText("\xC3"); }, [](EditorCore& e) { e.insertText("\x80"); },
+        [](EditorCore& e) { e.moveCharLeft(); },     [](EditorCore& e) { e.moveCharRight(); },
+        [](EditorCore& e) { e.deleteChar(); },       [](EditorCore& e) { e.undo(); },
+    };
+    for (int i = 0; i < 3000; ++i) {
+        steps[random() % steps.size()](editor);
+        const std::size_t line = editor.cursorLine();
+        const std::size_t column = editor.cursorColumn();
+        EditorCore fresh;
+        fresh.setText(editor.text());
+        for (std::size_t back : {0u, 1u, 2u, 7u, 40u}) {
+            const std::size_t wanted = column - std::min(column, back);
+            const EditorCore::ColumnPlace place = editor.placeAt(line, wanted);
+            const std::size_t lineStart = editor.lineStart(line);
+            ASSERT_EQ(place.pos, fresh.positionAt(line, wanted)) << "step " << i << ", column " << wanted;
+            ASSERT_EQ(place.column, EditorCore::displayWidth(editor.text().substr(lineStart, place.pos - lineStart)))
+                << "step " << i << ", column " << wanted;
+            ASSERT_LE(place.column, wanted);
+        }
+    }
+}
+
 }  // namespace
