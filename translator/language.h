@@ -177,14 +177,17 @@ constexpr std::string_view KeywordText(Word code)
     return {};
 }
 
-// The two-word keyword of a code; the last one for any other code.
+// What TwoWords gives for a code that is no two-word keyword: empty words.
+inline constexpr TwoWordKeyword kNoTwoWords{{}, 0};
+
+// The two-word keyword of a code; kNoTwoWords for any other code.
 constexpr const TwoWordKeyword& TwoWords(Word code)
 {
     for (const TwoWordKeyword& keyword : kTwoWordKeywords) {
         if (keyword.code == code)
             return keyword;
     }
-    return kTwoWordKeywords[std::size(kTwoWordKeywords) - 1];
+    return kNoTwoWords;
 }
 
 // The word of a word operator, empty for any other code.
