@@ -8,9 +8,9 @@ printf 'start\r\n  x = 5\r\nstop\r\n' > "$WORK_DIR/prog.psc"
 for term in "${TERMS[@]}"; do
     start_workbench "$term" prog.psc
 
-    # The topic of start ends with its link back; Shift+Tab goes round to it.
-    key S-F1
-    help_title "start"
+    # The window's topic ends with its link back; Shift+Tab goes round to it.
+    key F1
+    help_title "Fereastra cu pseudocod (.PSC)"
     key BTab
     wait_for "Inapoi la Cuprins."
     if [[ $term == xterm-256color ]]; then
@@ -21,7 +21,7 @@ for term in "${TERMS[@]}"; do
     wait_for "Mediul de lucru"
     # Backspace returns to the topic the link was followed from.
     key BSpace
-    help_title "start"
+    help_title "Fereastra cu pseudocod (.PSC)"
 
     # F1 inside help opens Cuprins; Backspace comes back; F1 on Cuprins stays there.
     key F1
@@ -29,7 +29,7 @@ for term in "${TERMS[@]}"; do
     key F1
     help_title "Cuprins"
     key BSpace
-    help_title "start"
+    help_title "Fereastra cu pseudocod (.PSC)"
     close_help
 
     # Help > Cuprins from the menu, on a pseudocode window.
