@@ -234,8 +234,11 @@ TEST(MenusTest, EditingKeysTopicNamesTheKeysOfEditAndCautare)
     std::string text;
     for (const auto& line : topic->lines)
         text += line.text + "\n";
-    for (const char* title : {"~E~dit", "~C~autare"})
-        for (const auto& entry : menuTitled(title).entries)
-            if (!entry.keyLabel.empty())
+    for (const char* title : {"~E~dit", "~C~autare"}) {
+        for (const auto& entry : menuTitled(title).entries) {
+            if (!entry.keyLabel.empty()) {
                 EXPECT_NE(text.find(entry.keyLabel + " "), std::string::npos) << entry.keyLabel;
+            }
+        }
+    }
 }
