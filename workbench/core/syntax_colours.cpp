@@ -6,6 +6,7 @@
 #include "../../translator/exam_forms.h"
 #include "../../translator/language.h"
 #include "build_kinds.h"
+#include "editor/quoted_text.h"
 #include "exam_text.h"
 
 namespace syntax {
@@ -168,20 +169,6 @@ std::vector<Span> colourPseudocode(std::string_view line, std::size_t keepFrom)
 
 // ---- C
 
-// The end of a quoted constant that opens at pos (backslash escapes); the line's
-// end when it does not close.
-std::size_t quotedEnd(std::string_view line, std::size_t pos)
-{
-    const char quote = line[pos];
-    for (++pos; pos < line.size(); ++pos) {
-        if (line[pos] == '\\')
-            ++pos;
-        else if (line[pos] == quote)
-            return pos + 1;
-    }
-    return line.size();
-}
-
 // Digits, letters (suffixes, hex digits), points and the sign of an exponent.
 std::size_t cNumberEnd(std::string_view line, std::size_t pos)
 {
@@ -257,7 +244,7 @@ std::vector<Span> colourC(std::string_view line, LineState& state, std::size_t k
         }
         std::size_t end = pos + 1;
         if (c == '"' || c == '\'') {
-            end = quotedEnd(line, pos);
+            end = quoted_text::quotedEnd(line, pos);
             spans.add(pos, end, c == '"' ? Role::string : Role::character);
         } else if (isLetter(c) || c == '_') {
             end = wordEnd(line, pos);

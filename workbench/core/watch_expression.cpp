@@ -1,10 +1,10 @@
 // Pseudocode expressions for gdb, and values for a window's row.
 #include "watch_expression.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "../../translator/language.h"
+#include "editor/quoted_text.h"
 
 namespace rundebug {
 
@@ -66,15 +66,6 @@ bool isNumberChar(char c)
     return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-';
 }
 
-// The end of the quoted text (a string or a character) that starts at open.
-std::size_t quotedEnd(std::string_view text, std::size_t open)
-{
-    std::size_t i = open + 1;
-    while (i < text.size() && text[i] != text[open])
-        i += text[i] == '\\' ? 2 : 1;
-    return std::min(i + 1, text.size());
-}
-
 // A string "..." made of nothing but the filling.
 bool isFilledString(std::string_view quoted)
 {
@@ -100,7 +91,7 @@ std::string withUnassignedMarked(std::string_view value, std::string_view unassi
             out += unassigned;
             i += kFilledChar.size();
         } else if (c == '"' || c == '\'') {
-            const std::size_t end = quotedEnd(value, i);
+            const std::size_t end = quoted_text::quotedEnd(value, i);
             const std::string_view quoted = value.substr(i, end - i);
             out += quoted == kFilledElement || isFilledString(quoted) ? std::string(unassigned) : std::string(quoted);
             i = end;

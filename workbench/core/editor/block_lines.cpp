@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../../../translator/language.h"
+#include "quoted_text.h"
 
 namespace block_lines {
 
@@ -51,20 +52,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-// The position after the string or character constant that opens at pos
-// (a backslash escapes the next character); the line's end when it is not closed.
-std::size_t skipQuoted(std::string_view line, std::size_t pos)
-{
-    const char quote = line[pos];
-    for (++pos; pos < line.size(); ++pos) {
-        if (line[pos] == '\\')
-            ++pos;
-        else if (line[pos] == quote)
-            return pos + 1;
-    }
-    return line.size();
-}
-
 // The words and signs of a line, in order; strings, character constants and
 // the comment from "*)" on are left out.
 std::vector<std::string_view> tokensOf(std::string_view line)
@@ -78,7 +65,7 @@ std::vector<std::string_view> tokensOf(std::string_view line)
         } else if (c == '*' && pos + 1 < line.size() && line[pos + 1] == ')') {
             break;
         } else if (c == '"' || c == '\'') {
-            pos = skipQuoted(line, pos);
+            pos = quoted_text::quotedEnd(line, pos);
         } else if (isWordCharacter(c)) {
             const std::size_t start = pos;
             while (pos < line.size() && isWordCharacter(line[pos]))
