@@ -142,7 +142,7 @@ std::vector<Span> colourPseudocode(std::string_view line, std::size_t keepFrom)
     std::size_t pos = 0;
     while (pos < line.size()) {
         const char c = line[pos];
-        if (c == '*' && pos + 1 < line.size() && line[pos + 1] == ')') {
+        if (line.substr(pos, language::kCommentStart.size()) == language::kCommentStart) {
             spans.add(pos, line.size(), Role::comment);
             break;
         }

@@ -12,15 +12,7 @@ namespace {
 
 // The words blocks are made of, as the translator reads them.
 namespace words {
-constexpr std::string_view signText(Word code)
-{
-    for (const auto& sign : language::kSigns) {
-        if (sign.code == code)
-            return sign.text;
-    }
-    return {};
-}
-constexpr std::string_view blockEnd = signText(OP_BLOCK_END);
+constexpr std::string_view blockEnd = language::SignText(OP_BLOCK_END);
 constexpr std::string_view ifWord = language::KeywordText(KW_DACA);
 constexpr std::string_view thenWord = language::KeywordText(KW_ATUNCI);
 constexpr std::string_view elseWord = language::KeywordText(KW_ALTFEL);
@@ -53,7 +45,7 @@ bool isBlank(char c)
 }
 
 // The words and signs of a line, in order; strings, character constants and
-// the comment from "*)" on are left out.
+// the comment are left out.
 std::vector<std::string_view> tokensOf(std::string_view line)
 {
     std::vector<std::string_view> tokens;
@@ -62,7 +54,7 @@ std::vector<std::string_view> tokensOf(std::string_view line)
         const char c = line[pos];
         if (isBlank(c)) {
             ++pos;
-        } else if (c == '*' && pos + 1 < line.size() && line[pos + 1] == ')') {
+        } else if (line.substr(pos, language::kCommentStart.size()) == language::kCommentStart) {
             break;
         } else if (c == '"' || c == '\'') {
             pos = quoted_text::quotedEnd(line, pos);
