@@ -5,37 +5,6 @@
 # the breakpoints stay.
 source "$(dirname "$0")/tmux_harness.bash"
 
-# read_backgrounds N: ROW_BG gets the background colour code of each character
-# of screen row N (49 for the default), ROW_FG the foreground one (39). The
-# capture sets a colour only where it changes, so the rows above count too.
-read_backgrounds() {
-    local raw row=0 wanted=$1
-    local bg=49 fg=39 i j code codes
-    while IFS= read -r raw; do
-        row=$((row + 1))
-        ROW_BG=() ROW_FG=()
-        i=0
-        while ((i < ${#raw})); do
-            if [[ ${raw:i:2} == $'\e[' ]]; then
-                j=$((i + 2))
-                while [[ ${raw:j:1} != m && j -lt ${#raw} ]]; do j=$((j + 1)); done
-                codes=${raw:i+2:j-i-2}
-                for code in ${codes//;/ }; do
-                    [[ $code =~ ^(4[0-79]|10[0-7])$ ]] && bg=$code
-                    [[ $code =~ ^(3[0-79]|9[0-7])$ ]] && fg=$code
-                    [[ $code == 0 ]] && bg=49 fg=39
-                done
-                i=$((j + 1))
-                continue
-            fi
-            ROW_BG+=("$bg")
-            ROW_FG+=("$fg")
-            i=$((i + 1))
-        done
-        ((row == wanted)) && return 0
-    done < <(colour_screen)
-}
-
 # row_is ROW MARK: inside the window's frame, every column of screen row ROW has
 # the background of MARK (bar: cyan 46, breakpoint: red 41, plain: blue 44).
 row_is() {
@@ -45,7 +14,7 @@ row_is() {
     breakpoint) code=41 ;;
     plain) code=44 ;;
     esac
-    read_backgrounds "$1"
+    read_colours "$1"
     local column
     for ((column = 1; column < 79; ++column)); do
         [[ ${ROW_BG[column]} == "$code" ]] || return 1
@@ -98,7 +67,7 @@ wait_row 8 plain
 key C-F9
 wait_for " 7:1 "
 wait_row 9 bar
-read_backgrounds 9
+read_colours 9
 [[ ${ROW_FG[10]} == 91 ]] || fail "the bar on a breakpoint's line is not drawn in light red (${ROW_FG[10]})"
 wait_row 5 plain
 

@@ -5,40 +5,10 @@ source "$(dirname "$0")/tmux_harness.bash"
 # The keys stay in one editor between waits: they may come quickly.
 KEY_PAUSE=0.03
 
-# colour_row N: screen row N with its colour codes.
-colour_row() {
-    colour_screen | sed -n "${1}p"
-}
-
-# read_row N: ROW_TEXT gets the text of screen row N, ROW_FG the foreground
-# colour code of each of its characters (39 for the default).
-read_row() {
-    local raw
-    raw=$(colour_row "$1")
-    ROW_TEXT="" ROW_FG=()
-    local fg=39 i=0 j code codes
-    while ((i < ${#raw})); do
-        if [[ ${raw:i:2} == $'\e[' ]]; then
-            j=$((i + 2))
-            while [[ ${raw:j:1} != m && j -lt ${#raw} ]]; do j=$((j + 1)); done
-            codes=${raw:i+2:j-i-2}
-            for code in ${codes//;/ }; do
-                [[ $code =~ ^(3[0-79]|9[0-7])$ ]] && fg=$code
-                [[ $code == 0 ]] && fg=39
-            done
-            i=$((j + 1))
-            continue
-        fi
-        ROW_TEXT+=${raw:i:1}
-        ROW_FG+=("$fg")
-        i=$((i + 1))
-    done
-}
-
 # shows_in ROW CODE TEXT: the first TEXT on the row has colour CODE on each of
 # its characters except blanks.
 shows_in() {
-    read_row "$1"
+    read_colours "$1"
     [[ $ROW_TEXT == *"$3"* ]] || return 1
     local before=${ROW_TEXT%%"$3"*} k
     for ((k = 0; k < ${#3}; ++k)); do
@@ -56,7 +26,7 @@ expect_colours() {
     while (($# >= 2)); do
         until shows_in "$row" "$1" "$2"; do
             ((SECONDS < deadline)) || {
-                colour_row "$row" | cat -v >&2
+                colour_screen | sed -n "${row}p" | cat -v >&2
                 fail "row $row never showed '$2' in colour $1"
             }
             sleep 0.05

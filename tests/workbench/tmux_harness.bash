@@ -1,9 +1,9 @@
 # The harness of every test that drives the workbench in a real terminal
 # (tmux). Each test gets its own tmux server, an 80x25 window and a temporary
 # folder, $WORK_DIR. The verbs: start_workbench, key, type_text, click, resize;
-# the screen as screen, line and text_line; waits for text (wait_for,
-# wait_gone, wait_line, wait_for_line, wait_for_row, wait_for_position,
-# wait_for_selected, help_title), for files (wait_file, wait_for_bytes) and for
+# the screen as screen, line and text_line, a row's colours as read_colours;
+# waits for text (wait_for, wait_gone, wait_line, wait_for_line, wait_for_row,
+# wait_for_position, wait_for_selected, help_title), for files (wait_file, wait_for_bytes) and for
 # the end (wait_ended); answers to boxes (yes_to, no_to, ok_to) and the help
 # closed (close_help); checks of a file (holds) and of the terminal left
 # behind (expect_terminal_given_back); stop_server.
@@ -71,6 +71,39 @@ resize() { tmux -L "$SOCKET" resize-window -x "$1" -y "$2"; }
 # pane_flag NAME: a tmux pane flag such as cursor_flag, alternate_on, mouse_any_flag.
 pane_flag() { tmux -L "$SOCKET" display-message -p "#{$1}"; }
 colour_screen() { tmux -L "$SOCKET" capture-pane -p -e; }
+
+# read_colours N: ROW_TEXT gets the text of screen row N, ROW_FG and ROW_BG the
+# foreground and background colour codes of each of its characters (39 and 49
+# for the defaults). The capture writes a colour only where it changes, so the
+# rows above count too.
+read_colours() {
+    local raw row=0 wanted=$1
+    local fg=39 bg=49 i j code codes
+    while IFS= read -r raw; do
+        row=$((row + 1))
+        ROW_TEXT="" ROW_FG=() ROW_BG=()
+        i=0
+        while ((i < ${#raw})); do
+            if [[ ${raw:i:2} == $'\e[' ]]; then
+                j=$((i + 2))
+                while [[ ${raw:j:1} != m && j -lt ${#raw} ]]; do j=$((j + 1)); done
+                codes=${raw:i+2:j-i-2}
+                for code in ${codes//;/ }; do
+                    [[ $code =~ ^(3[0-79]|9[0-7])$ ]] && fg=$code
+                    [[ $code =~ ^(4[0-79]|10[0-7])$ ]] && bg=$code
+                    [[ $code == 0 ]] && fg=39 bg=49
+                done
+                i=$((j + 1))
+                continue
+            fi
+            ROW_TEXT+=${raw:i:1}
+            ROW_FG+=("$fg")
+            ROW_BG+=("$bg")
+            i=$((i + 1))
+        done
+        ((row == wanted)) && return 0
+    done < <(colour_screen)
+}
 
 # line N: the Nth line of the screen (1-based), trailing blanks removed.
 line() { screen | sed -n "${1}p" | sed 's/[[:space:]]*$//'; }
