@@ -4,12 +4,14 @@
 #include "brackets.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 void LineBrackets::Restart(TokenIndex first)
 {
     first_ = first;
     end_ = first;
     brackets_.clear();
+    lastAsked_ = 0;
     open_.clear();
     openRound_.clear();
 }
@@ -55,11 +57,22 @@ void LineBrackets::Close(std::uint32_t offset, bool round)
     open_.clear();
 }
 
+// The scanners ask about a line's brackets mostly from left to right, so the search
+// looks at the bracket asked about last and the one after it before it bisects.
 const LineBrackets::Bracket& LineBrackets::BracketAt(TokenIndex open) const
 {
     const auto offset = static_cast<std::uint32_t>(open - first_);
-    return *std::lower_bound(brackets_.begin(), brackets_.end(), offset,
-                             [](const Bracket& bracket, std::uint32_t wanted) { return bracket.offset < wanted; });
+    for (const std::size_t candidate : {lastAsked_, lastAsked_ + 1}) {
+        if (candidate < brackets_.size() && brackets_[candidate].offset == offset) {
+            lastAsked_ = candidate;
+            return brackets_[candidate];
+        }
+    }
+    const auto found =
+        std::lower_bound(brackets_.begin(), brackets_.end(), offset,
+                         [](const Bracket& bracket, std::uint32_t wanted) { return bracket.offset < wanted; });
+    lastAsked_ = static_cast<std::size_t>(found - brackets_.begin());
+    return *found;
 }
 
 LineBrackets::Group LineBrackets::GroupAt(TokenIndex open) const

@@ -60,6 +60,7 @@ private:
     TokenIndex first_ = 0;           // the first token matched
     TokenIndex end_ = 0;             // the token after its last: its end of line, or the token count
     std::vector<Bracket> brackets_;  // the opening brackets matched, in order
+    mutable std::size_t lastAsked_ = 0;  // the index of the bracket asked about last
     // The pass's two stacks, as indices into brackets_: every bracket still open, and every "(" still open.
     std::vector<std::uint32_t> open_;
     std::vector<std::uint32_t> openRound_;
