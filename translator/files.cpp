@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -117,9 +118,62 @@ std::size_t PageSize()
     return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
+// What the bus-error handler reads while a file is mapped; the process maps one source at a
+// time, and a signal handler can reach no other state.
+struct MappedFileGuard {
+    const char* first = nullptr;  // the mapped bytes, [first, end)
+    const char* end = nullptr;
+    std::string readFailure;
+    struct sigaction previous {};
+};
+MappedFileGuard mappedFile;
+
+// Only async-signal-safe calls: the text goes out with write(2), the run ends with _exit.
+void EndRunOnLostPage(int signal, siginfo_t* info, void*)
+{
+    const char* address = static_cast<const char*>(info->si_addr);
+    if (address >= mappedFile.first && address < mappedFile.end) {
+        const char* text = mappedFile.readFailure.data();
+        std::size_t left = mappedFile.readFailure.size();
+        while (left > 0) {
+            const ssize_t written = ::write(STDOUT_FILENO, text, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                break;
+            text += written;
+            left -= static_cast<std::size_t>(written);
+        }
+        ::_exit(kExitInitFailed);
+    }
+    // A fault elsewhere is the program's own: it ends the run as it would have without the guard.
+    ::sigaction(SIGBUS, &mappedFile.previous, nullptr);
+    ::raise(signal);
+}
+
+void GuardMappedFile(const char* first, std::size_t length, std::string readFailure)
+{
+    mappedFile.first = first;
+    mappedFile.end = first + length;
+    mappedFile.readFailure = std::move(readFailure);
+    struct sigaction action {};
+    action.sa_sigaction = EndRunOnLostPage;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGBUS, &action, &mappedFile.previous);
+}
+
+void UnguardMappedFile(const char* first)
+{
+    if (mappedFile.first != first)
+        return;
+    ::sigaction(SIGBUS, &mappedFile.previous, nullptr);
+    mappedFile = {};
+}
+
 }  // namespace
 
-bool SourceText::Map(int fd, std::size_t length)
+bool SourceText::Map(int fd, std::size_t length, std::string readFailure)
 {
     Reset();
     const std::size_t page = PageSize();
@@ -135,6 +189,7 @@ bool SourceText::Map(int fd, std::size_t length)
     data_ = static_cast<const char*>(room);
     size_ = length;
     mapped_ = fileRoom + page;
+    GuardMappedFile(data_, length, std::move(readFailure));
     return true;
 }
 
@@ -148,8 +203,10 @@ void SourceText::Adopt(std::string text)
 
 void SourceText::Reset()
 {
-    if (mapped_ != 0)
+    if (mapped_ != 0) {
+        UnguardMappedFile(data_);
         ::munmap(const_cast<char*>(data_), mapped_);
+    }
     held_ = {};
     data_ = held_.c_str();
     size_ = 0;
@@ -182,7 +239,10 @@ int Translator::ReadFile(const char* pFileName)
     // Offsets into the text are 32-bit: a longer text is more than the reader can address.
     const auto bytes = static_cast<std::size_t>(length);
     const bool tooLong = static_cast<std::uintmax_t>(length) >= kMaxTextLength;
-    if (tooLong || !(pCod.Map(source.fd(), bytes) || ReadText(source.fd(), bytes, pCod))) {
+    // A file cut short by another process during the run fails as a file that cannot be read.
+    const std::string readFailure =
+        msg::kCannotOpenSourceBefore + std::string(pFileName) + msg::kCannotOpenSourceAfter + msg::kInitFailed;
+    if (tooLong || !(pCod.Map(source.fd(), bytes, readFailure) || ReadText(source.fd(), bytes, pCod))) {
         std::cout << msg::kNoMemoryForSource;
         return 2;
     }

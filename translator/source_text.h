@@ -1,6 +1,9 @@
 // The source text of a run, followed by a NUL: a regular file is mapped, so reading it
 // costs no copy and no fresh memory, and the pages behind the translation can be let go;
 // any other text (a pipe's, the exam notation's classic reading) is held in memory.
+// A mapped file that another process cuts short loses the pages past its new end; reading
+// one of them ends the run with the text given to Map on standard output and the exit
+// status of a file that could not be read, instead of a bus error.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +19,8 @@ public:
     SourceText& operator=(const SourceText&) = delete;
 
     // Maps the first `length` bytes of the open file fd; false when the system refuses.
-    bool Map(int fd, std::size_t length);
+    // readFailure is what the run writes before it ends when the file is cut short meanwhile.
+    bool Map(int fd, std::size_t length, std::string readFailure);
     // Holds text.
     void Adopt(std::string text);
     void Reset();

@@ -119,6 +119,34 @@ TEST(Cli, WriteErrorsOnTheOutputFilesAreReported)
     }
 }
 
+// The source is mapped: another process that cuts it short while mirtal runs takes the pages
+// mirtal reads next. gdb stops mirtal between its two passes over the text, and the file is
+// emptied there, so the second pass meets the lost pages every time.
+TEST(Cli, SourceCutShortDuringTheRunFailsAsAnUnreadableFile)
+{
+    TempDir dir;
+    WriteBytes(dir.path() / "prog.psc", "int x\r\nstart\r\n" + Repeat("x <- x + 1\r\n", 100000) + "stop\r\n");
+    const std::string mirtal = MirtalBinary().string();
+    const std::vector<std::string> gdb = {"gdb", "-batch",
+                                          "-nx", "-q",
+                                          "-ex", "handle SIGBUS nostop noprint pass",
+                                          "-ex", "break Translator::CompileLines",
+                                          "-ex", "run prog.psc > mirtal.out",
+                                          "-ex", "shell truncate -s 0 prog.psc",
+                                          "-ex", "continue",
+                                          "-ex", "print $_exitcode",
+                                          mirtal};
+    WriteBytes(dir.path() / "empty", "");
+    if (RunProgram(dir.path(), {"gdb", "--version"}, dir.path() / "empty", dir.path() / "gdb.out") != 0)
+        GTEST_SKIP() << "no gdb";
+    RunProgram(dir.path(), gdb, dir.path() / "empty", dir.path() / "gdb.out");
+    const std::string session = ReadBytes(dir.path() / "gdb.out");
+    ASSERT_NE(std::string::npos, session.find("Breakpoint 1,")) << session;
+    EXPECT_NE(std::string::npos, session.find("$1 = 2")) << session;
+    EXPECT_EQ("Nu pot deschide fisierul 'prog.psc' ptr. citire\n" + kInitFailed, ReadBytes(dir.path() / "mirtal.out"));
+    EXPECT_EQ(0u, fs::file_size(dir.path() / "prog.psc"));
+}
+
 TEST(Cli, OutputNamesDropTheExtensionAmongTheLastFourCharacters)
 {
     struct Row {
