@@ -1,9 +1,11 @@
 #include "lexical_fault.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
 
+#include "../../translator/language.h"
 #include "../../translator/messages.h"
 
 namespace lexfault {
@@ -32,6 +34,8 @@ private:
     static bool isLineEnd(unsigned char c) { return c == '\r' || c == '\n'; }
     std::size_t wordEnd(std::size_t pos) const;
     std::size_t numberEnd(std::size_t pos) const;
+    bool startsWith(std::size_t pos, std::string_view text) const;
+    std::size_t signLength(std::size_t pos) const;
     Fault scanOperator(std::size_t pos, std::size_t& end) const;
 
     std::string_view text_;
@@ -42,7 +46,7 @@ std::size_t Scanner::skipBlanks(std::size_t pos) const
     while (at(pos) == ' ' || at(pos) == '\t')
         ++pos;
     // A comment runs to the line end, which is still a token of its own.
-    if (at(pos) == '*' && at(pos + 1) == ')')
+    if (startsWith(pos, language::kCommentStart))
         while (!atEnd(pos) && !isLineEnd(at(pos)))
             ++pos;
     return pos;
@@ -82,24 +86,30 @@ std::size_t Scanner::numberEnd(std::size_t pos) const
     return pos;
 }
 
+bool Scanner::startsWith(std::size_t pos, std::string_view text) const
+{
+    return text_.substr(std::min(pos, text_.size()), text.size()) == text;
+}
+
+// The length of the longest of the language's signs that starts at pos; 0 for none.
+std::size_t Scanner::signLength(std::size_t pos) const
+{
+    std::size_t longest = 0;
+    for (const auto& sign : language::kSigns) {
+        if (sign.text.size() > longest && startsWith(pos, sign.text))
+            longest = sign.text.size();
+    }
+    return longest;
+}
+
 Fault Scanner::scanOperator(std::size_t pos, std::size_t& end) const
 {
-    constexpr std::string_view single = "+-*/%()[],@";
-    constexpr std::string_view beforeEquals = "=!<>";
     const unsigned char c = at(pos);
+    if (const std::size_t length = signLength(pos)) {
+        end = pos + length;
+        return Fault::none;
+    }
     end = pos + 1;
-    if (single.find(static_cast<char>(c)) != std::string_view::npos)
-        return Fault::none;
-    if (beforeEquals.find(static_cast<char>(c)) != std::string_view::npos) {
-        end += at(end) == '=' ? 1 : 0;
-        return Fault::none;
-    }
-    if (c == '&' || c == '|') {
-        if (at(end) != c)
-            return Fault::unknownCharacter;
-        ++end;
-        return Fault::none;
-    }
     if (isLineEnd(c)) {
         end += c == '\r' && at(end) == '\n' ? 1 : 0;
         return Fault::none;
