@@ -152,14 +152,13 @@ std::vector<Span> colourPseudocode(std::string_view line, std::size_t keepFrom)
             const std::size_t end = pseudocodeNumberEnd(line, pos);
             spans.add(pos, end, Role::number);
             pos = end;
-        } else if (c == '"') {
-            const std::size_t close = line.find('"', pos + 1);
-            const std::size_t end = close == std::string_view::npos ? line.size() : close + 1;
-            spans.add(pos, end, Role::string);
+        } else if (c == '"' || c == '\'') {
+            const std::size_t end = quoted_text::pseudocodeQuotedEnd(line, pos);
+            if (c == '"')
+                spans.add(pos, end, Role::string);
+            else if (end > pos + 1)
+                spans.add(pos, end, Role::character);
             pos = end;
-        } else if (c == '\'' && pos + 2 < line.size() && line[pos + 2] == '\'') {
-            spans.add(pos, pos + 3, Role::character);
-            pos += 3;
         } else {
             ++pos;
         }

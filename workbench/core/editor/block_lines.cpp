@@ -57,7 +57,7 @@ std::vector<std::string_view> tokensOf(std::string_view line)
         } else if (line.substr(pos, language::kCommentStart.size()) == language::kCommentStart) {
             break;
         } else if (c == '"' || c == '\'') {
-            pos = quoted_text::quotedEnd(line, pos);
+            pos = quoted_text::pseudocodeQuotedEnd(line, pos);
         } else if (isWordCharacter(c)) {
             const std::size_t start = pos;
             while (pos < line.size() && isWordCharacter(line[pos]))

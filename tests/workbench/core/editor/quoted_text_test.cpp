@@ -1,5 +1,5 @@
-// Where a quoted constant ends: closed, escaped, unclosed, and a backslash
-// that is the line's last character.
+// Where a quoted constant ends, in C (closed, escaped, unclosed, a backslash
+// that is the line's last character) and in the pseudocode (no escapes).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +15,7 @@ struct QuotedCase {
     std::size_t end;
 };
 
-TEST(QuotedText, EndOfTheConstant)
+TEST(QuotedText, EndOfTheCConstant)
 {
     const std::vector<QuotedCase> cases{
         {R"("abc" x)", 0, 5},        {R"(x = 'a';)", 4, 7},    {R"("" rest)", 0, 2},   {R"("a\"b" c)", 0, 6},
@@ -24,6 +24,17 @@ TEST(QuotedText, EndOfTheConstant)
     };
     for (const auto& c : cases)
         EXPECT_EQ(quoted_text::quotedEnd(c.line, c.open), c.end) << c.line;
+}
+
+TEST(QuotedText, EndOfThePseudocodeConstant)
+{
+    const std::vector<QuotedCase> cases{
+        {R"("abc" x)", 0, 5},        {R"("a\" b)", 0, 4}, {R"("" rest)", 0, 2}, {R"("a 'b' c")", 0, 9},
+        {R"(s "not closed)", 2, 13}, {R"(")", 0, 1},      {R"(c = 'a')", 4, 7}, {R"('\' d)", 0, 3},
+        {R"('"' e)", 0, 3},          {R"('ab' f)", 0, 1}, {R"(x ')", 2, 3},     {R"(x 'a)", 2, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(quoted_text::pseudocodeQuotedEnd(c.line, c.open), c.end) << c.line;
 }
 
 }  // namespace
