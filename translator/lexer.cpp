@@ -185,6 +185,27 @@ struct WordBuckets {
 };
 constexpr WordBuckets kWords{};
 
+// The words whose type the first pass needs, by first letter and length: start, stop, and the
+// first words of the two-word keywords, which can make one token of two words. Any other word
+// is one token, whatever its type.
+struct FirstPassWords {
+    bool marked[26][kLongestWord + 1];
+    constexpr FirstPassWords() : marked{}
+    {
+        Mark(language::KeywordText(KW_START));
+        Mark(language::KeywordText(KW_STOP));
+        for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords)
+            Mark(keyword.first);
+    }
+    constexpr void Mark(std::string_view word) { marked[word[0] - 'a'][word.size()] = true; }
+    bool Marks(unsigned char first, std::uint32_t length) const
+    {
+        const unsigned letter = static_cast<unsigned>(first - 'a');
+        return letter < 26 && length <= kLongestWord && marked[letter][length];
+    }
+};
+constexpr FirstPassWords kFirstPassWords{};
+
 // The type code of a whole word: a keyword, a word operator, else an identifier.
 Word WordType(std::string_view word)
 {
@@ -269,6 +290,20 @@ bool Translator::MatchSecondWord(std::string_view first, Token& token) const
     return false;
 }
 
+int Translator::GetWordBounds(std::uint32_t k, Token& token) const
+{
+    std::uint32_t end = k;
+    while (IsWordChar(CharAt(end)))
+        ++end;
+    const std::uint32_t length = end - k;
+    if (length <= kMaxWordLength && kFirstPassWords.Marks(CharAt(k), length))
+        return GetAlpha(k, token);
+    token.wFirst = k;
+    token.wLen = length;
+    token.wType = TK_WORD;
+    return length > kMaxWordLength ? kNameTooLong : 1;
+}
+
 int Translator::GetNum(std::uint32_t k, Token& token) const
 {
     std::uint32_t end = k;
@@ -345,14 +380,14 @@ int Translator::GetOperator(std::uint32_t k, Token& token) const
     return kUnknownOperator;
 }
 
-int Translator::GetNextToken(std::uint32_t k, Token& token) const
+int Translator::GetNextToken(std::uint32_t k, Token& token, WordDetail detail) const
 {
     k = SkipBlanks(k);
     switch (kStarts.starts[CharAt(k)]) {
     case Start::kEnd:
         return 0;
     case Start::kWord:
-        return GetAlpha(k, token);
+        return detail == WordDetail::kType ? GetAlpha(k, token) : GetWordBounds(k, token);
     case Start::kNumber:
         return GetNum(k, token);
     case Start::kString:
@@ -424,7 +459,7 @@ bool Translator::ScanTokens()
     std::uint32_t k = 0;
     Token token;
     int found;
-    while ((found = GetNextToken(k, token)) > 0) {
+    while ((found = GetNextToken(k, token, WordDetail::kBounds)) > 0) {
         last = token.wType;
         if (last == TK_WORD + KW_START) {
             hasStart = true;

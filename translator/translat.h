@@ -62,8 +62,12 @@ private:
     // 0 at the end of the text, or a negative fault that ScanTokens reports.
     int CreateTokens(const char* pFileName);
     static constexpr int kNotationFault = 3;  // CreateTokens: a .alg text's fault is in the message file
-    int GetNextToken(std::uint32_t k, Token& token) const;
+    // How much of a word GetNextToken finds: its type, or only its bounds and whether it is
+    // start, stop or a two-word keyword (what the first pass needs; other words stay TK_WORD).
+    enum class WordDetail { kType, kBounds };
+    int GetNextToken(std::uint32_t k, Token& token, WordDetail detail = WordDetail::kType) const;
     int GetAlpha(std::uint32_t k, Token& token) const;
+    int GetWordBounds(std::uint32_t k, Token& token) const;
     int GetNum(std::uint32_t k, Token& token) const;
     int GetString(std::uint32_t k, Token& token) const;
     int GetChar(std::uint32_t k, Token& token) const;
