@@ -167,8 +167,9 @@ protected:
     void beforeSuspend() override;
 
 private:
-    // How often an open debugging session is looked at.
-    static constexpr std::chrono::milliseconds debuggerCheck{5};
+    // How often an open debugging session is looked at: as often as the
+    // framework's own loop looked at everything, no busier while the session waits.
+    static constexpr std::chrono::milliseconds debuggerCheck{10};
     // The next moment the loop has work of its own: the look at the files, the
     // end of the Esc prefix, a look at the debugger.
     std::chrono::steady_clock::time_point nextOwnWork() const;
