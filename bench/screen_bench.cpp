@@ -58,7 +58,7 @@ double median(std::vector<double> values)
 // and the panes' output notices out, each notice stamped when it arrives.
 class TmuxControl {
 public:
-    explicit TmuxControl(const std::string& socket)
+    explicit TmuxControl(const std::string& socket) : socket_(socket)
     {
         int toTmux[2];
         int fromTmux[2];
@@ -85,11 +85,12 @@ public:
 
     ~TmuxControl()
     {
-        run("kill-server");
+        // The control client leaves at the end of its input; the server goes with its own command.
         close(input_);
         close(output_);
         kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
+        std::system(("tmux -L " + socket_ + " kill-server 2>/dev/null").c_str());
     }
 
     // Runs one command and returns the lines of its reply.
@@ -181,6 +182,7 @@ private:
         lastOutput_[pane] = at;
     }
 
+    std::string socket_;
     pid_t pid_{0};
     int input_{-1};
     int output_{-1};
