@@ -332,8 +332,7 @@ bool Translator::NestingRefused() const
 
 ID* Translator::LookUp(std::string_view name, IDList& listID)
 {
-    ID* record = listID.GetID(name, 1);
-    return record != nullptr ? record : listID.GetID(name, 0);
+    return listID.GetVisibleID(name);
 }
 
 // math-function -> (radical | sinus | cosinus | the integer part of .alg) expression, up to the end of the range

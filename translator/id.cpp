@@ -43,6 +43,15 @@ ID* IDList::GetID(std::string_view strID, unsigned bDom)
     return Find(list, strID, NameHash(strID)).record;
 }
 
+ID* IDList::GetVisibleID(std::string_view strID)
+{
+    const std::size_t hash = NameHash(strID);  // once for both lists
+    ID* record = local.records.empty() ? nullptr : Find(local, strID, hash).record;
+    if (record == nullptr && !global.records.empty())
+        record = Find(global, strID, hash).record;
+    return record;
+}
+
 ID* IDList::AddID(const std::string& strID, unsigned bDom)
 {
     List& list = Select(bDom);

@@ -41,6 +41,8 @@ class IDList {
 public:
     // The most recently added record named exactly strID in the chosen list, or null.
     ID* GetID(std::string_view strID, unsigned bDom);
+    // The record a name means where both lists are seen: the local one, else the global one.
+    ID* GetVisibleID(std::string_view strID);
     // A new record named strID at the head of the chosen list.
     ID* AddID(const std::string& strID, unsigned bDom);
     void DeleteLocal();

@@ -26,6 +26,25 @@ ID* LookUp(IDList& list, const std::string& name)
     return local != nullptr ? local : list.GetID(name, kGlobal);
 }
 
+TEST(IDList, TheVisibleRecordIsTheLocalOneElseTheGlobalOne)
+{
+    IDList list;
+    EXPECT_EQ(nullptr, list.GetVisibleID("x"));
+    ID* globalX = list.AddID("x", kGlobal);
+    ID* globalY = list.AddID("y", kGlobal);
+    EXPECT_EQ(globalX, list.GetVisibleID("x"));
+    ID* localX = list.AddID("x", kLocal);
+    ID* localZ = list.AddID("z", kLocal);
+    for (const std::string name : {"x", "y", "z", "w"})
+        EXPECT_EQ(LookUp(list, name), list.GetVisibleID(name)) << name;
+    EXPECT_EQ(localX, list.GetVisibleID("x"));
+    EXPECT_EQ(globalY, list.GetVisibleID("y"));
+    EXPECT_EQ(localZ, list.GetVisibleID("z"));
+    list.DeleteLocal();
+    EXPECT_EQ(globalX, list.GetVisibleID("x"));
+    EXPECT_EQ(nullptr, list.GetVisibleID("z"));
+}
+
 TEST(IDList, EmptyListsFindNothing)
 {
     IDList list;
