@@ -53,6 +53,8 @@ void activateFrontWindow()
 
 namespace {
 
+constexpr int deskTop = 2;  // the terminal's row below the menu bar
+
 bool isEnter(finalcut::FKey key)
 {
     return key == finalcut::FKey::Return || key == finalcut::FKey::Enter;
@@ -66,6 +68,15 @@ std::size_t visibleLength(const std::string& text)
 }
 
 }  // namespace
+
+void keepOnDesktop(finalcut::FDialog& dialog)
+{
+    const int deskRows = int(dialog.getDesktopHeight()) - 2;
+    const int frameRows = int(dialog.getHeight()) - 1;  // less the title row
+    const int left = std::max(0, (int(dialog.getDesktopWidth()) - int(dialog.getWidth())) / 2) + 1;
+    const int top = std::max(deskTop, 1 + std::max(0, (deskRows - frameRows) / 2));
+    dialog.setPos(windowPosAt(FPoint{left, top}), false);
+}
 
 // --- TInputLine ---------------------------------------------------------
 
@@ -285,42 +296,126 @@ void TDialog::getData(DialogRecord& record) const
         record.options = optionField_->value();
 }
 
-void TDialog::fitDesktopHeight()
+void TDialog::fitDesktop()
 {
-    constexpr int fewestListLines = 1 + 2;  // one line inside the list's border
-    const int deskHeight = int(getDesktopHeight()) - 2;
-    int over = int(getHeight()) - deskHeight;
-    if (over <= 0)
+    if (fitting_)
         return;
-    const int before = over;
+    fitting_ = true;
+    if (layout_.empty())
+        rememberLayout();
+    restoreLayout();
+    const int deskRows = int(getDesktopHeight()) - 2;
+    int over = int(getHeight()) - deskRows;
+    if (over > 0)
+        over = dropEmptyRows(shrinkLists(over));
+    fitted_.clear();
+    for (const auto& placement : layout_)
+        fitted_.push_back({placement.widget, placement.widget->getGeometry()});
+    fittedInside_ = int(getHeight()) - 3;
+    scroll_ = 0;
+    if (over > 0)
+        setHeight(getHeight() - std::size_t(std::min(over, fittedInside_ - 1)), false);
+    scrollTo(getFocusWidget());
+    keepOnDesktop(*this);
+    fitting_ = false;
+}
+
+void TDialog::scrollTo(const finalcut::FWidget* focus)
+{
+    const int inside = int(getHeight()) - 3;
+    if (fittedInside_ <= inside)
+        return;
+    for (const auto& placement : fitted_) {
+        if (placement.widget != focus)
+            continue;
+        // The control's rows and one more on each side: its label, the frame at either end.
+        const int first = placement.rect.getY() - 1;
+        const int last = placement.rect.getY() + int(placement.rect.getHeight() + focus->getShadow().getHeight());
+        scroll_ = std::max(scroll_, last - inside);
+        scroll_ = std::min(scroll_, first - 1);
+        scroll_ = std::clamp(scroll_, 0, fittedInside_ - inside);
+    }
+    // Controls scrolled out of the frame wait below it, outside the window, so
+    // that they still take the focus in their turn.
+    const int parked = int(getHeight()) + 1;
+    for (const auto& placement : fitted_) {
+        auto* widget = placement.widget;
+        const int row = placement.rect.getY() - scroll_;
+        const int last = row + int(placement.rect.getHeight() + widget->getShadow().getHeight()) - 1;
+        widget->setY(row >= 1 && last <= inside ? row : parked, false);
+    }
+}
+
+void TDialog::rememberLayout()
+{
+    builtHeight_ = getHeight();
     for (auto* child : getChildren()) {
-        auto* list = dynamic_cast<finalcut::FListBox*>(child);
+        auto* widget = dynamic_cast<finalcut::FWidget*>(child);
+        if (widget && !widget->isWindowWidget() && !dynamic_cast<finalcut::FMenuItem*>(widget))
+            layout_.push_back({widget, widget->getGeometry()});
+    }
+}
+
+void TDialog::restoreLayout()
+{
+    for (const auto& placement : layout_)
+        placement.widget->setGeometry(placement.rect, false);
+    setHeight(builtHeight_, false);
+}
+
+// Lists give up lines down to one inside their border; returns the rows still over.
+int TDialog::shrinkLists(int over)
+{
+    constexpr int fewestListLines = 1 + 2;
+    for (const auto& placement : layout_) {
+        auto* list = dynamic_cast<finalcut::FListBox*>(placement.widget);
         if (!list || over <= 0)
             continue;
         const int take = std::min(over, int(list->getHeight()) - fewestListLines);
         if (take <= 0)
             continue;
         const int below = list->getY() + int(list->getHeight());
-        list->setHeight(list->getHeight() - std::size_t(take));
-        for (auto* other : getChildren()) {
-            auto* widget = dynamic_cast<finalcut::FWidget*>(other);
-            if (widget && widget != list && !widget->isWindowWidget() && widget->getY() >= below)
-                widget->setY(widget->getY() - take);
-        }
+        list->setHeight(list->getHeight() - std::size_t(take), false);
+        moveControlsBelow(below, take);
         over -= take;
     }
-    if (over == before)
-        return;
-    setHeight(getHeight() - std::size_t(before - over));
-    centre();
+    return over;
+}
+
+// Rows inside the frame that no control (nor a button's shadow) takes go, the
+// lowest first; returns the rows still over.
+int TDialog::dropEmptyRows(int over)
+{
+    const int inside = int(getHeight()) - 3;  // the title row and the frame's two
+    for (int row = inside; row >= 1 && over > 0; --row) {
+        const bool taken = std::any_of(layout_.begin(), layout_.end(), [row](const Placement& placement) {
+            const auto* widget = placement.widget;
+            const int last = widget->getY() + int(widget->getHeight() + widget->getShadow().getHeight()) - 1;
+            return widget->getY() <= row && row <= last;
+        });
+        if (taken)
+            continue;
+        moveControlsBelow(row + 1, 1);
+        --over;
+    }
+    return over;
+}
+
+// Moves the controls from row on up by rows, and the frame's bottom with them.
+void TDialog::moveControlsBelow(int row, int rows)
+{
+    for (const auto& placement : layout_)
+        if (placement.widget->getY() >= row)
+            placement.widget->setY(placement.widget->getY() - rows, false);
+    setHeight(getHeight() - std::size_t(rows), false);
 }
 
 unsigned TDialog::execute()
 {
     result_ = cmCancel;
     ended_ = false;
-    fitDesktopHeight();
     focusFirst();
+    fitDesktop();
     exec();
     return result_;
 }
@@ -374,6 +469,22 @@ void TDialog::recordHistories() const
 {
     for (const auto* history : histories_)
         history->record();
+}
+
+void TDialog::adjustSize()
+{
+    finalcut::FDialog::adjustSize();
+    if (!layout_.empty())
+        fitDesktop();
+}
+
+void TDialog::onChildFocusIn(finalcut::FFocusEvent* event)
+{
+    finalcut::FDialog::onChildFocusIn(event);
+    const int before = scroll_;
+    scrollTo(getFocusWidget());
+    if (scroll_ != before)
+        redraw();
 }
 
 void TDialog::onKeyPress(finalcut::FKeyEvent* event)

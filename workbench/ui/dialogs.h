@@ -110,6 +110,10 @@ private:
 // is destroyed, so no box leaves the keys with another window.
 void activateFrontWindow();
 
+// Places a dialog or box in the middle of the desktop (the screen less the menu
+// bar and the status line), or at the desktop's top when it is taller.
+void keepOnDesktop(finalcut::FDialog& dialog);
+
 // A modal dialog with a data record and a default button.
 class TDialog : public finalcut::FDialog {
 public:
@@ -121,10 +125,12 @@ public:
     // Mutators
     // Puts the dialog in the middle of the desktop (the screen without the menu bar and status line).
     void centre();
-    // On a desktop lower than the dialog, its lists give up lines (down to one
-    // each; they scroll) and the controls below them move up, so that every
-    // control stays on the screen as far as the lists allow.
-    void fitDesktopHeight();
+    // Fits the dialog, from the layout it was built with, to the desktop of the
+    // moment: on a lower desktop its lists give up lines (down to one each;
+    // they scroll), then the empty rows between its controls go. A dialog that
+    // is still too tall takes the desktop's height and scrolls its controls
+    // with the focus. Runs as the dialog opens and on each resize.
+    void fitDesktop();
     void setDefaultButton(TButton* button) { defaultButton_ = button; }
     void addTextField(TInputLine* input) { textFields_.push_back(input); }
     // The dialog's check boxes, made and owned by the dialog.
@@ -148,9 +154,33 @@ public:
 
     // Event handlers
     void onKeyPress(finalcut::FKeyEvent* event) override;
+    void onChildFocusIn(finalcut::FFocusEvent* event) override;
+
+protected:
+    void adjustSize() override;
 
 private:
+    // Where a control stands in the layout the dialog was built with.
+    struct Placement {
+        finalcut::FWidget* widget;
+        finalcut::FRect rect;
+    };
+
     void recordHistories() const;
+    void rememberLayout();
+    void restoreLayout();
+    int shrinkLists(int over);
+    int dropEmptyRows(int over);
+    void moveControlsBelow(int row, int rows);
+    // Scrolls the controls so that focus, and a row on each side, stands inside the frame.
+    void scrollTo(const finalcut::FWidget* focus);
+
+    std::vector<Placement> layout_{};
+    std::vector<Placement> fitted_{};  // the layout fitted to the desktop, unscrolled
+    int fittedInside_{0};              // its rows inside the frame
+    int scroll_{0};                    // its rows scrolled above the frame
+    std::size_t builtHeight_{0};
+    bool fitting_{false};
 
     TButton* defaultButton_{nullptr};
     std::vector<TInputLine*> textFields_{};
