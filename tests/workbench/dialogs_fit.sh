@@ -1,10 +1,11 @@
 # Every dialog of the workbench stays usable on small terminals: where it fits
 # (80x24, 80x16) its frame, its first and last controls and its buttons stand
-# on the screen together; where it cannot (64x14, and 52x8, the narrowest
-# terminal that holds the widest dialog and the lowest that shows a control
-# between the title and the frame), its frame stays on the desktop and Tab
-# brings every part of it into view in turn. Esc closes it at every size, and a
-# dialog open while the terminal changes size fits itself again.
+# on the screen together; where it cannot (64x14, and 52x9, the narrowest
+# terminal that holds the widest dialog and the lowest that shows a box's
+# frame, a line of its text and its buttons), its frame stays on the desktop and
+# Tab brings every part of it into view in turn; a box's text scrolls with the
+# arrow keys. Esc closes it at every size, and a dialog open while the terminal
+# changes size fits itself again.
 source "$(dirname "$0")/tmux_harness.bash"
 
 printf 'start\r\nstop\r\n' >"$WORK_DIR/p.psc"
@@ -13,16 +14,16 @@ TOP_FRAME='┌─{10,}┐'
 BOTTOM_FRAME='└─{10,}┘'
 
 # The dialogs: how to open one, a text only it shows, its first and its last
-# button (extended regular expressions), the lowest terminal it is tried on.
+# button (extended regular expressions).
 DIALOGS=(
-    "F3|Deschide fisier|Deschide +▄|Renunta +▄|8"
-    "M-f a|Salveaza fisierul in|Gata +▄|Renunta +▄|8"
-    "M-f c|Schimba directorul|Gata +▄|Renunta +▄|8"
-    "C-f|Textul cautat|Gata +▄|Renunta +▄|8"
-    "C-r|Inlocuieste |Gata +▄|Renunta +▄|8"
-    "M-0|/p.psc │|Gata +▄|Renunta +▄|8"
-    "M-d t|Tabel de urmarire|Gata +▄|Renunta +▄|8"
-    "M-h a|Informatie|OK +▄|OK +▄|14"
+    "F3|Deschide fisier|Deschide +▄|Renunta +▄"
+    "M-f a|Salveaza fisierul in|Gata +▄|Renunta +▄"
+    "M-f c|Schimba directorul|Gata +▄|Renunta +▄"
+    "C-f|Textul cautat|Gata +▄|Renunta +▄"
+    "C-r|Inlocuieste |Gata +▄|Renunta +▄"
+    "M-0|/p.psc │|Gata +▄|Renunta +▄"
+    "M-d t|Tabel de urmarire|Gata +▄|Renunta +▄"
+    "M-h a|Informatie|OK +▄|OK +▄"
 )
 
 shows() { screen | sed -n "2,$(($1 - 1))p" | grep -qE -- "$2"; }
@@ -76,12 +77,11 @@ check_by_tab() {
 for term in "${TERMS[@]}"; do
     start_workbench "$term" p.psc
     wait_for "/p.psc ═"
-    for size in "80 24" "80 16" "64 14" "52 8"; do
+    for size in "80 24" "80 16" "64 14" "52 9"; do
         read -r width height <<<"$size"
         resize_to "$width" "$height"
         for dialog in "${DIALOGS[@]}"; do
-            IFS='|' read -r keys marker first last lowest <<<"$dialog"
-            ((height >= lowest)) || continue
+            IFS='|' read -r keys marker first last <<<"$dialog"
             what="'$marker' at ${width}x${height} ($term)"
             open_dialog "$keys" "$marker"
             if ((height >= 16)); then
@@ -93,6 +93,20 @@ for term in "${TERMS[@]}"; do
             wait_gone "$marker"
         done
     done
+
+    # A box's text taller than the desktop shows a line at a time at 52x9.
+    open_dialog "M-h a" "Informatie"
+    shows 9 "PROIECT DE DIPLOMA" || fail "the box's first line is not shown at 52x9 ($term)"
+    key Down
+    wait_for "Mediu de lucru pentru algoritmi"
+    shows 9 "PROIECT DE DIPLOMA" && fail "Down did not scroll the box's text ($term)"
+    key End
+    wait_for "Versiunea 1.0"
+    key Home
+    wait_for "PROIECT DE DIPLOMA"
+    shows 9 "OK +▄" || fail "the box's button left the desktop as its text scrolled ($term)"
+    key Escape
+    wait_gone "Informatie"
 
     # Resized while open: the replace dialog fits itself to each size.
     resize_to 80 24

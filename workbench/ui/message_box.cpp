@@ -64,30 +64,131 @@ unsigned commandOf(ButtonType reply)
     }
 }
 
-// A message box that is centred, or placed at a rectangle of the screen.
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+
+// A message box that is centred, or placed at a rectangle of the screen. A text
+// taller than the desktop shows as many of its lines as fit, and Up, Down,
+// PgUp, PgDn, Home and End scroll through it.
 class TMessageBox : public finalcut::FMessageBox {
 public:
     TMessageBox(const std::string& text, unsigned flags, std::optional<TRect> place,
                 const std::vector<std::string>& labels = {})
         : finalcut::FMessageBox{kindTitles[flags & 0x3], finalcut::FString{text}, buttonsOf(flags)[0],
                                 buttonsOf(flags)[1],     buttonsOf(flags)[2],     finalcut::FWidget::getMainWidget()},
+          lines_{linesOf(text)},
           place_{place}
     {
         unsetTitlebarButtonVisibility();
         relabelButtons(buttonsOf(flags), labels);
+        rowsAroundText_ = int(getHeight()) - int(lines_.size());
+        fitText();
+    }
+
+    void onKeyPress(finalcut::FKeyEvent* event) override
+    {
+        const int shown = shownLines();
+        if (shown < int(lines_.size())) {
+            const int moved = scrollBy(event->key(), shown);
+            if (moved != 0) {
+                event->accept();
+                first_ = std::clamp(first_ + moved, 0, int(lines_.size()) - shown);
+                showLines(shown);
+                redraw();
+                return;
+            }
+        }
+        finalcut::FMessageBox::onKeyPress(event);
     }
 
 protected:
     void adjustSize() override
     {
         finalcut::FMessageBox::adjustSize();
-        if (!place_)
+        if (place_) {
+            setGeometry(fromClassicRect(*place_, RectKind::dialog), false);
+            fitButtons();
             return;
-        setGeometry(fromClassicRect(*place_, RectKind::dialog), false);
-        fitButtons();
+        }
+        fitText();
     }
 
 private:
+    // The box's empty rows between its text and its buttons, which go on a low desktop.
+    static constexpr int spareRows = 2;
+
+    int deskRows() const { return int(getDesktopHeight()) - 2; }
+
+    int shownLines() const
+    {
+        const int room = deskRows() - (rowsAroundText_ - spareRows);
+        return std::clamp(room, 1, int(lines_.size()));
+    }
+
+    static int scrollBy(finalcut::FKey key, int page)
+    {
+        switch (key) {
+        case finalcut::FKey::Up:
+            return -1;
+        case finalcut::FKey::Down:
+            return 1;
+        case finalcut::FKey::Page_up:
+            return -page;
+        case finalcut::FKey::Page_down:
+            return page;
+        case finalcut::FKey::Home:
+            return -int(1u << 20);
+        case finalcut::FKey::End:
+            return int(1u << 20);
+        default:
+            return 0;
+        }
+    }
+
+    // Shows the lines of the text that fit the desktop, and places the box on it.
+    void fitText()
+    {
+        if (fitting_ || place_)
+            return;
+        fitting_ = true;
+        const int shown = shownLines();
+        first_ = std::clamp(first_, 0, int(lines_.size()) - shown);
+        showLines(shown);
+        // A box that fits keeps the framework's place for it.
+        if (rowsAroundText_ + int(lines_.size()) > deskRows())
+            keepOnDesktop(*this);
+        fitting_ = false;
+    }
+
+    void showLines(int shown)
+    {
+        if (std::size_t(shown) == shownText_ && shown == int(lines_.size()))
+            return;
+        std::string text;
+        for (int i = first_; i < first_ + shown; ++i)
+            text += (i > first_ ? "\n" : "") + lines_[std::size_t(i)];
+        shownText_ = std::size_t(shown);
+        setText(finalcut::FString{text});
+        const int over = int(getHeight()) - deskRows();
+        if (over <= 0)
+            return;
+        setHeight(getHeight() - std::size_t(std::min(over, spareRows)), false);
+        // The framework keeps its buttons on the fourth row from the box's bottom.
+        for (auto* child : getChildren())
+            if (auto* button = dynamic_cast<finalcut::FButton*>(child))
+                button->setY(int(getHeight()) - 4, false);
+    }
+
     // The framework makes its buttons in the order it was given them, with
     // English labels; every label fits the framework's narrowest button.
     void relabelButtons(const std::array<ButtonType, 3>& types, const std::vector<std::string>& labels)
@@ -129,7 +230,12 @@ private:
         }
     }
 
+    std::vector<std::string> lines_;
+    int rowsAroundText_{0};                 // title, frame, margins and buttons, as the framework lays the box out
+    std::size_t shownText_{lines_.size()};  // the lines of the text on the box now
+    int first_{0};                          // the first of them
     std::optional<TRect> place_;
+    bool fitting_{false};
 };
 
 // Room for a line of text: the screen less the box's frame and margins.
