@@ -271,12 +271,7 @@ TDialog::TDialog(const TRect& bounds, const std::string& title)
 
 void TDialog::centre()
 {
-    const int screenWidth = int(getDesktopWidth());
-    const int deskHeight = int(getDesktopHeight()) - 2;
-    const int frameHeight = int(getHeight()) - 1;
-    const int left = std::max(0, (screenWidth - int(getWidth())) / 2);
-    const int top = 1 + std::max(0, (deskHeight - frameHeight) / 2);
-    setPos(fromClassicRect(TRect{left, top, left + 1, top + 1}, RectKind::dialog).getPos());
+    keepOnDesktop(*this);
 }
 
 void TDialog::setData(const DialogRecord& record)
@@ -366,7 +361,7 @@ void TDialog::restoreLayout()
 // Lists give up lines down to one inside their border; returns the rows still over.
 int TDialog::shrinkLists(int over)
 {
-    constexpr int fewestListLines = 1 + 2;
+    constexpr int fewestListLines = 1 + 2;  // one line inside the list's border
     for (const auto& placement : layout_) {
         auto* list = dynamic_cast<finalcut::FListBox*>(placement.widget);
         if (!list || over <= 0)
@@ -476,6 +471,15 @@ void TDialog::adjustSize()
     finalcut::FDialog::adjustSize();
     if (!layout_.empty())
         fitDesktop();
+}
+
+// Showing the dialog lays its controls out again, pulling those waiting below
+// the frame inside it: they go back to their places.
+void TDialog::onShow(finalcut::FShowEvent* event)
+{
+    finalcut::FDialog::onShow(event);
+    scrollTo(getFocusWidget());
+    redraw();
 }
 
 void TDialog::onChildFocusIn(finalcut::FFocusEvent* event)

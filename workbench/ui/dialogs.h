@@ -155,6 +155,7 @@ public:
     // Event handlers
     void onKeyPress(finalcut::FKeyEvent* event) override;
     void onChildFocusIn(finalcut::FFocusEvent* event) override;
+    void onShow(finalcut::FShowEvent* event) override;
 
 protected:
     void adjustSize() override;
