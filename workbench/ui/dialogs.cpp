@@ -358,6 +358,16 @@ void TDialog::restoreLayout()
     setHeight(builtHeight_, false);
 }
 
+namespace {
+
+// The last row a control takes in its dialog, its shadow included.
+int lastRow(const finalcut::FWidget& widget)
+{
+    return widget.getY() + int(widget.getHeight() + widget.getShadow().getHeight()) - 1;
+}
+
+}  // namespace
+
 // Lists give up lines down to one inside their border; returns the rows still over.
 int TDialog::shrinkLists(int over)
 {
@@ -366,10 +376,17 @@ int TDialog::shrinkLists(int over)
         auto* list = dynamic_cast<finalcut::FListBox*>(placement.widget);
         if (!list || over <= 0)
             continue;
-        const int take = std::min(over, int(list->getHeight()) - fewestListLines);
+        const int below = list->getY() + int(list->getHeight());
+        // Controls beside the list keep their rows: the list ends no higher than they do.
+        int besideEnd = list->getY() + fewestListLines - 1;
+        for (const auto& other : layout_) {
+            const auto* widget = other.widget;
+            if (widget != list && widget->getY() >= list->getY() && widget->getY() < below)
+                besideEnd = std::max(besideEnd, lastRow(*widget));
+        }
+        const int take = std::min(over, below - 1 - besideEnd);
         if (take <= 0)
             continue;
-        const int below = list->getY() + int(list->getHeight());
         list->setHeight(list->getHeight() - std::size_t(take), false);
         moveControlsBelow(below, take);
         over -= take;
@@ -384,9 +401,7 @@ int TDialog::dropEmptyRows(int over)
     const int inside = int(getHeight()) - 3;  // the title row and the frame's two
     for (int row = inside; row >= 1 && over > 0; --row) {
         const bool taken = std::any_of(layout_.begin(), layout_.end(), [row](const Placement& placement) {
-            const auto* widget = placement.widget;
-            const int last = widget->getY() + int(widget->getHeight() + widget->getShadow().getHeight()) - 1;
-            return widget->getY() <= row && row <= last;
+            return placement.widget->getY() <= row && row <= lastRow(*placement.widget);
         });
         if (taken)
             continue;
