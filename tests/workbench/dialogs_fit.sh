@@ -1,10 +1,10 @@
 # Every dialog of the workbench stays usable on small terminals: where it fits
 # (80x24, 80x16) its frame, its first and last controls and its buttons stand
-# on the screen together; where it cannot (64x14), its frame stays on the
-# desktop and Tab brings every part of it into view in turn. At 52x9, the
-# narrowest terminal that holds the widest dialog and the lowest that shows a
-# box's frame, a line of its text and its buttons, a box's text scrolls with
-# the arrow keys. Esc closes it at every size, and a dialog open while the terminal
+# on the screen together; where it cannot (64x14, and 52x9, the narrowest
+# terminal that holds the widest dialog and the lowest that shows a box's
+# frame, a line of its text and its buttons), its frame stays on the desktop and
+# Tab brings every part of it into view in turn; a box's text scrolls with the
+# arrow keys. Esc closes it at every size, and a dialog open while the terminal
 # changes size fits itself again.
 source "$(dirname "$0")/tmux_harness.bash"
 
@@ -48,6 +48,16 @@ open_dialog() {
     settle
 }
 
+# wait_closed HEIGHT: no dialog's frame is left on the desktop (the text that
+# named the dialog may have scrolled out of view before it closed).
+wait_closed() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while shows "$1" "$TOP_FRAME"; do
+        ((SECONDS < deadline)) || fail "a dialog stays open after Esc"
+        sleep 0.1
+    done
+}
+
 # check_whole HEIGHT FIRST LAST WHAT: the whole dialog stands on the desktop.
 check_whole() {
     local part
@@ -77,7 +87,7 @@ check_by_tab() {
 for term in "${TERMS[@]}"; do
     start_workbench "$term" p.psc
     wait_for "/p.psc ═"
-    for size in "80 24" "80 16" "64 14"; do
+    for size in "80 24" "80 16" "64 14" "52 9"; do
         read -r width height <<<"$size"
         resize_to "$width" "$height"
         for dialog in "${DIALOGS[@]}"; do
@@ -90,12 +100,11 @@ for term in "${TERMS[@]}"; do
                 check_by_tab "$height" "$first" "$last" "$what"
             fi
             key Escape
-            wait_gone "$marker"
+            wait_closed "$height"
         done
     done
 
     # A box's text taller than the desktop shows a line at a time at 52x9.
-    resize_to 52 9
     open_dialog "M-h a" "Informatie"
     shows 9 "PROIECT DE DIPLOMA" || fail "the box's first line is not shown at 52x9 ($term)"
     key Down
