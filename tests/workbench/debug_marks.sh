@@ -4,33 +4,7 @@
 # bar, the window scrolls to it, and the bar goes when the session ends while
 # the breakpoints stay.
 source "$(dirname "$0")/tmux_harness.bash"
-
-# row_is ROW MARK: inside the window's frame, every column of screen row ROW has
-# the background of MARK (bar: cyan 46, breakpoint: red 41, plain: blue 44).
-row_is() {
-    local code
-    case $2 in
-    bar) code=46 ;;
-    breakpoint) code=41 ;;
-    plain) code=44 ;;
-    esac
-    read_colours "$1"
-    local column
-    for ((column = 1; column < 79; ++column)); do
-        [[ ${ROW_BG[column]} == "$code" ]] || return 1
-    done
-}
-
-wait_row() {
-    local deadline=$((SECONDS + TIMEOUT))
-    until row_is "$1" "$2"; do
-        ((SECONDS < deadline)) || fail "row $1 never became $2 (backgrounds: ${ROW_BG[*]:1:78})"
-        sleep 0.1
-    done
-}
-
-# cursor_row: the screen row (1-based) of the terminal's cursor.
-cursor_row() { echo $(($(pane_flag cursor_y) + 1)); }
+source "$(dirname "$0")/debug_rows.bash"
 
 W=$WORK_DIR
 {

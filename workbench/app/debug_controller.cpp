@@ -81,6 +81,7 @@ bool DebugController::startSession(std::size_t firstLine)
     std::string unused;
     engine_.prepare(gdb, unused);  // gdb starts while the debug version is built; start() says what fails
     window->editor()->save();
+    gatherBreakpoints();
     window_ = window;
     source_ = std::filesystem::absolute(window->editor()->fileName()).string();
     const std::string stem = build::stemOf(source_);
@@ -178,6 +179,7 @@ void DebugController::stopProgram()
 void DebugController::endSession()
 {
     execution_ = 0;
+    gatherBreakpoints();
     showMarks();
     // The next session finds its gdb started.
     const std::string gdb = rundebug::findGdb();
@@ -197,10 +199,43 @@ void DebugController::toggleBreakpoint()
         engine_.toggleBreakpoint(line);  // drawn when gdb has answered, where it placed it
         return;
     }
+    gatherBreakpoints();
     std::set<std::size_t>& lines = breakpoints_[file];
     if (!lines.erase(line))
         lines.insert(line);
     showMarks();
+}
+
+void DebugController::gatherBreakpoints()
+{
+    for (TEditWindow* window : app_.windows()) {
+        const TFileEditor* editor = window->editor();
+        if (!editor || editor->isUntitled())
+            continue;
+        std::set<std::size_t>& lines = breakpoints_[std::filesystem::absolute(editor->fileName()).string()];
+        lines.clear();
+        for (const std::size_t line : editor->lineMarks())
+            lines.insert(line + 1);
+    }
+}
+
+std::set<std::size_t> DebugController::marksOf(const TFileEditor& editor) const
+{
+    std::set<std::size_t> lines;
+    const auto marked = breakpoints_.find(std::filesystem::absolute(editor.fileName()).string());
+    if (marked != breakpoints_.end()) {
+        for (const std::size_t line : marked->second)
+            lines.insert(line - 1);
+    }
+    return lines;
+}
+
+void DebugController::showBreakpointsIn(TEditWindow& window)
+{
+    TFileEditor* editor = window.editor();
+    if (!editor || editor->isUntitled())
+        return;
+    editor->setDebugMarks(TEditor::noLine, marksOf(*editor));
 }
 
 void DebugController::showMarks()
@@ -209,15 +244,8 @@ void DebugController::showMarks()
         TFileEditor* editor = window->editor();
         if (!editor || editor->isUntitled())
             continue;
-        const std::string file = std::filesystem::absolute(editor->fileName()).string();
-        std::set<std::size_t> lines;
-        const auto marked = breakpoints_.find(file);
-        if (marked != breakpoints_.end()) {
-            for (const std::size_t line : marked->second)
-                lines.insert(line - 1);
-        }
         const bool session = window == window_ && execution_ != 0;
-        editor->setDebugMarks(session ? execution_ - 1 : TEditor::noLine, lines);
+        editor->setDebugMarks(session ? execution_ - 1 : TEditor::noLine, marksOf(*editor));
     }
 }
 
@@ -251,12 +279,14 @@ void DebugController::service()
             break;
         case rundebug::DebugEvent::Kind::stopped:
             execution_ = event.line;
+            gatherBreakpoints();
             showMarks();
             showLine(event.line);
             refreshWatches();
             break;
         case rundebug::DebugEvent::Kind::fault:
             execution_ = event.line;
+            gatherBreakpoints();
             showMarks();
             showLine(event.line);
             refreshWatches();
@@ -271,6 +301,7 @@ void DebugController::service()
             report(event.text, event.kind == rundebug::DebugEvent::Kind::ended ? mfInformation : mfError);
             break;
         case rundebug::DebugEvent::Kind::breakpoints:
+            gatherBreakpoints();
             breakpoints_[source_] = engine_.breakpointLines();
             showMarks();
             break;

@@ -15,6 +15,7 @@
 
 class TEditorApp;
 class TEditWindow;
+class TFileEditor;
 class TProgramOutput;
 class TWatchWindow;
 
@@ -39,6 +40,8 @@ public:
     // Ctrl+F4: asks for an expression and shows its value in the stopped program.
     void evaluate();
     bool sessionOpen() const { return engine_.active(); }
+    // A window just opened shows the breakpoints its file had when it was last open.
+    void showBreakpointsIn(TEditWindow& window);
 
     // Takes what gdb and the program sent, without waiting; called from the event loop.
     void service();
@@ -48,6 +51,11 @@ private:
     bool startSession(std::size_t firstLine);
     TEditWindow* sourceWindow() const;  // the session's window, if it is still open
     void showLine(std::size_t line);
+    // Reads the breakpoints back from every window of their file: they move with the lines
+    // as the student edits.
+    void gatherBreakpoints();
+    // The breakpoints of the editor's file as its marks (lines from 0).
+    std::set<std::size_t> marksOf(const TFileEditor& editor) const;
     // Draws the breakpoints in every window of their file, and the bar on the line where the
     // program stopped (execution_, 0 for none) in the session's window.
     void showMarks();

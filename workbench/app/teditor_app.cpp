@@ -552,6 +552,8 @@ TEditWindow* TEditorApp::openEditor(const std::string& fileName, bool visible)
     made->editor()->setSourceFaultShower(
         [this](const std::string& messageName, lexfault::Fault fault) { showSourceFault(messageName, fault); });
     TEditWindow* window = made.release();  // owned by the desktop from here on
+    if (debugger)
+        debugger->showBreakpointsIn(*window);
     if (visible)
         window->setNumber(freeWindowNumber());
     const auto area = desk->extent();

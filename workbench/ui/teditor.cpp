@@ -254,10 +254,10 @@ void TEditor::toggleInsertMode()
 
 void TEditor::setDebugMarks(std::size_t executionLine, const std::set<std::size_t>& breakpointLines)
 {
-    if (executionLine == executionLine_ && breakpointLines == breakpointLines_)
+    if (executionLine == executionLine_ && breakpointLines == lineMarks())
         return;
     executionLine_ = executionLine;
-    breakpointLines_ = breakpointLines;
+    setLineMarks(breakpointLines);
     if (isShown())
         redraw();
 }
@@ -607,7 +607,7 @@ void TEditor::drawLine(std::size_t row, syntax::Language language, syntax::LineS
         if (language != syntax::Language::none)
             colourCells(cells, colourLineStart(line, cells.empty() ? 0 : cells.front().offset, pos - start + wordSlack,
                                                language, state));
-        const bool breakpoint = breakpointLines_.count(line) != 0;
+        const bool breakpoint = lineMarks().count(line) != 0;
         const LineMark mark = line == executionLine_
                                   ? (breakpoint ? LineMark::executionOnBreakpoint : LineMark::execution)
                                   : (breakpoint ? LineMark::breakpoint : LineMark::none);

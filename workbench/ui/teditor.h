@@ -30,7 +30,8 @@ public:
     void setScrollBars(finalcut::FScrollbar* horizontal, finalcut::FScrollbar* vertical);
     void toggleInsertMode();
     // The debugger's marks (lines from 0): the line where the program stopped, drawn as a
-    // bar (noLine: none), and the lines holding breakpoints.
+    // bar (noLine: none), and the lines holding breakpoints (they follow their lines as the
+    // text is edited: lineMarks() tells where they are).
     void setDebugMarks(std::size_t executionLine, const std::set<std::size_t>& breakpointLines);
     static constexpr std::size_t noLine = static_cast<std::size_t>(-1);
     bool setFocus(bool enable = true) override;
@@ -143,5 +144,4 @@ private:
     std::string pasted_{};
     bool pasteFailed_{false};  // the paste ran out of memory; dropped at its end
     std::size_t executionLine_{noLine};
-    std::set<std::size_t> breakpointLines_{};
 };

@@ -442,7 +442,9 @@ void EditorCore::replaceRange(std::size_t pos, std::size_t count, std::string_vi
     } else if (canUndo && undoStack_.size() == undoStack_.capacity()) {
         undoStack_.reserve(2 * undoStack_.size() + 1);
     }
+    std::set<std::size_t> marks = marksAfterEdit(pos, step.removed, text);
     buffer_.replace(pos, count, text);
+    lineMarks_.swap(marks);
 
     moveColumnMark(pos, step.removed, text);
     version_ = ++nextVersion_;
@@ -608,11 +610,40 @@ void EditorCore::endGroup()
 void EditorCore::applyUndoStep(const UndoStep& step)
 {
     forgetColumnsFrom(step.pos);
+    std::set<std::size_t> marks = marksAfterEdit(step.pos, step.inserted, step.removed);
     buffer_.erase(step.pos, step.inserted.size());
     buffer_.insert(step.pos, step.removed);
+    lineMarks_.swap(marks);
     cursor_ = clampPosition(step.cursorBefore);
     anchor_ = clampPosition(step.anchorBefore);
     version_ = step.versionBefore;
+}
+
+std::set<std::size_t> EditorCore::marksAfterEdit(std::size_t pos, std::string_view removed,
+                                                 std::string_view inserted) const
+{
+    const auto breaks = [](std::string_view text) {
+        return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    };
+    const std::size_t end = pos + removed.size();
+    const std::size_t added = breaks(inserted);
+    const std::size_t dropped = breaks(removed);
+    std::set<std::size_t> marks;
+    for (const std::size_t line : lineMarks_) {
+        if (line >= buffer_.lineCount())
+            continue;
+        const std::size_t start = buffer_.lineStart(line);
+        if (start < pos) {
+            marks.insert(line);
+        } else if (start == pos) {
+            // Text put at a line's start pushes the line down; taking its break takes the line.
+            if (end <= buffer_.lineEnd(line))
+                marks.insert(line + added);
+        } else if (start >= end) {
+            marks.insert(line + added - dropped);
+        }
+    }
+    return marks;
 }
 
 bool EditorCore::undo()

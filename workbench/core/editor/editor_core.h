@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -183,6 +184,13 @@ public:
     // (efCaseSensitive, efWholeWordsOnly). False when there is none or text is empty.
     bool search(const std::string& text, unsigned short options);
 
+    // Line marks (lines from 0, a debugger's breakpoints) follow their lines as the text is
+    // edited: lines inserted or deleted above move them, and a line whose start is deleted
+    // (a whole line, or the start of a line with the break before it) takes its mark away.
+    // Undo moves them again but brings no mark back.
+    const std::set<std::size_t>& lineMarks() const { return lineMarks_; }
+    void setLineMarks(const std::set<std::size_t>& lines) { lineMarks_ = lines; }
+
     // State
     bool isModified() const { return version_ != savedVersion_; }
     // False marks the current text as saved (undoing back to it clears the flag again).
@@ -224,6 +232,8 @@ private:
     // the new text. Only undo changes the text otherwise.
     void replaceRange(std::size_t pos, std::size_t count, std::string_view text, bool typing);
     void applyUndoStep(const UndoStep& step);
+    // The line marks after removed, at pos, gives way to inserted (worked out before the text changes).
+    std::set<std::size_t> marksAfterEdit(std::size_t pos, std::string_view removed, std::string_view inserted) const;
     // Gives a closing line before the cursor the indentation of its block's opening line.
     void alignClosingLine();
     void beginGroup();
@@ -286,4 +296,5 @@ private:
         std::size_t column = 0;
     };
     mutable ColumnMark columnMark_;
+    std::set<std::size_t> lineMarks_;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,45 @@ TEST_F(EditorScripts, Undo)
         {"paste", "[ab|c", {"COPY", "END", "PASTE", "UNDO"}, "abc|"},
         {"nothing to undo", "a|b", {"UNDO"}, "a|b"},
     });
+}
+
+// A breakpoint's mark stays with its line: lines inserted or deleted above move
+// it, and deleting the line's start (the whole line, or the break before it)
+// takes it away.
+TEST_F(EditorScripts, LineMarksFollowTheirLines)
+{
+    struct MarkCase {
+        const char* name;
+        std::string before;
+        std::set<std::size_t> marks;
+        std::vector<std::string> script;
+        std::set<std::size_t> after;
+    };
+    const std::string text = "a\r\nb\r\nc\r\nd";
+    const std::vector<MarkCase> cases = {
+        {"lines typed above push it down", "|" + text, {2}, {"ENTER", "ENTER"}, {4}},
+        {"enter at the start of its line pushes it down", "a\r\nb\r\n|c\r\nd", {2}, {"ENTER"}, {3}},
+        {"enter at the end of its line keeps it", "a\r\nb\r\nc|\r\nd", {2}, {"ENTER"}, {2}},
+        {"enter in its middle keeps it on the first part", "a\r\nb\r\nx|y\r\nd", {2}, {"ENTER"}, {2}},
+        {"typing on its line keeps it", "a\r\nb\r\n|c\r\nd", {2}, {"type:xy"}, {2}},
+        {"edits below leave it", "a\r\nb\r\nc\r\nd|", {1}, {"ENTER", "CY"}, {1}},
+        {"a line deleted above pulls it up", "|" + text, {2, 3}, {"CY"}, {1, 2}},
+        {"deleting its line takes it away", "a\r\nb\r\n|c\r\nd", {1, 2, 3}, {"CY"}, {1, 2}},
+        {"joining it to the line above keeps it there", "a\r\nb\r\n|c\r\nd", {2}, {"BS"}, {1}},
+        {"joining the next line to it keeps it", "a\r\nb|\r\nc\r\nd", {1}, {"DEL"}, {1}},
+        {"a selection over its start takes it away", "a\r\n[b\r\nc\r\nd|", {0, 2, 3}, {"DEL"}, {0}},
+        {"a line typed above pushes it down", "|" + text, {1}, {"type:x", "ENTER", "type:y"}, {2}},
+        {"undo moves it back", "|" + text, {2}, {"ENTER", "ENTER", "UNDO", "UNDO"}, {2}},
+        {"undo brings no deleted mark back", "a\r\nb\r\n|c\r\nd", {2, 3}, {"CY", "UNDO"}, {3}},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptEditor editor{false};
+        loadState(editor, c.before);
+        editor.setLineMarks(c.marks);
+        runScript(editor, c.script);
+        EXPECT_EQ(editor.lineMarks(), c.after);
+    }
 }
 
 TEST(EditorState, ModifiedFollowsEditsUndoAndSaving)
