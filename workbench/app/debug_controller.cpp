@@ -259,8 +259,7 @@ void DebugController::showLine(std::size_t line)
         finalcut::FWindow::raiseWindow(output_);
     window->activateDialog();
     // The cursor marks the line; a selection would be replaced by the next key typed.
-    window->editor()->setCursorAt(line - 1, 0);
-    window->editor()->updateView();
+    window->editor()->showExecutionLine(line - 1);
     window->editor()->setFocus();
     finalcut::FApplication::setKeyboardWidget(window->editor());
     window->redraw();

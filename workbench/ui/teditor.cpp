@@ -321,6 +321,20 @@ void TEditor::showCursor()
     updateView();
 }
 
+void TEditor::showExecutionLine(std::size_t line)
+{
+    setCursorAt(line, 0);
+    const std::size_t shown = cursorLine();
+    const std::size_t height = viewHeight();
+    if (shown < topLine_ || shown >= topLine_ + height) {
+        // Near the end of the text the view stops at the last line, the bar lower down.
+        const std::size_t third = shown > height / 3 ? shown - height / 3 : 0;
+        const std::size_t lastPage = lineCount() > height ? lineCount() - height : 0;
+        topLine_ = std::min(third, lastPage);
+    }
+    updateView();
+}
+
 void TEditor::notifyClipboardView() const
 {
     auto* view = dynamic_cast<TEditor*>(clipboard);

@@ -33,6 +33,10 @@ public:
     // bar (noLine: none), and the lines holding breakpoints (they follow their lines as the
     // text is edited: lineMarks() tells where they are).
     void setDebugMarks(std::size_t executionLine, const std::set<std::size_t>& breakpointLines);
+    // Puts the cursor at the start of the line where the program stopped; a line out of view
+    // comes a third of the way down the window (lower near the end of the text), so that the
+    // lines around it are in view.
+    void showExecutionLine(std::size_t line);
     static constexpr std::size_t noLine = static_cast<std::size_t>(-1);
     bool setFocus(bool enable = true) override;
 
