@@ -136,12 +136,14 @@ holds "$WORK_DIR/prog.psc.save" "NOU $OLD" || fail "end of input: no copy of the
 # The event loop stuck (writing a whole screen to a terminal that stopped
 # reading): a signal still writes the copy, the handler itself once the loop
 # does not come to it.
-python3 -c "import sys; sys.stdout.write(('x' * 390 + '\r\n') * 200)" >"$WORK_DIR/mare.psc"
+# No run of one character: a terminal that repeats characters (xterm's REP) would
+# take the screen in a few bytes.
+python3 -c "import sys; sys.stdout.write(('abcdefghij' * 39 + '\r\n') * 200)" >"$WORK_DIR/mare.psc"
 rm -f "$WORK_DIR"/*.save
 WINDOW_SIZE=400x200 start_workbench xterm-256color mare.psc
-wait_for "xxxxxxxxxx"
+wait_for "abcdefghijabcdefghij"
 type_text "y"
-wait_for "yxxxxxxxxx"
+wait_for "yabcdefghijabcdefghij"
 pid=$(workbench_pid)
 server=$(tmux -L "$SOCKET" display-message -p '#{pid}')
 # stuck_fail TEXT: lets the terminal read again before failing.
@@ -175,6 +177,6 @@ done
 [[ -e "$WORK_DIR/mare.psc.save" ]] || stuck_fail "a stuck event loop wrote no copy"
 kill -CONT "$server"
 wait_for "workbench ended 143"
-[[ "$(head -c 4 "$WORK_DIR/mare.psc.save")" == yxxx ]] || fail "the stuck loop's copy is wrong"
+[[ "$(head -c 4 "$WORK_DIR/mare.psc.save")" == yabc ]] || fail "the stuck loop's copy is wrong"
 cmp -s <(tail -c +2 "$WORK_DIR/mare.psc.save") "$WORK_DIR/mare.psc" || fail "the stuck loop's copy is not the text"
 echo PASS

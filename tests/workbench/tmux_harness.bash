@@ -61,7 +61,7 @@ start_workbench() {
     tmux -L "$SOCKET" -f /dev/null new-session -d -x "${size%x*}" -y "${size#*x}" -e TERM="$term" \
         -e SHELL=/bin/sh -e PS1='$ ' \
         -e LC_ALL="$locale" -e LANG="$locale" \
-        "cd $(printf '%q' "$WORK_DIR") && $comspec && $(printf '%q' "$WORKBENCH")$args; echo \"workbench ended \$?\"; $after"
+        "export TERM=$(printf '%q' "$term") && cd $(printf '%q' "$WORK_DIR") && $comspec && $(printf '%q' "$WORKBENCH")$args; echo \"workbench ended \$?\"; $after"
     wait_for "F10 Menu"
 }
 
