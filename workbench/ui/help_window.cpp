@@ -165,9 +165,11 @@ bool THelpViewer::handleBrowsingKey(FKey key)
         browser_.scrollBy(page);
         return true;
     case FKey::Home:
+    case FKey::Find:  // Home and End as xterm's description names them
         browser_.scrollTo(0);
         return true;
     case FKey::End:
+    case FKey::Select:
         browser_.scrollTo(browser_.maxTop());
         return true;
     default:

@@ -147,8 +147,10 @@ private:
         case finalcut::FKey::Page_down:
             return page;
         case finalcut::FKey::Home:
+        case finalcut::FKey::Find:  // Home and End as xterm's description names them
             return -int(1u << 20);
         case finalcut::FKey::End:
+        case finalcut::FKey::Select:
             return int(1u << 20);
         default:
             return 0;
