@@ -1,5 +1,5 @@
-# The debugger's marks as the screen shows them: the colours of a row of the
-# pseudocode window (sourced after tmux_harness.bash).
+# The debugger's screen in terminal tests (sourced after tmux_harness.bash): the
+# colours of a row of the pseudocode window, and the output window taking the keys.
 
 # row_is ROW MARK: inside the window's frame, every column of screen row ROW has
 # the background of MARK (bar: cyan 46, breakpoint: red 41, plain: blue 44).
@@ -27,3 +27,13 @@ wait_row() {
 
 # cursor_row: the screen row (1-based) of the terminal's cursor.
 cursor_row() { echo $(($(pane_flag cursor_y) + 1)); }
+
+# wait_typing_window: the terminal's cursor stands in the output window (the lower third).
+wait_typing_window() {
+    local deadline=$((SECONDS + TIMEOUT))
+    while ((SECONDS < deadline)); do
+        (($(pane_flag cursor_y) >= 16)) && return 0
+        sleep 0.1
+    done
+    fail "the output window did not take the keys"
+}

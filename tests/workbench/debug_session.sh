@@ -5,15 +5,7 @@
 # its value step by step and Ctrl+F4 evaluates in the pseudocode's words.
 source "$(dirname "$0")/tmux_harness.bash"
 
-# wait_typing_window: the terminal's cursor stands in the output window (the lower third).
-wait_typing_window() {
-    local deadline=$((SECONDS + TIMEOUT))
-    while ((SECONDS < deadline)); do
-        (($(pane_flag cursor_y) >= 16)) && return 0
-        sleep 0.1
-    done
-    fail "the output window did not take the keys"
-}
+source "$(dirname "$0")/debug_rows.bash"
 
 W=$WORK_DIR
 printf 'int v[5], i, n\r\nstart\r\n\tciteste n\r\n\tpentru i = 0 pana la n executa v[i] = i\r\n\tscrie "gata"\r\nstop\r\n' >"$W/idx.psc"

@@ -6,15 +6,7 @@
 # message on the right line.
 source "$(dirname "$0")/tmux_harness.bash"
 
-# wait_typing_window: the terminal's cursor stands in the output window (the lower third).
-wait_typing_window() {
-    local deadline=$((SECONDS + TIMEOUT))
-    while ((SECONDS < deadline)); do
-        (($(pane_flag cursor_y) >= 16)) && return 0
-        sleep 0.1
-    done
-    fail "the output window did not take the keys"
-}
+source "$(dirname "$0")/debug_rows.bash"
 
 # add_watch EXPRESSION: Ctrl+F7 and the expression typed in its dialog.
 add_watch() {
