@@ -67,12 +67,10 @@ Word Translator::CompileGroup(TokenIndex pTokF, TokenIndex pTokL, std::string& s
 {
     if (!EnterNesting())
         return 0;
-    std::string inner;
-    const Word result = logical ? CompileExprLog(pTokF + 1, pTokL - 1, inner, listID)
-                                : CompileExprRel(pTokF + 1, pTokL - 1, inner, listID);
-    --wExprDepth;
     strRet += '(';
-    strRet += inner;
+    const Word result = logical ? AppendExprLog(pTokF + 1, pTokL - 1, strRet, listID)
+                                : CompileExprRel(pTokF + 1, pTokL - 1, strRet, listID);
+    --wExprDepth;
     strRet += ')';
     return result;
 }
@@ -85,6 +83,11 @@ Word Translator::CompileGroup(TokenIndex pTokF, TokenIndex pTokL, std::string& s
 Word Translator::CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
 {
     strRet.clear();
+    return AppendExprLog(pTokF, pTokL, strRet, listID);
+}
+
+Word Translator::AppendExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
+{
     Word result = 0xFFFF;
     TokenIndex pos = pTokF;
     while (true) {
@@ -110,9 +113,7 @@ Word Translator::CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string&
         if (partEnd < 0) {
             const TokenIndex op = FindOperator(from, pTokL, true);
             partEnd = op < 0 ? pTokL : op - 1;
-            std::string part;
-            result = std::min(result, CompileExprRel(pos, partEnd, part, listID));
-            strRet += part;
+            result = std::min(result, CompileExprRel(pos, partEnd, strRet, listID));
         }
         if (NestingRefused())
             return 0;
@@ -128,7 +129,6 @@ Word Translator::CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string&
 // begins the arithmetic expression on the left.
 Word Translator::CompileExprRel(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
 {
-    strRet.clear();
     if (pTokL < pTokF)
         return 0;
     Word left = 0;
@@ -147,17 +147,13 @@ Word Translator::CompileExprRel(TokenIndex pTokF, TokenIndex pTokL, std::string&
     if (leftEnd < 0) {
         const TokenIndex op = FindOperator(from, pTokL, false);
         leftEnd = op < 0 ? pTokL : op - 1;
-        std::string part;
-        left = CompileExprMat(pTokF, leftEnd, part, listID);
-        strRet += part;
+        left = AppendExprMat(pTokF, leftEnd, strRet, listID);
     }
     if (NestingRefused())
         return 0;
     if (leftEnd >= pTokL)
         return left;
     strRet += RelationalText(TypeAt(leftEnd + 1));
-    std::string right;
-    const Word rightResult = CompileExprMat(leftEnd + 2, pTokL, right, listID);
-    strRet += right;
+    const Word rightResult = AppendExprMat(leftEnd + 2, pTokL, strRet, listID);
     return std::min(left, rightResult);
 }

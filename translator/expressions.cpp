@@ -50,6 +50,12 @@ MathFunction FindMathFunction(std::string_view name)
 Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
 {
     strRet.clear();
+    return AppendExprMat(pTokF, pTokL, strRet, listID);
+}
+
+Word Translator::AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
+{
+    const std::size_t exprStart = strRet.size();
     const std::size_t chainStart = wChainTypes.size();  // this chain's operand types follow here
     Word wResult = 0;
     TokenIndex pos = pTokF;
@@ -63,7 +69,7 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
         const bool hasSign = sign == OP_ADD || sign == OP_SUB;
         if (hasSign) {
             // "a - -b" must not become a--b, which C reads as a decrement.
-            if (!strRet.empty() && strRet.back() == ArithmeticText(sign))
+            if (strRet.size() > exprStart && strRet.back() == ArithmeticText(sign))
                 strRet += ' ';
             strRet += ArithmeticText(sign);
             if (pos == pTokL)
@@ -150,13 +156,9 @@ Word Translator::CompileOperand(TokenIndex& pos, TokenIndex pTokL, std::size_t l
         return type & kBaseMask;
     case OP_LPAREN:
         return CompileParenthesised(pos, strRet, listID, bFinal);
-    case OP_MATHFN: {
-        std::string text;
+    case OP_MATHFN:
         bFinal = true;
-        const Word wType = CompileFctMath(pos, pTokL, text, listID);
-        strRet += text;
-        return wType;
-    }
+        return CompileFctMath(pos, pTokL, strRet, listID);
     case TK_WORD:
         return CompileIdentifier(pos, strRet, listID, bFinal);
     default:
@@ -172,10 +174,8 @@ Word Translator::CompileParenthesised(TokenIndex& pos, std::string& strRet, IDLi
         bFinal = true;
         return 0;
     }
-    std::string inner;
-    const Word wType = CompileNested(pos + 1, close - 1, inner, listID);
     strRet += '(';
-    strRet += inner;
+    const Word wType = CompileNested(pos + 1, close - 1, strRet, listID);
     strRet += ')';
     pos = close;
     bFinal = NestingRefused();
@@ -228,12 +228,13 @@ Word Translator::CompileCall(const ID& record, TokenIndex& pos, std::string& str
             ReportError(msg::kTooFewArguments);
             return 0;
         }
-        std::string text;
-        const Word wArg = CompileNested(arg, end - 1, text, listID);
-        if (wArg == 0 || !AcceptArgument(record.pInfo[i], wArg, i + 1))
+        const std::size_t argStart = strRet.size();
+        const Word wArg = CompileNested(arg, end - 1, strRet, listID);
+        if (wArg == 0 || !AcceptArgument(record.pInfo[i], wArg, i + 1)) {
+            strRet.resize(argStart);  // a refused argument leaves no text
             return 0;
+        }
         const bool last = i + 1 == count;
-        strRet += text;
         strRet += last ? ")" : ", ";
         if (TypeAt(end) != (last ? OP_RPAREN : OP_COMMA)) {
             ReportError(msg::kWrongArgumentCount);
@@ -284,12 +285,13 @@ Word Translator::CompileIndices(const ID& record, TokenIndex& pos, std::string& 
             bFinal = true;
             return 0;
         }
-        std::string index;
-        const Word wIndex = CompileNested(open + 1, close - 1, index, listID);
+        const std::size_t indexStart = strRet.size() + 1;
+        strRet += '[';
+        const Word wIndex = CompileNested(open + 1, close - 1, strRet, listID);
         // C takes no real index: a real one is converted to int, as the warning says.
         const bool real = wIndex != 0 && (wIndex & TY_FLOAT) != 0;
-        strRet += real ? "[(int)(" : "[";
-        strRet += index;
+        if (real)
+            strRet.insert(indexStart, "(int)(");
         strRet += real ? ")]" : "]";
         pos = close;
         if (wIndex == 0) {
@@ -304,10 +306,9 @@ Word Translator::CompileIndices(const ID& record, TokenIndex& pos, std::string& 
 
 Word Translator::CompileNested(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID)
 {
-    str.clear();
     if (!EnterNesting())
         return 0;
-    const Word wType = CompileExprMat(pTokF, pTokL, str, listID);
+    const Word wType = AppendExprMat(pTokF, pTokL, str, listID);
     --wExprDepth;
     return wType;
 }
@@ -338,12 +339,10 @@ ID* Translator::LookUp(std::string_view name, IDList& listID)
 // math-function -> (radical | sinus | cosinus | the integer part of .alg) expression, up to the end of the range
 Word Translator::CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID)
 {
-    std::string argument;
-    const Word wArg = CompileNested(pTokF + 1, pTokL, argument, listID);
-    const MathFunction function = FindMathFunction(TokenText(pTokF));
-    str = function.cName;
+    const MathFunction function = FindMathFunction(TokenView(pTokF));
+    str += function.cName;
     str += '(';
-    str += argument;
+    const Word wArg = CompileNested(pTokF + 1, pTokL, str, listID);
     str += ')';
     return wArg == 0 || function.cName.empty() ? 0 : function.wResult;
 }

@@ -119,7 +119,12 @@ private:
     void ReportUnused(const IDList& listID, unsigned bDom);
 
     // expressions.cpp
+    // The C text of the expression pTokF..pTokL into strRet (after a failure, the text made
+    // before it) and its type code, 0 for a failure.
     Word CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
+    // The same, appended to strRet: the nested levels write into their caller's text.
+    Word AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
+    // Appends the C text of the math function at pTokF applied to the rest of the range.
     Word CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
     // Moves wPos from an opening bracket to the token that ends its group: 0 at its closing
     // bracket; after the error, 2 at a ")" or 3 at a "]" that closes the other kind; 4 at the
@@ -141,7 +146,8 @@ private:
     // The type of an operator chain from the operands before its operators (wChainTypes from
     // chainStart on, which it removes) and the type of its end.
     Word CombineChain(std::size_t chainStart, Word wRest);
-    // A bracketed group, an argument or a math function's argument, one nesting level deeper.
+    // A bracketed group, an argument or a math function's argument, one nesting level deeper,
+    // appended to str.
     Word CompileNested(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
     // True once nesting was refused on the current line: its expressions fail without a second message.
     bool NestingRefused() const;
@@ -156,7 +162,11 @@ private:
     ID* LookUp(std::string_view name, IDList& listID);
 
     // conditions.cpp
+    // The C text of the condition pTokF..pTokL into strRet and its result, 0 for a failure.
     Word CompileExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
+    // The same, appended to strRet.
+    Word AppendExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
+    // A comparison, appended to strRet.
     Word CompileExprRel(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
     // The closing parenthesis of the group that opens at pTokF, a "(", when only round brackets
     // count; -1 when it is not within the range.
