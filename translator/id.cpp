@@ -11,79 +11,95 @@ std::size_t NameHash(std::string_view name)
     return hash;
 }
 
-constexpr std::size_t kFirstSlots = 16;
+// Names are a few characters long: a byte loop is cheaper than a call of memcmp.
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
 
 }  // namespace
 
-IDList::Slot& IDList::Find(List& list, std::string_view name, std::size_t hash)
+IDList::Slot& IDList::Find(std::string_view name, std::size_t hash)
 {
-    const std::size_t mask = list.slots.size() - 1;
+    const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        Slot& slot = list.slots[i];
-        if (slot.record == nullptr || (slot.hash == hash && slot.record->bName == name))
+        Slot& slot = slots[i];
+        if (!slot.used || (slot.hash == hash && SameName(slot.name, name)))
             return slot;
     }
 }
 
-void IDList::Grow(List& list)
+void IDList::Grow()
 {
-    std::vector<Slot> old(list.slots.empty() ? kFirstSlots : list.slots.size() * 2);
-    old.swap(list.slots);
-    for (const Slot& slot : old) {
-        if (slot.record != nullptr)
-            Find(list, slot.record->bName, slot.hash) = slot;
+    std::vector<Slot> old(slots.size() * 2);
+    old.swap(slots);
+    for (Slot& slot : old) {
+        if (slot.used)
+            Find(slot.name, slot.hash) = std::move(slot);
     }
 }
 
 ID* IDList::GetID(std::string_view strID, unsigned bDom)
 {
-    List& list = Select(bDom);
-    if (list.records.empty())
-        return nullptr;
-    return Find(list, strID, NameHash(strID)).record;
+    return Newest(Find(strID, NameHash(strID)), bDom);
 }
 
 ID* IDList::GetVisibleID(std::string_view strID)
 {
-    const std::size_t hash = NameHash(strID);  // once for both lists
-    ID* record = local.records.empty() ? nullptr : Find(local, strID, hash).record;
-    if (record == nullptr && !global.records.empty())
-        record = Find(global, strID, hash).record;
-    return record;
+    const Slot& slot = Find(strID, NameHash(strID));
+    return slot.local != nullptr ? slot.local : slot.global;
 }
 
 ID* IDList::AddID(const std::string& strID, unsigned bDom)
 {
-    List& list = Select(bDom);
-    if ((list.names + 1) * 2 > list.slots.size())
-        Grow(list);
-    list.records.push_back(std::make_unique<ID>());
-    ID* record = list.records.back().get();
+    if ((names + 1) * 2 > slots.size())
+        Grow();
+    std::vector<std::unique_ptr<ID>>& records = bDom ? localRecords : globalRecords;
+    records.push_back(std::make_unique<ID>());
+    ID* record = records.back().get();
     record->bName = strID;
     const std::size_t hash = NameHash(strID);
-    Slot& slot = Find(list, strID, hash);
-    if (slot.record == nullptr)
-        ++list.names;
-    slot = Slot{hash, record};
+    Slot& slot = Find(strID, hash);
+    if (!slot.used) {
+        slot.hash = hash;
+        slot.name = strID;
+        slot.used = true;
+        ++names;
+    }
+    Newest(slot, bDom) = record;
     return record;
+}
+
+void IDList::Delete(unsigned bDom)
+{
+    std::vector<std::unique_ptr<ID>>& records = bDom ? localRecords : globalRecords;
+    for (const std::unique_ptr<ID>& record : records)
+        Newest(Find(record->bName, NameHash(record->bName)), bDom) = nullptr;
+    records.clear();
 }
 
 void IDList::DeleteLocal()
 {
-    local = List{};
+    Delete(1);
 }
 
 void IDList::DeleteGlobal()
 {
-    global = List{};
+    Delete(0);
 }
 
 std::vector<const ID*> IDList::Records(unsigned bDom) const
 {
-    const List& list = bDom ? local : global;
+    const std::vector<std::unique_ptr<ID>>& records = bDom ? localRecords : globalRecords;
     std::vector<const ID*> newestFirst;
-    newestFirst.reserve(list.records.size());
-    for (auto record = list.records.rbegin(); record != list.records.rend(); ++record)
+    newestFirst.reserve(records.size());
+    for (auto record = records.rbegin(); record != records.rend(); ++record)
         newestFirst.push_back(record->get());
     return newestFirst;
 }

@@ -51,22 +51,29 @@ public:
     std::vector<const ID*> Records(unsigned bDom) const;
 
 private:
-    // Each list finds its newest record of a name through an open-addressing table of the
-    // names' hashes (a power of two of slots, at most half of them used).
+    // One open-addressing table serves both lists: a name has one slot, which holds its newest
+    // record in each list, so that a look-up hashes the name once and probes once for both.
+    // A slot keeps its name when its records go (a definition's end), for the next one.
     struct Slot {
         std::size_t hash = 0;
-        ID* record = nullptr;  // null for an empty slot
+        std::string name;  // at most 14 characters: held in the string itself
+        bool used = false;
+        ID* local = nullptr;
+        ID* global = nullptr;
     };
-    struct List {
-        std::vector<std::unique_ptr<ID>> records;  // in order of addition
-        std::vector<Slot> slots;
-        std::size_t names = 0;  // slots in use
-    };
-    // The slot of the name in the table: its record's, or the empty one where it would go.
-    static Slot& Find(List& list, std::string_view name, std::size_t hash);
-    static void Grow(List& list);
-    List& Select(unsigned bDom) { return bDom ? local : global; }
+    static constexpr std::size_t kFirstSlots = 16;  // a power of two, as every size of the table
 
-    List local;
-    List global;
+    // The slot of the name: its own, or the unused one where it would go.
+    Slot& Find(std::string_view name, std::size_t hash);
+    // Doubles the table once half of its slots are used.
+    void Grow();
+    // The newest record of the chosen list in a slot.
+    static ID*& Newest(Slot& slot, unsigned bDom) { return bDom ? slot.local : slot.global; }
+    // Lets go of every record of the chosen list.
+    void Delete(unsigned bDom);
+
+    std::vector<std::unique_ptr<ID>> localRecords;   // in order of addition
+    std::vector<std::unique_ptr<ID>> globalRecords;  // in order of addition
+    std::vector<Slot> slots = std::vector<Slot>(kFirstSlots);
+    std::size_t names = 0;  // slots used
 };

@@ -161,3 +161,31 @@ TEST(IDList, RecordsStayPutWhileTheListGrows)
 }
 
 }  // namespace
+
+// The table grows while names of both lists are in it, and a definition's names go at its end
+// while the globals of the same names stay.
+TEST(IDList, ManyNamesOfBothListsOverSeveralDefinitions)
+{
+    IDList list;
+    std::vector<ID*> globals;
+    for (int i = 0; i < 300; ++i)
+        globals.push_back(list.AddID("g" + std::to_string(i), kGlobal));
+    for (int definition = 0; definition < 3; ++definition) {
+        std::vector<ID*> locals;
+        for (int i = 0; i < 200; ++i)
+            locals.push_back(list.AddID((i % 2 ? "g" : "l") + std::to_string(i + definition), kLocal));
+        for (int i = 0; i < 200; ++i) {
+            const std::string name = (i % 2 ? "g" : "l") + std::to_string(i + definition);
+            EXPECT_EQ(locals[i], list.GetVisibleID(name)) << name;
+            EXPECT_EQ(locals[i], list.GetID(name, kLocal)) << name;
+        }
+        list.DeleteLocal();
+        for (int i = 0; i < 300; ++i)
+            EXPECT_EQ(globals[i], list.GetVisibleID("g" + std::to_string(i))) << i;
+        EXPECT_EQ(nullptr, list.GetVisibleID("l" + std::to_string(definition)));
+        EXPECT_EQ(nullptr, list.GetID("g1", kLocal));
+    }
+    list.DeleteGlobal();
+    EXPECT_EQ(nullptr, list.GetVisibleID("g0"));
+    EXPECT_TRUE(list.Records(kGlobal).empty());
+}
