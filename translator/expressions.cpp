@@ -55,34 +55,47 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
 
 Word Translator::AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
 {
+    if (pTokF == pTokL) {
+        // A lone operand, the commonest expression, needs none of the chain's bookkeeping.
+        const Word type = TypeAt(pTokF);
+        if (type != OP_ADD && type != OP_SUB) {
+            TokenIndex pos = pTokF;
+            bool bFinal = false;
+            const Word wOperand = CompileOperand(type, pos, pTokL, strRet.size(), strRet, listID, bFinal);
+            return NestingRefused() ? 0 : wOperand;
+        }
+    }
     const std::size_t exprStart = strRet.size();
     const std::size_t chainStart = wChainTypes.size();  // this chain's operand types follow here
     Word wResult = 0;
     TokenIndex pos = pTokF;
-    char previousOp = 0;       // the operator before the operand being translated
+    bool afterModulo = false;  // the operator before the operand being translated is %
+    bool inTerm = false;       // it is * / or %
     bool termReal = false;     // an operand of the current run of * / % is real
     bool realModulo = false;   // C takes no real operand of %
     bool signedArray = false;  // nor a sign before an array
     while (pos <= pTokL) {
         const std::size_t levelStart = strRet.size();
-        const Word sign = TypeAt(pos);
-        const bool hasSign = sign == OP_ADD || sign == OP_SUB;
+        Word type = TypeAt(pos);
+        const bool hasSign = type == OP_ADD || type == OP_SUB;
         if (hasSign) {
+            const char sign = ArithmeticText(type);
             // "a - -b" must not become a--b, which C reads as a decrement.
-            if (strRet.size() > exprStart && strRet.back() == ArithmeticText(sign))
+            if (strRet.size() > exprStart && strRet.back() == sign)
                 strRet += ' ';
-            strRet += ArithmeticText(sign);
+            strRet += sign;
             if (pos == pTokL)
                 break;
             ++pos;
+            type = TypeAt(pos);
         }
         bool bFinal = false;
-        const bool isString = TypeAt(pos) == TK_STRING;  // its sign is dropped
-        const Word wOperand = CompileOperand(pos, pTokL, levelStart, strRet, listID, bFinal);
+        const bool isString = type == TK_STRING;  // its sign is dropped
+        const Word wOperand = CompileOperand(type, pos, pTokL, levelStart, strRet, listID, bFinal);
         signedArray = signedArray || (hasSign && !isString && (wOperand & TY_ARRAY) != 0);
         const bool real = (wOperand & TY_ARRAY) == 0 && (wOperand & kBaseMask) == TY_FLOAT;
-        realModulo = realModulo || (previousOp == '%' && real);
-        termReal = previousOp == '*' || previousOp == '/' || previousOp == '%' ? termReal || real : real;
+        realModulo = realModulo || (afterModulo && real);
+        termReal = real || (inTerm && termReal);
         const TokenIndex next = pos + 1;
         if (bFinal || next > pTokL) {
             wResult = wOperand;
@@ -91,13 +104,16 @@ Word Translator::AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& 
         const char op = ArithmeticText(TypeAt(next));
         if (next == pTokL || op == 0)
             break;
-        realModulo = realModulo || (op == '%' && termReal);
-        previousOp = op;
+        afterModulo = op == '%';
+        inTerm = afterModulo || op == '*' || op == '/';
+        realModulo = realModulo || (afterModulo && termReal);
         strRet += op;
         wChainTypes.push_back(wOperand);
         pos = next + 1;
     }
-    const Word wType = CombineChain(chainStart, wResult);
+    // Most expressions are a single operand: no chain to combine.
+    const bool single = wChainTypes.size() == chainStart && !NestingRefused();
+    const Word wType = single ? wResult : CombineChain(chainStart, wResult);
     if ((realModulo || signedArray) && wType != 0) {
         ReportError(realModulo ? msg::kRealModulo : msg::kPointerArithmetic);
         return 0;
@@ -126,10 +142,9 @@ Word Translator::CombineChain(std::size_t chainStart, Word wRest)
     return wRest;
 }
 
-Word Translator::CompileOperand(TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet,
-                                IDList& listID, bool& bFinal)
+Word Translator::CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart,
+                                std::string& strRet, IDList& listID, bool& bFinal)
 {
-    const Word type = TypeAt(pos);
     switch (type) {
     case TK_STRING:
         strRet.resize(levelStart);  // a sign before a string is dropped

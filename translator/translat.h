@@ -132,9 +132,10 @@ private:
     Word GetCorespondent(TokenIndex& wPos);
     Word GetNextVirg(TokenIndex& wPos);
     Word IsVariable(TokenIndex pTokF, TokenIndex pTokL);
-    // One operand at pos, appended to strRet; pos ends on its last token. bFinal: no operator may follow.
-    Word CompileOperand(TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet, IDList& listID,
-                        bool& bFinal);
+    // One operand at pos, whose token has the type code type, appended to strRet; pos ends on
+    // its last token. bFinal: no operator may follow.
+    Word CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet,
+                        IDList& listID, bool& bFinal);
     Word CompileParenthesised(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     Word CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     Word CompileCall(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
