@@ -30,7 +30,7 @@ IDList::Slot& IDList::Find(std::string_view name, std::size_t hash)
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = slots[i];
-        if (!slot.used || (slot.hash == hash && SameName(slot.name, name)))
+        if (!InUse(slot) || (slot.hash == hash && SameName(slot.name, name)))
             return slot;
     }
 }
@@ -39,10 +39,25 @@ void IDList::Grow()
 {
     std::vector<Slot> old(slots.size() * 2);
     old.swap(slots);
-    for (Slot& slot : old) {
-        if (slot.used)
-            Find(slot.name, slot.hash) = std::move(slot);
+    for (const Slot& slot : old) {
+        if (InUse(slot))
+            Find(slot.name, slot.hash) = slot;
     }
+}
+
+void IDList::Erase(std::size_t i)
+{
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t j = (i + 1) & mask; InUse(slots[j]); j = (j + 1) & mask) {
+        // The slot at j moves into the hole unless its probe starts after the hole.
+        const std::size_t home = slots[j].hash & mask;
+        if (((j - home) & mask) >= ((j - i) & mask)) {
+            slots[i] = slots[j];
+            i = j;
+        }
+    }
+    slots[i] = Slot{};
+    --names;
 }
 
 ID* IDList::GetID(std::string_view strID, unsigned bDom)
@@ -52,8 +67,7 @@ ID* IDList::GetID(std::string_view strID, unsigned bDom)
 
 ID* IDList::GetVisibleID(std::string_view strID)
 {
-    const Slot& slot = Find(strID, NameHash(strID));
-    return slot.local != nullptr ? slot.local : slot.global;
+    return Visible(Find(strID, NameHash(strID)));
 }
 
 ID* IDList::AddID(const std::string& strID, unsigned bDom)
@@ -66,21 +80,28 @@ ID* IDList::AddID(const std::string& strID, unsigned bDom)
     record->bName = strID;
     const std::size_t hash = NameHash(strID);
     Slot& slot = Find(strID, hash);
-    if (!slot.used) {
+    if (!InUse(slot)) {
         slot.hash = hash;
-        slot.name = strID;
-        slot.used = true;
         ++names;
     }
     Newest(slot, bDom) = record;
+    slot.name = Visible(slot)->bName;
     return record;
 }
 
 void IDList::Delete(unsigned bDom)
 {
     std::vector<std::unique_ptr<ID>>& records = bDom ? localRecords : globalRecords;
-    for (const std::unique_ptr<ID>& record : records)
-        Newest(Find(record->bName, NameHash(record->bName)), bDom) = nullptr;
+    for (const std::unique_ptr<ID>& record : records) {
+        Slot& slot = Find(record->bName, NameHash(record->bName));
+        if (Newest(slot, bDom) == nullptr)
+            continue;  // a name declared twice in the list: its slot was emptied at its first record
+        Newest(slot, bDom) = nullptr;
+        if (Visible(slot) == nullptr)
+            Erase(static_cast<std::size_t>(&slot - slots.data()));
+        else
+            slot.name = Visible(slot)->bName;  // the other list's record, which stays
+    }
     records.clear();
 }
 

@@ -53,22 +53,27 @@ public:
 private:
     // One open-addressing table serves both lists: a name has one slot, which holds its newest
     // record in each list, so that a look-up hashes the name once and probes once for both.
-    // A slot keeps its name when its records go (a definition's end), for the next one.
+    // A slot goes when its last record goes (a definition's end), so the table holds the
+    // names that are declared, not every name that ever was.
     struct Slot {
         std::size_t hash = 0;
-        std::string name;  // at most 14 characters: held in the string itself
-        bool used = false;
-        ID* local = nullptr;
-        ID* global = nullptr;
+        std::string_view name;  // the name of the visible record; no text for an unused slot
+        ID* local = nullptr;    // the newest record of the name in each list: at least one
+        ID* global = nullptr;   // of them in a slot in use
     };
     static constexpr std::size_t kFirstSlots = 16;  // a power of two, as every size of the table
 
+    static bool InUse(const Slot& slot) { return slot.name.data() != nullptr; }
+    // The record a slot gives where both lists are seen; null for an unused slot.
+    static ID* Visible(const Slot& slot) { return slot.local != nullptr ? slot.local : slot.global; }
+    // The newest record of the chosen list in a slot.
+    static ID*& Newest(Slot& slot, unsigned bDom) { return bDom ? slot.local : slot.global; }
     // The slot of the name: its own, or the unused one where it would go.
     Slot& Find(std::string_view name, std::size_t hash);
     // Doubles the table once half of its slots are used.
     void Grow();
-    // The newest record of the chosen list in a slot.
-    static ID*& Newest(Slot& slot, unsigned bDom) { return bDom ? slot.local : slot.global; }
+    // Empties the slot at index i, moving up the slots after it that a probe would no longer reach.
+    void Erase(std::size_t i);
     // Lets go of every record of the chosen list.
     void Delete(unsigned bDom);
 

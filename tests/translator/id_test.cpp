@@ -189,3 +189,27 @@ TEST(IDList, ManyNamesOfBothListsOverSeveralDefinitions)
     EXPECT_EQ(nullptr, list.GetVisibleID("g0"));
     EXPECT_TRUE(list.Records(kGlobal).empty());
 }
+
+// Definitions with names of their own, and globals declared between them: when a definition
+// ends, its names go and every other name is still found, however their slots collided.
+TEST(IDList, EachDefinitionsOwnNamesGoAtItsEnd)
+{
+    IDList list;
+    std::vector<ID*> globals;
+    for (int definition = 0; definition < 50; ++definition) {
+        globals.push_back(list.AddID("f" + std::to_string(definition), kGlobal));
+        std::vector<ID*> locals;
+        for (int i = 0; i < 20; ++i)
+            locals.push_back(list.AddID("d" + std::to_string(definition) + "_" + std::to_string(i), kLocal));
+        ID* shadow = list.AddID("f0", kLocal);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(locals[i], list.GetVisibleID("d" + std::to_string(definition) + "_" + std::to_string(i)));
+        EXPECT_EQ(shadow, list.GetVisibleID("f0"));
+        list.DeleteLocal();
+        for (int i = 0; i <= definition; ++i)
+            EXPECT_EQ(globals[i], list.GetVisibleID("f" + std::to_string(i))) << definition << " " << i;
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(nullptr, list.GetVisibleID("d" + std::to_string(definition) + "_" + std::to_string(i)));
+    }
+    EXPECT_EQ(50u, list.Records(kGlobal).size());
+}
