@@ -15,6 +15,7 @@
 #include "key_table.h"
 #include "terminal_clipboard.h"
 #include "rescue.h"
+#include "startup_environment.h"
 
 using finalcut::FTermcap;
 using finalcut::Termcap;
@@ -121,7 +122,10 @@ std::chrono::milliseconds TApplication::sleepTime(std::chrono::steady_clock::tim
 
 void TApplication::initTerminal()
 {
-    finalcut::FApplication::initTerminal();
+    {
+        const platform::StartupEnvironment environment;
+        finalcut::FApplication::initTerminal();
+    }
     platform::patchKeyTable();
 }
 

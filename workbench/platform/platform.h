@@ -23,8 +23,8 @@ public:
     // After a stop from outside, which gave the terminal back by itself and
     // restored its settings when continued: full-screen mode and a whole redraw.
     void reenterFullScreen();
-    // Sets the terminal up, then patches its key table, which the framework
-    // builds here.
+    // Sets the terminal up in the start-up environment (startup_environment.h),
+    // then patches its key table, which the framework builds here.
     void initTerminal() override;
 
 protected:
