@@ -1,7 +1,8 @@
 # Every key of the menus and the status line reaches its command, under both
 # terminal descriptions and under TERM=linux (whose F1-F5 and shifted keys
 # differ from what tmux sends), with the menus closed, with a menu pulled down and
-# with only the bar selected (the menu or the bar then closes and the command runs).
+# with only the bar selected (the menu or the bar then closes and the command runs);
+# under TERM=screen and TERM=xterm with the menus closed.
 source "$(dirname "$0")/tmux_harness.bash"
 
 title_line() { line 2; }
@@ -116,4 +117,10 @@ for term in "${TERMS[@]}" linux; do
     BAR=1 check_keys "$term"
     OPEN="" check_program_keys "$term"
     OPEN=1 check_program_keys "$term"
+done
+# Under TERM=screen (tmux's own default) and TERM=xterm the workbench starts
+# from the 256-colour descriptions of the same terminals: the keys arrive there too.
+for term in screen xterm; do
+    OPEN="" check_keys "$term"
+    OPEN="" check_program_keys "$term"
 done

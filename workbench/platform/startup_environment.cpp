@@ -4,8 +4,9 @@
 
 namespace {
 
-// The variables the framework's start-up writes.
-const char* const touchedVariables[] = {"TERM"};
+// The variables that change during the start-up: TERM, which the framework
+// writes, and COLORTERM, which the framework reads and may be set here.
+const char* const touchedVariables[] = {"TERM", "COLORTERM"};
 
 std::optional<std::string> valueOf(const char* name)
 {
@@ -13,6 +14,12 @@ std::optional<std::string> valueOf(const char* name)
     if (!value)
         return std::nullopt;
     return std::string(value);
+}
+
+bool isSetAndNotEmpty(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
 }
 
 }  // namespace
@@ -23,6 +30,8 @@ StartupEnvironment::StartupEnvironment()
 {
     for (const char* name : touchedVariables)
         saved.push_back({name, valueOf(name)});
+    if (isSetAndNotEmpty("TMUX") && !isSetAndNotEmpty("COLORTERM"))
+        setenv("COLORTERM", "truecolor", 1);
 }
 
 StartupEnvironment::~StartupEnvironment()
