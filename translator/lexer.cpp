@@ -1,5 +1,6 @@
-// The lexer: the source text becomes one array of tokens (offset, length, type
-// code) that every stage reads.
+// The lexer: the source text becomes tokens (offset, length, type code) in two passes, a
+// first over the whole text for the facts that span lines, then line after line into the
+// window that every stage reads.
 #include "translat.h"
 
 #include <algorithm>
@@ -15,34 +16,6 @@
 namespace {
 
 constexpr std::uint32_t kMaxWordLength = 14;
-
-// The operators by first character, built from the signs of the language.
-enum class OperatorKind : std::uint8_t { kNone, kSingle, kEquals, kDoubled };
-struct OperatorStart {
-    OperatorKind kind = OperatorKind::kNone;
-    Word alone = 0;       // the single operator, or the doubled one, whose single character ends the token stream
-    Word withEquals = 0;  // followed by '='
-};
-struct OperatorTable {
-    OperatorStart starts[256];
-    constexpr OperatorTable() : starts{}
-    {
-        for (const language::Operator& op : language::kSigns) {
-            if (op.text.size() == 1)
-                starts[static_cast<unsigned char>(op.text[0])] = {OperatorKind::kSingle, op.code, 0};
-        }
-        for (const language::Operator& op : language::kSigns) {
-            if (op.text.size() != 2)
-                continue;
-            OperatorStart& start = starts[static_cast<unsigned char>(op.text[0])];
-            if (op.text[1] == '=')
-                start = {OperatorKind::kEquals, start.alone, op.code};
-            else
-                start = {OperatorKind::kDoubled, op.code, 0};
-        }
-    }
-};
-constexpr OperatorTable kOperators{};
 
 // Character classes, one table lookup per byte.
 constexpr std::uint8_t kLetter = 1;
@@ -64,24 +37,78 @@ struct CharClasses {
 };
 constexpr CharClasses kClasses{};
 
-// What a byte at a token's start begins, one look-up per byte.
-enum class Start : std::uint8_t { kOperator, kBlank, kWord, kNumber, kString, kChar, kEnd };
+// What a byte begins at a token's start, with the codes of the signs it begins: one look-up
+// per token. The signs come from the language's table; one of two characters is a sign of one
+// followed by '=', or a doubled character that is no sign alone.
+enum class Start : std::uint8_t {
+    kBad,            // no token begins with it
+    kBlank,          // a blank between tokens
+    kWord,           // a letter or '_'
+    kNumber,         // a digit
+    kString,         // '"'
+    kChar,           // '\''
+    kSign,           // a sign of one character
+    kSignOrEquals,   // a sign alone, or followed by '='
+    kDoubledSign,    // a sign of the character twice
+    kSignOrComment,  // a sign alone, or the start of a comment
+    kLineEnd,        // CR (alone or before LF) or a lone LF
+    kEnd,            // the NUL that ends the text
+};
+struct ByteStart {
+    Start start = Start::kBad;
+    Word alone = 0;       // the sign of the character alone, or doubled
+    Word withEquals = 0;  // the sign of the character followed by '='
+};
 struct StartTable {
-    Start starts[256];
-    constexpr StartTable() : starts{}
+    ByteStart bytes[256];
+    constexpr StartTable() : bytes{}
     {
-        for (unsigned c = 0; c < 256; ++c) {
-            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-            starts[c] = letter ? Start::kWord : c >= '0' && c <= '9' ? Start::kNumber : Start::kOperator;
+        for (unsigned c = 'a'; c <= 'z'; ++c)
+            bytes[c].start = Start::kWord;
+        for (unsigned c = 'A'; c <= 'Z'; ++c)
+            bytes[c].start = Start::kWord;
+        bytes[static_cast<unsigned char>('_')].start = Start::kWord;
+        for (unsigned c = '0'; c <= '9'; ++c)
+            bytes[c].start = Start::kNumber;
+        bytes[static_cast<unsigned char>(' ')].start = Start::kBlank;
+        bytes[static_cast<unsigned char>('\t')].start = Start::kBlank;
+        bytes[static_cast<unsigned char>('"')].start = Start::kString;
+        bytes[static_cast<unsigned char>('\'')].start = Start::kChar;
+        bytes[static_cast<unsigned char>('\r')].start = Start::kLineEnd;
+        bytes[static_cast<unsigned char>('\n')].start = Start::kLineEnd;
+        bytes[0].start = Start::kEnd;
+        for (const language::Operator& op : language::kSigns) {
+            if (op.text.size() == 1)
+                bytes[static_cast<unsigned char>(op.text[0])] = {Start::kSign, op.code, 0};
         }
-        starts[static_cast<unsigned char>(' ')] = Start::kBlank;
-        starts[static_cast<unsigned char>('\t')] = Start::kBlank;
-        starts[static_cast<unsigned char>('"')] = Start::kString;
-        starts[static_cast<unsigned char>('\'')] = Start::kChar;
-        starts[0] = Start::kEnd;
+        for (const language::Operator& op : language::kSigns) {
+            if (op.text.size() != 2)
+                continue;
+            ByteStart& byte = bytes[static_cast<unsigned char>(op.text[0])];
+            if (op.text[1] == '=')
+                byte = {Start::kSignOrEquals, byte.alone, op.code};
+            else
+                byte = {Start::kDoubledSign, op.code, 0};
+        }
+        bytes[static_cast<unsigned char>(language::kCommentStart[0])].start = Start::kSignOrComment;
     }
 };
 constexpr StartTable kStarts{};
+
+// The first character of a comment is a sign of one character that begins no sign of two.
+constexpr bool CommentBeginsWithSign()
+{
+    bool sign = false;
+    for (const language::Operator& op : language::kSigns) {
+        if (op.text[0] != language::kCommentStart[0])
+            continue;
+        if (op.text.size() != 1)
+            return false;
+        sign = true;
+    }
+    return sign;
+}
+static_assert(CommentBeginsWithSign(), "the lexer reads a comment's first character as a sign when no comment follows");
 
 bool IsLetter(unsigned char c)
 {
@@ -109,20 +136,12 @@ struct WordCode {
     std::string_view text;
     Word type = 0;
     bool firstOfTwo = false;  // the first word of a two-word keyword
+    bool firstPass = false;   // start, stop or a first word of two: the first pass needs its type
 };
 
-// The longest keyword, word operator or function name.
-constexpr std::size_t LongestWord()
-{
-    std::size_t longest = 0;
-    for (const language::Keyword& word : language::kKeywords)
-        longest = std::max(longest, word.text.size());
-    for (const language::WordOperator& word : language::kWordOperators)
-        longest = std::max(longest, word.text.size());
-    for (const language::MathFunction& word : language::kMathFunctions)
-        longest = std::max(longest, word.text.size());
-    return longest;
-}
+// How much of a word the scanner finds: its type, or only its bounds and whether it is start,
+// stop or a two-word keyword (what the first pass needs; any other word stays TK_WORD).
+enum class WordDetail { kType, kBounds };
 
 // Word equality without a library call: the words are short.
 constexpr bool SameWord(std::string_view a, std::string_view b)
@@ -136,80 +155,118 @@ constexpr bool SameWord(std::string_view a, std::string_view b)
     return true;
 }
 
-// Keywords, word operators, function names and the first words of the two-word keywords by
-// first letter and length, so that a word is compared with three of them at most, and a
-// longer word with none.
-constexpr std::size_t kLongestWord = LongestWord();
-constexpr unsigned kBucketSize = 3;
-struct WordBuckets {
-    WordCode words[26][kLongestWord + 1][kBucketSize];
-    unsigned counts[26][kLongestWord + 1];
-    constexpr WordBuckets() : words{}, counts{}
-    {
-        for (const language::Keyword& word : language::kKeywords)
-            Add({word.text, static_cast<Word>(TK_WORD + word.code)});
-        for (const language::WordOperator& word : language::kWordOperators)
-            Add({word.text, word.code});
-        for (const language::MathFunction& word : language::kMathFunctions)
-            Add({word.text, OP_MATHFN});
-        for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
-            if (Place(keyword.first) < 0)
-                Add({keyword.first, TK_WORD, true});
-        }
-    }
-    constexpr void Add(const WordCode& word)
-    {
-        const unsigned letter = static_cast<unsigned>(word.text[0] - 'a');
-        const std::size_t length = word.text.size();
-        words[letter][length][counts[letter][length]++] = word;
-    }
-    // The entry of a word, or null for a name of the program's own.
-    const WordCode* Find(std::string_view word) const
-    {
-        const int place = Place(word);
-        return place < 0 ? nullptr : &words[static_cast<unsigned char>(word[0]) - 'a'][word.size()][place];
-    }
-    // The place of a word in its bucket, or -1.
-    constexpr int Place(std::string_view word) const
-    {
-        const unsigned letter = static_cast<unsigned>(static_cast<unsigned char>(word[0]) - 'a');
-        if (letter >= 26 || word.size() > kLongestWord)
-            return -1;
-        const std::size_t length = word.size();
-        for (unsigned i = 0; i < counts[letter][length]; ++i) {
-            if (SameWord(words[letter][length][i].text, word))
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
-};
-constexpr WordBuckets kWords{};
+// Equality of two stretches of `length` bytes, 1 to 16: two loads of each, overlapping when
+// the length is not a power of two, compare all of them without a loop and without reading
+// outside either stretch.
+template <class Bytes>
+Bytes Load(const void* p)
+{
+    Bytes bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    return bytes;
+}
+template <class Bytes>
+bool SameEnds(const unsigned char* a, const char* b, std::size_t length)
+{
+    const std::size_t last = length - sizeof(Bytes);
+    return Load<Bytes>(a) == Load<Bytes>(b) && Load<Bytes>(a + last) == Load<Bytes>(b + last);
+}
+inline bool SameBytes(const unsigned char* a, const char* b, std::size_t length)
+{
+    if (length >= 8)
+        return SameEnds<std::uint64_t>(a, b, length);
+    if (length >= 4)
+        return SameEnds<std::uint32_t>(a, b, length);
+    if (length >= 2)
+        return SameEnds<std::uint16_t>(a, b, length);
+    return a[0] == static_cast<unsigned char>(b[0]);
+}
 
-// The words whose type the first pass needs, by first letter and length: start, stop, and the
-// first words of the two-word keywords, which can make one token of two words. Any other word
-// is one token, whatever its type.
-struct FirstPassWords {
-    bool marked[26][kLongestWord + 1];
-    constexpr FirstPassWords() : marked{}
+// The keywords, word operators, function names and the first words of the two-word keywords,
+// each in a slot of its own that its first and last letters and its length give, so that a word
+// is compared with one of them at most. The weights of that sum are found at compile time: the
+// first pair under which no two words share a slot.
+constexpr std::size_t kWordSlots = 64;
+struct WordTable {
+    unsigned firstWeight = 0;
+    unsigned lastWeight = 0;
+    WordCode slots[kWordSlots];
+    bool perfect = false;     // weights were found
+    std::size_t longest = 0;  // the length of the longest word
+
+    constexpr WordTable() : slots{}
     {
-        Mark(language::KeywordText(KW_START));
-        Mark(language::KeywordText(KW_STOP));
-        for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords)
-            Mark(keyword.first);
+        for (unsigned first = 1; first < 16; ++first) {
+            for (unsigned last = 1; last < 64; ++last) {
+                firstWeight = first;
+                lastWeight = last;
+                if (Fill()) {
+                    perfect = true;
+                    return;
+                }
+            }
+        }
     }
-    constexpr void Mark(std::string_view word) { marked[word[0] - 'a'][word.size()] = true; }
-    bool Marks(unsigned char first, std::uint32_t length) const
+    constexpr std::size_t Slot(unsigned char first, unsigned char last, std::size_t length) const
     {
-        const unsigned letter = static_cast<unsigned>(first - 'a');
-        return letter < 26 && length <= kLongestWord && marked[letter][length];
+        return (first * firstWeight + last * lastWeight + length) % kWordSlots;
+    }
+    // Every word in its slot; false when two words meet.
+    constexpr bool Fill()
+    {
+        for (WordCode& slot : slots)
+            slot = {};
+        longest = 0;
+        bool apart = true;
+        for (const language::Keyword& word : language::kKeywords)
+            apart = apart && Place({word.text, static_cast<Word>(TK_WORD + word.code)});
+        for (const language::WordOperator& word : language::kWordOperators)
+            apart = apart && Place({word.text, word.code});
+        for (const language::MathFunction& word : language::kMathFunctions)
+            apart = apart && Place({word.text, OP_MATHFN});
+        for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
+            WordCode& slot = SlotOf(keyword.first);
+            if (!SameWord(slot.text, keyword.first))  // a first word already placed for another keyword
+                apart = apart && Place({keyword.first, TK_WORD, true, true});
+        }
+        SlotOf(language::KeywordText(KW_START)).firstPass = true;
+        SlotOf(language::KeywordText(KW_STOP)).firstPass = true;
+        return apart;
+    }
+    constexpr WordCode& SlotOf(std::string_view word)
+    {
+        return slots[Slot(static_cast<unsigned char>(word.front()), static_cast<unsigned char>(word.back()),
+                          word.size())];
+    }
+    constexpr bool Place(const WordCode& word)
+    {
+        WordCode& slot = SlotOf(word.text);
+        if (!slot.text.empty())
+            return false;
+        slot = word;
+        longest = std::max(longest, word.text.size());
+        return true;
+    }
+    // The entry of a word of at least one character, or null for a name of the program's own
+    // (and, for kBounds, for a word whose type the first pass does not need).
+    template <WordDetail detail>
+    const WordCode* Find(const unsigned char* word, std::size_t length) const
+    {
+        const WordCode& slot = slots[Slot(word[0], word[length - 1], length)];
+        const bool wanted = detail == WordDetail::kType || slot.firstPass;
+        return slot.text.size() == length && wanted && SameBytes(word, slot.text.data(), length) ? &slot : nullptr;
     }
 };
-constexpr FirstPassWords kFirstPassWords{};
+constexpr WordTable kWords{};
+static_assert(kWords.perfect, "the words of the language hash to distinct slots");
+static_assert(kWords.longest <= 16, "SameBytes compares a word of the language with a name");
 
 // The type code of a whole word: a keyword, a word operator, else an identifier.
 Word WordType(std::string_view word)
 {
-    const WordCode* code = kWords.Find(word);
+    const WordCode* code =
+        word.empty() ? nullptr
+                     : kWords.Find<WordDetail::kType>(reinterpret_cast<const unsigned char*>(word.data()), word.size());
     return code != nullptr ? code->type : TK_WORD;
 }
 
@@ -218,6 +275,189 @@ constexpr int kUnterminatedString = -1;
 constexpr int kBadCharConstant = -2;
 constexpr int kUnknownOperator = -3;
 constexpr int kNameTooLong = -4;
+
+// Reads the tokens of a text that ends with a NUL, one look-up per byte at a token's start.
+// The scanner only looks; it never reads past the NUL: each step stops there, and looks one
+// byte further only from a byte that is not the NUL.
+class Scanner {
+public:
+    explicit Scanner(const char* text) : text_(reinterpret_cast<const unsigned char*>(text)) {}
+
+    // Lexes the tokens from offset k on and hands each to take, which returns false to stop,
+    // until take stops, the text ends or a fault is met. Returns 1 when take stopped, with k
+    // after its last token; 0 at the end of the text, with k at the NUL that ends it; or the
+    // fault (negative), with k at the token that is the fault. Each pass inlines its own copy,
+    // so that its tokens stay in registers.
+    template <WordDetail detail, class Take>
+    [[gnu::always_inline]] int Scan(std::uint32_t& k, Take&& take) const
+    {
+        const unsigned char* p = text_ + k;
+        for (;;) {
+            const ByteStart& byte = kStarts.bytes[*p];
+            Lexeme token{p, 0};
+            switch (byte.start) {
+            case Start::kBlank:
+                while (kStarts.bytes[*++p].start == Start::kBlank) {
+                }
+                continue;
+            case Start::kSign:
+                token = {p + 1, byte.alone};
+                break;
+            case Start::kSignOrEquals:
+                token = p[1] == '=' ? Lexeme{p + 2, byte.withEquals} : Lexeme{p + 1, byte.alone};
+                break;
+            case Start::kDoubledSign:
+                if (p[1] == p[0])
+                    token = {p + 2, byte.alone};
+                break;
+            case Start::kSignOrComment:
+                if (p[1] == language::kCommentStart[1]) {
+                    p = CommentEnd(p);
+                    continue;
+                }
+                token = {p + 1, byte.alone};
+                break;
+            case Start::kLineEnd:
+                // CR LF, a lone CR and a lone LF each end a line.
+                token = {p + (p[0] == '\r' && p[1] == '\n' ? 2 : 1), OP_EOL};
+                break;
+            case Start::kWord:
+                token = WordAt<detail>(p);
+                break;
+            case Start::kNumber:
+                token = NumberAt(p);
+                break;
+            case Start::kString:
+                token = StringAt(p);
+                break;
+            case Start::kChar:
+                token = CharConstantAt(p);
+                break;
+            case Start::kBad:
+                break;
+            case Start::kEnd:
+                k = Offset(p);
+                return 0;
+            }
+            if (token.type == 0) {
+                k = Offset(p);
+                return FaultOf(byte.start);
+            }
+            const Token taken{Offset(p), static_cast<std::uint32_t>(token.end - p), token.type};
+            p = token.end;
+            if (!take(taken)) {
+                k = Offset(p);
+                return 1;
+            }
+        }
+    }
+
+private:
+    // A token read at p: where it ends and its type, 0 when it is the fault that its first byte begins.
+    struct Lexeme {
+        const unsigned char* end;
+        Word type;
+    };
+
+    std::uint32_t Offset(const unsigned char* p) const { return static_cast<std::uint32_t>(p - text_); }
+
+    static int FaultOf(Start start)
+    {
+        switch (start) {
+        case Start::kWord:
+            return kNameTooLong;
+        case Start::kString:
+            return kUnterminatedString;
+        case Start::kChar:
+            return kBadCharConstant;
+        default:
+            return kUnknownOperator;  // a byte that begins no token, a single & or |
+        }
+    }
+
+    // A comment runs to the end of its line: where the line end or the NUL is.
+    static const unsigned char* CommentEnd(const unsigned char* p)
+    {
+        while (!IsLineEnd(*p) && *p != 0)
+            ++p;
+        return p;
+    }
+
+    // Each of the following reads the token that begins at p.
+    template <WordDetail detail>
+    [[gnu::always_inline]] static Lexeme WordAt(const unsigned char* p)
+    {
+        const unsigned char* end = p + 1;
+        while (IsWordChar(*end))
+            ++end;
+        const auto length = static_cast<std::size_t>(end - p);
+        if (length > kMaxWordLength)
+            return {end, 0};
+        const WordCode* code = kWords.Find<detail>(p, length);
+        if (code == nullptr)
+            return {end, TK_WORD};
+        if (code->firstOfTwo)
+            return SecondWordAt(code->text, end);
+        return {end, code->type};
+    }
+
+    // A first word of a two-word keyword ending at p: the keyword, when its second word follows
+    // after blanks, else the word alone.
+    static Lexeme SecondWordAt(std::string_view first, const unsigned char* p)
+    {
+        const unsigned char* second = p;
+        while (*second == ' ')
+            ++second;
+        for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
+            if (SameWord(first, keyword.first) && Follows(second, keyword.second))
+                return {second + keyword.second.size(), static_cast<Word>(TK_WORD + keyword.code)};
+        }
+        return {p, TK_WORD};
+    }
+
+    // True when the word stands at p, not followed by a letter or a digit.
+    static bool Follows(const unsigned char* p, std::string_view word)
+    {
+        for (const char c : word) {
+            if (*p++ != static_cast<unsigned char>(c))
+                return false;  // the NUL too, which no word holds
+        }
+        return !IsLetter(*p) && !IsDigit(*p);
+    }
+
+    static Lexeme NumberAt(const unsigned char* p)
+    {
+        ++p;
+        while (IsDigit(*p))
+            ++p;
+        if (*p != '.')
+            return {p, CT_INT};
+        ++p;
+        if (*p == 'e' || *p == 'E') {
+            ++p;
+            if (*p == '+' || *p == '-')
+                ++p;
+        }
+        while (IsDigit(*p))
+            ++p;
+        return {p, CT_FLOAT};
+    }
+
+    static Lexeme StringAt(const unsigned char* p)
+    {
+        ++p;
+        while (*p != '"' && !IsLineEnd(*p) && *p != 0)
+            ++p;
+        return *p == '"' ? Lexeme{p + 1, TK_STRING} : Lexeme{p, 0};
+    }
+
+    static Lexeme CharConstantAt(const unsigned char* p)
+    {
+        return p[1] != 0 && p[2] == '\'' ? Lexeme{p + 3, CT_CHAR} : Lexeme{p, 0};
+    }
+
+    const unsigned char* text_;
+};
 
 }  // namespace
 
@@ -234,171 +474,6 @@ void Translator::ResetAll()
     wProgramNames.clear();  // views into the text
     wLexFault = 0;
     bProgramNamesKnown = false;
-}
-
-std::uint32_t Translator::SkipBlanks(std::uint32_t k) const
-{
-    while (kStarts.starts[CharAt(k)] == Start::kBlank)
-        ++k;
-    if (CharAt(k) == '*' && CharAt(k + 1) == ')') {
-        while (!IsLineEnd(CharAt(k)) && CharAt(k) != 0)
-            ++k;
-    }
-    return k;
-}
-
-int Translator::GetAlpha(std::uint32_t k, Token& token) const
-{
-    std::uint32_t end = k;
-    while (IsWordChar(CharAt(end)))
-        ++end;
-    token.wFirst = k;
-    token.wLen = end - k;
-    token.wType = TK_WORD;
-    if (token.wLen > kMaxWordLength)
-        return kNameTooLong;
-    const std::string_view word(pCod.get() + k, token.wLen);
-    const WordCode* code = kWords.Find(word);
-    if (code == nullptr)
-        return 1;
-    token.wType = code->type;
-    if (code->firstOfTwo)
-        MatchSecondWord(word, token);
-    return 1;
-}
-
-bool Translator::MatchSecondWord(std::string_view first, Token& token) const
-{
-    const std::uint32_t afterFirst = token.wFirst + token.wLen;
-    std::uint32_t second = afterFirst;
-    while (CharAt(second) == ' ')
-        ++second;
-    for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
-        if (!SameWord(first, keyword.first))
-            continue;
-        const std::uint32_t available = wCodLength - second;
-        const auto length = static_cast<std::uint32_t>(keyword.second.size());
-        if (available < length || !SameWord(std::string_view(pCod.get() + second, length), keyword.second))
-            continue;
-        const unsigned char next = CharAt(second + length);
-        if (IsLetter(next) || IsDigit(next))
-            continue;
-        token.wType = static_cast<Word>(TK_WORD + keyword.code);
-        token.wLen = second + length - token.wFirst;  // it ends with its second word
-        return true;
-    }
-    return false;
-}
-
-int Translator::GetWordBounds(std::uint32_t k, Token& token) const
-{
-    std::uint32_t end = k;
-    while (IsWordChar(CharAt(end)))
-        ++end;
-    const std::uint32_t length = end - k;
-    if (length <= kMaxWordLength && kFirstPassWords.Marks(CharAt(k), length))
-        return GetAlpha(k, token);
-    token.wFirst = k;
-    token.wLen = length;
-    token.wType = TK_WORD;
-    return length > kMaxWordLength ? kNameTooLong : 1;
-}
-
-int Translator::GetNum(std::uint32_t k, Token& token) const
-{
-    std::uint32_t end = k;
-    while (IsDigit(CharAt(end)))
-        ++end;
-    token.wFirst = k;
-    if (CharAt(end) != '.') {
-        token.wLen = end - k;
-        token.wType = CT_INT;
-        return 1;
-    }
-    ++end;
-    if (CharAt(end) == 'e' || CharAt(end) == 'E') {
-        ++end;
-        if (CharAt(end) == '+' || CharAt(end) == '-')
-            ++end;
-    }
-    while (IsDigit(CharAt(end)))
-        ++end;
-    token.wLen = end - k;
-    token.wType = CT_FLOAT;
-    return 2;
-}
-
-int Translator::GetString(std::uint32_t k, Token& token) const
-{
-    std::uint32_t end = k + 1;
-    while (CharAt(end) != '"' && !IsLineEnd(CharAt(end)) && CharAt(end) != 0)
-        ++end;
-    token.wFirst = k;
-    token.wLen = end - k + 1;
-    token.wType = TK_STRING;
-    return CharAt(end) == '"' ? 1 : kUnterminatedString;
-}
-
-int Translator::GetChar(std::uint32_t k, Token& token) const
-{
-    token.wType = CT_CHAR;
-    token.wFirst = k;
-    token.wLen = 3;
-    return CharAt(k + 1) != 0 && CharAt(k + 2) == '\'' ? 1 : kBadCharConstant;
-}
-
-int Translator::GetOperator(std::uint32_t k, Token& token) const
-{
-    const unsigned char c = CharAt(k);
-    const unsigned char next = CharAt(k + 1);
-    const OperatorStart& op = kOperators.starts[c];
-    token.wFirst = k;
-    token.wLen = 1;
-    switch (op.kind) {
-    case OperatorKind::kSingle:
-        token.wType = op.alone;
-        return 1;
-    case OperatorKind::kEquals:
-        token.wLen = next == '=' ? 2 : 1;
-        token.wType = next == '=' ? op.withEquals : op.alone;
-        return 1;
-    case OperatorKind::kDoubled:
-        if (next != c)
-            return kUnknownOperator;  // a single & or |
-        token.wLen = 2;
-        token.wType = op.alone;
-        return 1;
-    case OperatorKind::kNone:
-        break;
-    }
-    // CR LF, a lone CR and a lone LF each end a line.
-    if (c == '\r' || c == '\n') {
-        token.wLen = c == '\r' && next == '\n' ? 2 : 1;
-        token.wType = OP_EOL;
-        return 1;
-    }
-    return kUnknownOperator;
-}
-
-int Translator::GetNextToken(std::uint32_t k, Token& token, WordDetail detail) const
-{
-    k = SkipBlanks(k);
-    switch (kStarts.starts[CharAt(k)]) {
-    case Start::kEnd:
-        return 0;
-    case Start::kWord:
-        return detail == WordDetail::kType ? GetAlpha(k, token) : GetWordBounds(k, token);
-    case Start::kNumber:
-        return GetNum(k, token);
-    case Start::kString:
-        return GetString(k, token);
-    case Start::kChar:
-        return GetChar(k, token);
-    case Start::kBlank:
-    case Start::kOperator:
-        break;
-    }
-    return GetOperator(k, token);
 }
 
 bool IsClassicWord(std::string_view word)
@@ -455,34 +530,30 @@ bool Translator::ScanTokens()
     constexpr TokenIndex kLetGoEvery = 1 << 16;  // tokens
     bool hasStart = false;
     TokenIndex count = 0;
-    Word last = 0;
+    bool lineEnded = true;
     std::uint32_t k = 0;
-    Token token;
-    int found;
-    while ((found = GetNextToken(k, token, WordDetail::kBounds)) > 0) {
-        last = token.wType;
-        if (last == TK_WORD + KW_START) {
+    const int found = Scanner(pCod.get()).Scan<WordDetail::kBounds>(k, [&](const Token& token) {
+        if (token.wType == TK_WORD + KW_START) {
             hasStart = true;
             errStart = 0;
-        } else if (last == TK_WORD + KW_STOP) {
+        } else if (token.wType == TK_WORD + KW_STOP) {
             lastStop = count;
             ++noOfStop;
         }
-        ++count;
-        k = token.wFirst + token.wLen;
-        if (count % kLetGoEvery == 0)
-            pCod.LetGoBefore(k);
-    }
+        lineEnded = token.wType == OP_EOL;
+        if (++count % kLetGoEvery == 0)
+            pCod.LetGoBefore(token.wFirst);
+        return true;
+    });
     ReportLexicalFault(found);
     if (found == kNameTooLong) {
         wLexFault = found;
         wLexFaultOffset = k;
     }
-    // A last line without a line break, when nothing stopped the scan early, still ends its line.
-    const std::uint32_t end = SkipBlanks(k);
-    if (CharAt(end) == 0) {
-        wCodLength = end;  // an embedded NUL ends the text like the end of the file
-        if (count != 0 && last != OP_EOL)
+    if (found == 0) {
+        wCodLength = k;  // an embedded NUL ends the text like the end of the file
+        // A last line without a line break, when nothing stopped the scan early, still ends its line.
+        if (!lineEnded)
             ++count;
     }
     wNrOfTokens = count;
@@ -532,18 +603,27 @@ void Translator::RestartWindow() const
 
 void Translator::LoadLine() const
 {
+    constexpr std::size_t kRoom = 64;  // tokens, more than most lines hold
     const TokenIndex lineStart = pTokens.End();
+    TokenIndex left = wNrOfTokens - lineStart;
+    if (left <= 0)
+        return;
     bool catTimp = false;
-    Token token;
-    while (pTokens.End() < wNrOfTokens) {
-        if (GetNextToken(wLoadOffset, token) <= 0)
-            token = Token{wCodLength, 0, OP_EOL};  // the end of a last line without a line break
+    Token* next = pTokens.Room(kRoom);
+    const Token* roomEnd = next + kRoom;
+    const int found = Scanner(pCod.get()).Scan<WordDetail::kType>(wLoadOffset, [&](const Token& token) {
+        if (next == roomEnd) {
+            pTokens.Commit(next);
+            next = pTokens.Room(kRoom);
+            roomEnd = next + kRoom;
+        }
+        *next++ = token;
         catTimp = catTimp || token.wType == TK_WORD + KW_CAT_TIMP;
-        pTokens.PushBack(token);
-        wLoadOffset = token.wFirst + token.wLen;
-        if (token.wType == OP_EOL)
-            break;
-    }
+        return token.wType != OP_EOL && --left > 0;
+    });
+    pTokens.Commit(next);
+    if (found == 0)
+        pTokens.PushBack(Token{wCodLength, 0, OP_EOL});  // the end of a last line without a line break
     if (bExamNotation)
         MarkExamWords(lineStart);
     if (catTimp)
@@ -576,12 +656,14 @@ void Translator::ReleaseTokensBefore(TokenIndex i)
 
 void Translator::CollectProgramNames()
 {
+    TokenIndex left = wNrOfTokens - (bImplicitStart ? 2 : 0);
+    if (left <= 0)
+        return;
     std::uint32_t k = 0;
-    Token token;
-    for (TokenIndex i = bImplicitStart ? 2 : 0; i < wNrOfTokens && GetNextToken(k, token) > 0; ++i) {
-        k = token.wFirst + token.wLen;
+    Scanner(pCod.get()).Scan<WordDetail::kType>(k, [&](const Token& token) {
         const std::string_view text(pCod.get() + token.wFirst, token.wLen);
         if (token.wType == TK_WORD && !(bExamNotation && text == exam::kFloorWord))
             wProgramNames.insert(text);
-    }
+        return --left > 0;
+    });
 }

@@ -27,18 +27,32 @@ public:
 class TokenWindow {
 public:
     // True when token i is in the window.
-    bool Holds(TokenIndex i) const { return static_cast<std::uint64_t>(i - first_) < tokens_.size(); }
+    bool Holds(TokenIndex i) const { return static_cast<std::uint64_t>(i - first_) < count_; }
     // Token i, which the window holds.
     const Token& At(TokenIndex i) const { return tokens_[static_cast<std::size_t>(i - first_)]; }
     Token& At(TokenIndex i) { return tokens_[static_cast<std::size_t>(i - first_)]; }
     // The index of the first token held, and of the one after the last.
     TokenIndex Begin() const { return first_; }
-    TokenIndex End() const { return first_ + static_cast<TokenIndex>(tokens_.size()); }
-    void PushBack(const Token& token) { tokens_.push_back(token); }
+    TokenIndex End() const { return first_ + static_cast<TokenIndex>(count_); }
+    void PushBack(const Token& token)
+    {
+        *Room(1) = token;
+        ++count_;
+    }
+    // Room for `count` more tokens after the last one held, for a lexer to write in order and
+    // then take in with Commit, with no check per token; valid until the window next changes.
+    Token* Room(std::size_t count)
+    {
+        if (tokens_.size() - count_ < count)
+            tokens_.resize(std::max(2 * tokens_.size(), count_ + count));
+        return tokens_.data() + count_;
+    }
+    // The tokens written into the room before `end` join the window.
+    void Commit(const Token* end) { count_ = static_cast<std::size_t>(end - tokens_.data()); }
     // Empties the window; the next token pushed is token i.
     void Restart(TokenIndex i)
     {
-        tokens_.clear();
+        count_ = 0;
         first_ = i;
     }
     // Lets go of the tokens before token i.
@@ -47,16 +61,22 @@ public:
         const TokenIndex count = std::min(i, End()) - first_;
         if (count <= 0)
             return;
-        tokens_.erase(tokens_.begin(), tokens_.begin() + count);
+        const auto dropped = static_cast<std::size_t>(count);
+        std::copy(tokens_.begin() + count, tokens_.begin() + static_cast<TokenIndex>(count_), tokens_.begin());
+        count_ -= dropped;
         first_ += count;
     }
     void Clear()
     {
         tokens_ = {};
+        count_ = 0;
         first_ = 0;
     }
 
 private:
+    // The tokens held, then room for more: the window grows, and its tokens move, only when
+    // a statement's lines outgrow every line before them.
     std::vector<Token> tokens_;
-    TokenIndex first_ = 0;  // the index of tokens_[0] in the whole text
+    std::size_t count_ = 0;  // tokens held
+    TokenIndex first_ = 0;   // the index of tokens_[0] in the whole text
 };

@@ -58,28 +58,11 @@ private:
     // Two passes over the text: the first checks it whole for its lexical fault and notes the
     // facts that span lines (the token count, whether a start exists, the last stop), the
     // second lexes line after line into the window while the lines are translated.
-    // The scanners only look: each returns non-zero for a token (GetNum: 1 an integer, 2 a real),
-    // 0 at the end of the text, or a negative fault that ScanTokens reports.
     int CreateTokens(const char* pFileName);
     static constexpr int kNotationFault = 3;  // CreateTokens: a .alg text's fault is in the message file
-    // How much of a word GetNextToken finds: its type, or only its bounds and whether it is
-    // start, stop or a two-word keyword (what the first pass needs; other words stay TK_WORD).
-    enum class WordDetail { kType, kBounds };
-    int GetNextToken(std::uint32_t k, Token& token, WordDetail detail = WordDetail::kType) const;
-    int GetAlpha(std::uint32_t k, Token& token) const;
-    int GetWordBounds(std::uint32_t k, Token& token) const;
-    int GetNum(std::uint32_t k, Token& token) const;
-    int GetString(std::uint32_t k, Token& token) const;
-    int GetChar(std::uint32_t k, Token& token) const;
-    int GetOperator(std::uint32_t k, Token& token) const;
     void ResetAll();
-    // The byte at offset k, 0 at the end of the text. No scanner looks past the terminating
-    // NUL: each stops there, and looks one byte further only from a byte that is not the NUL.
+    // The byte at offset k, 0 at the end of the text.
     unsigned char CharAt(std::uint32_t k) const { return static_cast<unsigned char>(pCod[k]); }
-    // The offset of the next token's first character after blanks and a comment.
-    std::uint32_t SkipBlanks(std::uint32_t k) const;
-    // Extends a word token to a two-word keyword when its second word follows.
-    bool MatchSecondWord(std::string_view first, Token& token) const;
     // The first pass; true when a start keyword exists.
     bool ScanTokens();
     // Tokens 0 and 1 become the start line that the text lacks.
