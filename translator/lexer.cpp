@@ -54,43 +54,44 @@ enum class Start : std::uint8_t {
     kLineEnd,        // CR (alone or before LF) or a lone LF
     kEnd,            // the NUL that ends the text
 };
-struct ByteStart {
-    Start start = Start::kBad;
-    Word alone = 0;       // the sign of the character alone, or doubled
-    Word withEquals = 0;  // the sign of the character followed by '='
-};
 struct StartTable {
-    ByteStart bytes[256];
-    constexpr StartTable() : bytes{}
+    Start starts[256];
+    Word alone[256];       // the sign of the character alone, or doubled
+    Word withEquals[256];  // the sign of the character followed by '='
+    constexpr StartTable() : starts{}, alone{}, withEquals{}
     {
         for (unsigned c = 'a'; c <= 'z'; ++c)
-            bytes[c].start = Start::kWord;
+            starts[c] = Start::kWord;
         for (unsigned c = 'A'; c <= 'Z'; ++c)
-            bytes[c].start = Start::kWord;
-        bytes[static_cast<unsigned char>('_')].start = Start::kWord;
+            starts[c] = Start::kWord;
+        starts[static_cast<unsigned char>('_')] = Start::kWord;
         for (unsigned c = '0'; c <= '9'; ++c)
-            bytes[c].start = Start::kNumber;
-        bytes[static_cast<unsigned char>(' ')].start = Start::kBlank;
-        bytes[static_cast<unsigned char>('\t')].start = Start::kBlank;
-        bytes[static_cast<unsigned char>('"')].start = Start::kString;
-        bytes[static_cast<unsigned char>('\'')].start = Start::kChar;
-        bytes[static_cast<unsigned char>('\r')].start = Start::kLineEnd;
-        bytes[static_cast<unsigned char>('\n')].start = Start::kLineEnd;
-        bytes[0].start = Start::kEnd;
+            starts[c] = Start::kNumber;
+        starts[static_cast<unsigned char>(' ')] = Start::kBlank;
+        starts[static_cast<unsigned char>('\t')] = Start::kBlank;
+        starts[static_cast<unsigned char>('"')] = Start::kString;
+        starts[static_cast<unsigned char>('\'')] = Start::kChar;
+        starts[static_cast<unsigned char>('\r')] = Start::kLineEnd;
+        starts[static_cast<unsigned char>('\n')] = Start::kLineEnd;
+        starts[0] = Start::kEnd;
         for (const language::Operator& op : language::kSigns) {
-            if (op.text.size() == 1)
-                bytes[static_cast<unsigned char>(op.text[0])] = {Start::kSign, op.code, 0};
+            const auto c = static_cast<unsigned char>(op.text[0]);
+            if (op.text.size() == 1) {
+                starts[c] = Start::kSign;
+                alone[c] = op.code;
+            }
         }
         for (const language::Operator& op : language::kSigns) {
-            if (op.text.size() != 2)
-                continue;
-            ByteStart& byte = bytes[static_cast<unsigned char>(op.text[0])];
-            if (op.text[1] == '=')
-                byte = {Start::kSignOrEquals, byte.alone, op.code};
-            else
-                byte = {Start::kDoubledSign, op.code, 0};
+            const auto c = static_cast<unsigned char>(op.text[0]);
+            if (op.text.size() == 2 && op.text[1] == '=') {
+                starts[c] = Start::kSignOrEquals;
+                withEquals[c] = op.code;
+            } else if (op.text.size() == 2) {
+                starts[c] = Start::kDoubledSign;
+                alone[c] = op.code;
+            }
         }
-        bytes[static_cast<unsigned char>(language::kCommentStart[0])].start = Start::kSignOrComment;
+        starts[static_cast<unsigned char>(language::kCommentStart[0])] = Start::kSignOrComment;
     }
 };
 constexpr StartTable kStarts{};
@@ -136,11 +137,10 @@ struct WordCode {
     std::string_view text;
     Word type = 0;
     bool firstOfTwo = false;  // the first word of a two-word keyword
-    bool firstPass = false;   // start, stop or a first word of two: the first pass needs its type
 };
 
 // How much of a word the scanner finds: its type, or only its bounds and whether it is start,
-// stop or a two-word keyword (what the first pass needs; any other word stays TK_WORD).
+// stop or a two-word keyword (what the first pass needs; another word may stay TK_WORD).
 enum class WordDetail { kType, kBounds };
 
 // Word equality without a library call: the words are short.
@@ -185,16 +185,20 @@ inline bool SameBytes(const unsigned char* a, const char* b, std::size_t length)
 // The keywords, word operators, function names and the first words of the two-word keywords,
 // each in a slot of its own that its first and last letters and its length give, so that a word
 // is compared with one of them at most. The weights of that sum are found at compile time: the
-// first pair under which no two words share a slot.
+// first pair under which no two words share a slot. Before that, the lengths of the words that
+// begin with a word's first letter turn most names away with one look-up.
 constexpr std::size_t kWordSlots = 64;
+using Lengths = std::uint32_t;  // bit n: a word of n letters
 struct WordTable {
     unsigned firstWeight = 0;
     unsigned lastWeight = 0;
     WordCode slots[kWordSlots];
-    bool perfect = false;     // weights were found
-    std::size_t longest = 0;  // the length of the longest word
+    bool perfect = false;           // weights were found
+    std::size_t longest = 0;        // the length of the longest word
+    Lengths lengths[256];           // by first letter, the lengths of the words
+    Lengths firstPassLengths[256];  // the same for start, stop and the first words of two
 
-    constexpr WordTable() : slots{}
+    constexpr WordTable() : slots{}, lengths{}, firstPassLengths{}
     {
         for (unsigned first = 1; first < 16; ++first) {
             for (unsigned last = 1; last < 64; ++last) {
@@ -202,6 +206,7 @@ struct WordTable {
                 lastWeight = last;
                 if (Fill()) {
                     perfect = true;
+                    NoteLengths();
                     return;
                 }
             }
@@ -216,7 +221,6 @@ struct WordTable {
     {
         for (WordCode& slot : slots)
             slot = {};
-        longest = 0;
         bool apart = true;
         for (const language::Keyword& word : language::kKeywords)
             apart = apart && Place({word.text, static_cast<Word>(TK_WORD + word.code)});
@@ -227,10 +231,8 @@ struct WordTable {
         for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
             WordCode& slot = SlotOf(keyword.first);
             if (!SameWord(slot.text, keyword.first))  // a first word already placed for another keyword
-                apart = apart && Place({keyword.first, TK_WORD, true, true});
+                apart = apart && Place({keyword.first, TK_WORD, true});
         }
-        SlotOf(language::KeywordText(KW_START)).firstPass = true;
-        SlotOf(language::KeywordText(KW_STOP)).firstPass = true;
         return apart;
     }
     constexpr WordCode& SlotOf(std::string_view word)
@@ -244,22 +246,37 @@ struct WordTable {
         if (!slot.text.empty())
             return false;
         slot = word;
-        longest = std::max(longest, word.text.size());
         return true;
+    }
+    constexpr void NoteLengths()
+    {
+        for (const WordCode& slot : slots) {
+            if (slot.text.empty())
+                continue;
+            longest = std::max(longest, slot.text.size());
+            const bool firstPass = slot.firstOfTwo || slot.type == TK_WORD + KW_START || slot.type == TK_WORD + KW_STOP;
+            const auto first = static_cast<unsigned char>(slot.text.front());
+            lengths[first] |= Lengths{1} << slot.text.size();
+            if (firstPass)
+                firstPassLengths[first] |= Lengths{1} << slot.text.size();
+        }
     }
     // The entry of a word of at least one character, or null for a name of the program's own
     // (and, for kBounds, for a word whose type the first pass does not need).
     template <WordDetail detail>
     const WordCode* Find(const unsigned char* word, std::size_t length) const
     {
+        const Lengths known = detail == WordDetail::kType ? lengths[word[0]] : firstPassLengths[word[0]];
+        if (length > longest || (known >> length & 1) == 0)
+            return nullptr;
         const WordCode& slot = slots[Slot(word[0], word[length - 1], length)];
-        const bool wanted = detail == WordDetail::kType || slot.firstPass;
-        return slot.text.size() == length && wanted && SameBytes(word, slot.text.data(), length) ? &slot : nullptr;
+        return slot.text.size() == length && SameBytes(word, slot.text.data(), length) ? &slot : nullptr;
     }
 };
 constexpr WordTable kWords{};
 static_assert(kWords.perfect, "the words of the language hash to distinct slots");
 static_assert(kWords.longest <= 16, "SameBytes compares a word of the language with a name");
+static_assert(kWords.longest < 8 * sizeof(Lengths), "a word's length is a bit of Lengths");
 
 // The type code of a whole word: a keyword, a word operator, else an identifier.
 Word WordType(std::string_view word)
@@ -293,29 +310,28 @@ public:
     {
         const unsigned char* p = text_ + k;
         for (;;) {
-            const ByteStart& byte = kStarts.bytes[*p];
+            Start start = kStarts.starts[*p];
+            while (start == Start::kBlank)
+                start = kStarts.starts[*++p];
+            const unsigned char c = *p;
             Lexeme token{p, 0};
-            switch (byte.start) {
-            case Start::kBlank:
-                while (kStarts.bytes[*++p].start == Start::kBlank) {
-                }
-                continue;
+            switch (start) {
             case Start::kSign:
-                token = {p + 1, byte.alone};
+                token = {p + 1, kStarts.alone[c]};
                 break;
             case Start::kSignOrEquals:
-                token = p[1] == '=' ? Lexeme{p + 2, byte.withEquals} : Lexeme{p + 1, byte.alone};
+                token = p[1] == '=' ? Lexeme{p + 2, kStarts.withEquals[c]} : Lexeme{p + 1, kStarts.alone[c]};
                 break;
             case Start::kDoubledSign:
-                if (p[1] == p[0])
-                    token = {p + 2, byte.alone};
+                if (p[1] == c)
+                    token = {p + 2, kStarts.alone[c]};
                 break;
             case Start::kSignOrComment:
                 if (p[1] == language::kCommentStart[1]) {
                     p = CommentEnd(p);
                     continue;
                 }
-                token = {p + 1, byte.alone};
+                token = {p + 1, kStarts.alone[c]};
                 break;
             case Start::kLineEnd:
                 // CR LF, a lone CR and a lone LF each end a line.
@@ -334,6 +350,7 @@ public:
                 token = CharConstantAt(p);
                 break;
             case Start::kBad:
+            case Start::kBlank:  // none after the blanks were skipped
                 break;
             case Start::kEnd:
                 k = Offset(p);
@@ -341,7 +358,7 @@ public:
             }
             if (token.type == 0) {
                 k = Offset(p);
-                return FaultOf(byte.start);
+                return FaultOf(kStarts.starts[*p]);
             }
             const Token taken{Offset(p), static_cast<std::uint32_t>(token.end - p), token.type};
             p = token.end;
@@ -530,17 +547,19 @@ bool Translator::ScanTokens()
     constexpr TokenIndex kLetGoEvery = 1 << 16;  // tokens
     bool hasStart = false;
     TokenIndex count = 0;
-    bool lineEnded = true;
+    Word last = OP_EOL;
     std::uint32_t k = 0;
     const int found = Scanner(pCod.get()).Scan<WordDetail::kBounds>(k, [&](const Token& token) {
-        if (token.wType == TK_WORD + KW_START) {
-            hasStart = true;
-            errStart = 0;
-        } else if (token.wType == TK_WORD + KW_STOP) {
-            lastStop = count;
-            ++noOfStop;
+        last = token.wType;
+        if ((last & TK_WORD) != 0) {
+            if (last == TK_WORD + KW_START) {
+                hasStart = true;
+                errStart = 0;
+            } else if (last == TK_WORD + KW_STOP) {
+                lastStop = count;
+                ++noOfStop;
+            }
         }
-        lineEnded = token.wType == OP_EOL;
         if (++count % kLetGoEvery == 0)
             pCod.LetGoBefore(token.wFirst);
         return true;
@@ -553,7 +572,7 @@ bool Translator::ScanTokens()
     if (found == 0) {
         wCodLength = k;  // an embedded NUL ends the text like the end of the file
         // A last line without a line break, when nothing stopped the scan early, still ends its line.
-        if (!lineEnded)
+        if (last != OP_EOL)
             ++count;
     }
     wNrOfTokens = count;
@@ -605,12 +624,11 @@ void Translator::LoadLine() const
 {
     constexpr std::size_t kRoom = 64;  // tokens, more than most lines hold
     const TokenIndex lineStart = pTokens.End();
-    TokenIndex left = wNrOfTokens - lineStart;
-    if (left <= 0)
-        return;
     bool catTimp = false;
     Token* next = pTokens.Room(kRoom);
     const Token* roomEnd = next + kRoom;
+    // The line ends at its line break, or where the first pass ended the tokens: at the end of
+    // the text or before the reader's fault.
     const int found = Scanner(pCod.get()).Scan<WordDetail::kType>(wLoadOffset, [&](const Token& token) {
         if (next == roomEnd) {
             pTokens.Commit(next);
@@ -618,12 +636,14 @@ void Translator::LoadLine() const
             roomEnd = next + kRoom;
         }
         *next++ = token;
-        catTimp = catTimp || token.wType == TK_WORD + KW_CAT_TIMP;
-        return token.wType != OP_EOL && --left > 0;
+        catTimp |= token.wType == TK_WORD + KW_CAT_TIMP;
+        return token.wType != OP_EOL;
     });
     pTokens.Commit(next);
-    if (found == 0)
-        pTokens.PushBack(Token{wCodLength, 0, OP_EOL});  // the end of a last line without a line break
+    // The end of a last line without a line break. Should a mapped file change after the first
+    // pass, it also stands for the lines the pass counted, so that the window always moves on.
+    if (found <= 0 && pTokens.End() < wNrOfTokens)
+        pTokens.PushBack(Token{wCodLength, 0, OP_EOL});
     if (bExamNotation)
         MarkExamWords(lineStart);
     if (catTimp)
