@@ -4,6 +4,7 @@
 #include "translat.h"
 
 #include <algorithm>
+#include <array>
 
 #include "exam.h"
 #include "c_text.h"
@@ -16,11 +17,22 @@ constexpr Word kCountMask = 0xFFC0;  // anything above the base type: dimensions
 
 constexpr Word kGroupMask = 0xFF00;
 
+// The C text (one character) of each code of the arithmetic group by its low byte, 0 for a
+// code that is no operator: read from the language's table when the translator is built, as
+// every operator of an expression asks for it.
+constexpr std::array<char, 256> kArithmeticText = [] {
+    std::array<char, 256> text{};
+    for (std::size_t low = 0; low < text.size(); ++low) {
+        const std::string_view c = language::CText(static_cast<Word>(OPG_ARITH | low));
+        text[low] = c.empty() ? 0 : c.front();
+    }
+    return text;
+}();
+
 // The C text of an arithmetic operator (one character), or 0 for any other token.
 char ArithmeticText(Word type)
 {
-    const std::string_view text = (type & kGroupMask) == OPG_ARITH ? language::CText(type) : std::string_view{};
-    return text.empty() ? 0 : text.front();
+    return (type & kGroupMask) == OPG_ARITH ? kArithmeticText[type & 0xFF] : 0;
 }
 
 // The C function of a built-in function and the type of its result; no cName for a word that is none.
@@ -386,8 +398,10 @@ Word Translator::GetCorespondent(TokenIndex& wPos)
 
 Word Translator::GetNextVirg(TokenIndex& wPos)
 {
-    for (; wPos < wNrOfTokens && TypeAt(wPos) != OP_EOL; ++wPos) {
+    for (; wPos < wNrOfTokens; ++wPos) {
         const Word type = TypeAt(wPos);
+        if (type == OP_EOL)
+            break;
         if (type == OP_LPAREN && GetCorespondent(wPos) != 0)
             return 1;
         if (type == OP_RPAREN || type == OP_COMMA)
