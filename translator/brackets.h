@@ -73,6 +73,10 @@ void LineBrackets::Match(TokenIndex first, TokenIndex count, TypeOf typeOf)
     TokenIndex k = first;
     for (; k < count; ++k) {
         const Word type = typeOf(k);
+        // The brackets and the end of a line lie in one short stretch of codes: most tokens
+        // are passed over with one comparison.
+        if (static_cast<Word>(type - OP_LPAREN) > OP_EOL - OP_LPAREN)
+            continue;
         if (type == OP_EOL)
             break;
         const auto offset = static_cast<std::uint32_t>(k - first);

@@ -9,19 +9,18 @@
 
 TokenIndex Translator::FindHeaderStop(TokenIndex from, Word wStop1, Word wStop2, Word wStop3) const
 {
-    for (TokenIndex i = from; i < wNrOfTokens; ++i) {
-        const Word type = TypeAt(i);
-        if (type == OP_EOL || type == wStop1 || type == wStop2 || type == wStop3)
+    const auto isStop = [=](Word type) { return type == OP_EOL || type == wStop1 || type == wStop2 || type == wStop3; };
+    TokenIndex i = from;
+    for (;;) {
+        i = FindFirst(i, [=](Word type) { return isStop(type) || type == OP_LPAREN; });
+        if (i >= wNrOfTokens || isStop(TypeAt(i)))
             return i;
-        if (type != OP_LPAREN)
-            continue;
         const LineBrackets& brackets = BracketsOfLine(i);
         const TokenIndex close = brackets.RoundClose(i);
         if (close < 0)  // the rest of the line stands between the parentheses
             return brackets.LineEnd();
-        i = close;
+        i = close + 1;
     }
-    return wNrOfTokens;
 }
 
 int Translator::CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)

@@ -162,10 +162,14 @@ const LineBrackets& Translator::BracketsOfLine(TokenIndex i) const
 {
     if (wBrackets.Holds(i))
         return wBrackets;
-    // From the first token of the line that the window still holds.
+    // From the first token of the line that the window still holds, to its end, which the
+    // window holds too: it is filled a line at a time.
+    TypeAt(i);  // loads the line of token i
+    const Token* const held = &pTokens.At(pTokens.Begin());
     TokenIndex first = i;
-    while (first > pTokens.Begin() && TypeAt(first - 1) != OP_EOL)
+    while (first > pTokens.Begin() && held[first - 1 - pTokens.Begin()].wType != OP_EOL)
         --first;
-    wBrackets.Match(first, wNrOfTokens, [this](TokenIndex k) { return TypeAt(k); });
+    const Token* const line = held + (first - pTokens.Begin());
+    wBrackets.Match(first, pTokens.End(), [line, first](TokenIndex k) { return line[k - first].wType; });
     return wBrackets;
 }

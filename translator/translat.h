@@ -4,6 +4,7 @@
 // output_input, conditional, loops, routines).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -257,9 +258,26 @@ private:
     }
     // The type code of token i, or 0 past the ends of the tokens.
     Word TypeAt(TokenIndex i) const { return pTokens.Holds(i) ? pTokens.At(i).wType : TokenAt(i).wType; }
+    // The first token from `from` on whose type isStop accepts; the token count when none.
+    // isStop must accept the end of a line. The window is filled a line at a time, so once
+    // token i is loaded the rest of its line is held in one array, read without a look-up per token.
+    template <typename IsStop>
+    TokenIndex FindFirst(TokenIndex from, IsStop isStop) const
+    {
+        for (TokenIndex i = std::max<TokenIndex>(from, 0); i < wNrOfTokens; i = pTokens.End()) {
+            TypeAt(i);  // loads the line of token i
+            const Token* const begin = &pTokens.At(i);
+            const Token* const end = begin + (pTokens.End() - i);
+            for (const Token* token = begin; token != end; ++token) {
+                if (isStop(token->wType))
+                    return i + (token - begin);
+            }
+        }
+        return wNrOfTokens;
+    }
     // Writes wTab tab characters to the C file.
     void WriteTabs();
-    // The brackets of the line that holds token i, matched when a scanner first asks for them.
+    // The brackets of the line that holds token i, which exists, matched when a scanner first asks for them.
     const LineBrackets& BracketsOfLine(TokenIndex i) const;
 
     SourceText pCod;  // the whole source text, wCodLength bytes and a terminating NUL
