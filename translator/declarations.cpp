@@ -102,10 +102,14 @@ int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)
     const bool hasAssign = TypeAt(assign) == OP_ASSIGN;
     std::string text;
     const int errorsBefore = errGen;
-    const Word wTarget = CompileExprMat(wFirstToken, assign - 1, text, listID);
+    // The usual target, a variable, is translated with the record found above; anything
+    // else is read as the expression it is, which tells what it means.
+    const bool variable = !record->bRoutine && IsIndexedName(wFirstToken, assign - 1);
+    const Word wTarget = variable ? CompileTarget(*record, wFirstToken, assign - 1, text, listID)
+                                  : CompileExprMat(wFirstToken, assign - 1, text, listID);
     const bool isCall = wTarget == 0 && !hasAssign && record->bRoutine && TypeAt(wFirstToken + 1) == OP_LPAREN &&
                         (errGen != errorsBefore || (wCallName == wFirstToken && wCallEnd == assign - 1));
-    if (!isCall && (wTarget == 0 || IsVariable(wFirstToken, assign - 1) == 0)) {
+    if (!isCall && (wTarget == 0 || (!variable && IsVariable(wFirstToken, assign - 1) == 0))) {
         ReportUnlessRefused(msg::kMeaninglessExpression);
         return -1;
     }
@@ -134,6 +138,33 @@ int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)
     outLst << ";\n";
     SkipLine(wFirstToken, eol);
     return wTarget;
+}
+
+bool Translator::IsIndexedName(TokenIndex first, TokenIndex last) const
+{
+    if (TypeAt(first) != TK_WORD)
+        return false;
+    for (TokenIndex pos = first + 1; pos <= last; ++pos) {
+        if (TypeAt(pos) != OP_LBRACKET)
+            return false;
+        const LineBrackets::Group group = BracketsOfLine(pos).GroupAt(pos);
+        if (group.end != LineBrackets::End::kClosed)
+            return false;
+        pos = group.last;
+    }
+    return true;
+}
+
+// The expression reader takes the name as its first operand. Past the name and the groups
+// its indices take, a group is left over only when the variable has fewer dimensions, and
+// that "[" ends the expression without a type.
+Word Translator::CompileTarget(ID& record, TokenIndex first, TokenIndex last, std::string& text, IDList& listID)
+{
+    text.clear();
+    TokenIndex pos = first;
+    bool bFinal = false;
+    const Word wOperand = CompileNamed(record, pos, text, listID, bFinal);
+    return CombineChain(wChainTypes.size(), bFinal || pos >= last ? wOperand : 0);
 }
 
 ID* Translator::Declare(const std::string& name, unsigned bDom, IDList& listID)

@@ -211,23 +211,27 @@ Word Translator::CompileParenthesised(TokenIndex& pos, std::string& strRet, IDLi
 
 Word Translator::CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
 {
-    const std::string_view name = TokenView(pos);
-    ID* record = LookUp(name, listID);
+    ID* record = LookUp(TokenView(pos), listID);
     if (record == nullptr) {
         ReportError(msg::kUnknownIdentifier);
         bFinal = true;
         return 0;
     }
-    if ((record->bUtil & UTIL_INIT) == 0 && !record->bRoutine && (record->wType & kCountMask) == 0)
-        ReportWarning(msg::kUninitialisedBefore + std::string(name) + msg::kUninitialisedAfter);
+    return CompileNamed(*record, pos, strRet, listID, bFinal);
+}
+
+Word Translator::CompileNamed(ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
+{
+    if ((record.bUtil & UTIL_INIT) == 0 && !record.bRoutine && (record.wType & kCountMask) == 0)
+        ReportWarning(msg::kUninitialisedBefore + std::string(TokenView(pos)) + msg::kUninitialisedAfter);
     else
-        record->bUtil |= UTIL_USED;
-    strRet += record->CName();
-    if (record->bRoutine)
-        return CompileCall(*record, pos, strRet, listID, bFinal);
-    if ((record->wType >> 8) != 0)
-        return CompileIndices(*record, pos, strRet, listID, bFinal);
-    return record->wType;
+        record.bUtil |= UTIL_USED;
+    strRet += record.CName();
+    if (record.bRoutine)
+        return CompileCall(record, pos, strRet, listID, bFinal);
+    if ((record.wType >> 8) != 0)
+        return CompileIndices(record, pos, strRet, listID, bFinal);
+    return record.wType;
 }
 
 // call -> name ( [argument {, argument}] )

@@ -122,6 +122,8 @@ private:
                         IDList& listID, bool& bFinal);
     Word CompileParenthesised(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     Word CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
+    // The name at pos, whose record was looked up, with its call or its indices.
+    Word CompileNamed(ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     Word CompileCall(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     // Notes the call from name to close as translated in full; its result type.
     Word CallComplete(const ID& record, TokenIndex name, TokenIndex close, bool& bFinal);
@@ -164,6 +166,11 @@ private:
     // declarations.cpp
     int CompileIntCharFloat(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
     int CompileAtrib(TokenIndex& wFirstToken, IDList& listID);
+    // True when the tokens from first to last are a name and closed [ ] groups one after another.
+    bool IsIndexedName(TokenIndex first, TokenIndex last) const;
+    // Such a name of a variable, whose record is known, into text as an expression over the
+    // same tokens reads it, without looking the name up again.
+    Word CompileTarget(ID& record, TokenIndex first, TokenIndex last, std::string& text, IDList& listID);
     // One declared name with its dimensions, entered into the list of the domain; false after an error.
     bool CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wDomain, IDList& listID);
     // True on an end of line, and at the end of the tokens (a last line without a line break).
