@@ -49,6 +49,7 @@ public:
     // Later text goes at pos; fseek refuses a position that was never taken (-1).
     CFile& seekp(std::streampos pos)
     {
+        end_ = std::max(end_, Position());
         Flush();
         const std::streamoff offset = pos;
         if (std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET) == 0)
@@ -63,12 +64,14 @@ public:
     // Per C line, from the first, the source line it was written for (0 before tracking began).
     const std::vector<std::uint32_t>& LineOwners() const { return owners_; }
 
-    CFile& operator<<(std::string_view text)
+    // The common case, a text that fits the buffer when no lines are noted, is one copy
+    // where the text is written, with no call.
+    [[gnu::always_inline]] CFile& operator<<(std::string_view text)
     {
-        if (sourceLine_ != nullptr && Position() == end_)
-            NoteLines(text);
-        Append(text);
-        end_ = std::max(end_, Position());
+        if (sourceLine_ != nullptr || text.size() > kBufferSize - used_)
+            return AppendNoted(text);
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += text.size();
         return *this;
     }
     CFile& operator<<(char c) { return *this << std::string_view(&c, 1); }
@@ -94,6 +97,14 @@ private:
 
     std::streamoff Buffered() const { return static_cast<std::streamoff>(used_); }
     std::streamoff Position() const { return written_ + Buffered(); }
+    // Appends text, noting the lines it begins when it goes at the end of the file.
+    [[gnu::noinline]] CFile& AppendNoted(std::string_view text)
+    {
+        if (sourceLine_ != nullptr && Position() >= end_)
+            NoteLines(text);
+        Append(text);
+        return *this;
+    }
     void Append(std::string_view text)
     {
         if (text.size() > kBufferSize - used_) {
@@ -133,7 +144,7 @@ private:
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;                       // bytes of the buffer in use
     std::streamoff written_ = 0;                 // the file position at which the buffer's text goes
-    std::streamoff end_ = 0;                     // the end of the text written so far
+    std::streamoff end_ = 0;                     // the end of the text written before the last seekp
     bool failed_ = false;                        // a write or the close failed
     const std::uint32_t* sourceLine_ = nullptr;  // the source line being translated, when tracked
     std::vector<std::uint32_t> owners_;          // per C line, its source line
