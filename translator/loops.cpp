@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 #include "messages.h"
 
@@ -44,17 +43,25 @@ bool Translator::StepIsNegativeConstant(TokenIndex finalFirst) const
     if (separator != TK_WORD + KW_CU_PASUL && separator != OP_COMMA)
         return false;
     const TokenIndex stepEnd = FindHeaderStop(finalStop + 1, TK_WORD + KW_EXECUTA);
-    std::vector<TokenIndex> parts;  // the step's tokens, brackets left out
+    // The step's tokens, brackets left out, must be two: a minus and a constant.
+    TokenIndex sign = -1;
+    TokenIndex number = -1;
     for (TokenIndex i = finalStop + 1; i < stepEnd; ++i) {
-        if (TypeAt(i) != OP_LPAREN && TypeAt(i) != OP_RPAREN)
-            parts.push_back(i);
+        if (TypeAt(i) == OP_LPAREN || TypeAt(i) == OP_RPAREN)
+            continue;
+        if (number >= 0)
+            return false;
+        if (sign < 0)
+            sign = i;
+        else
+            number = i;
     }
-    if (parts.size() != 2 || TypeAt(parts[0]) != OP_SUB)
+    if (number < 0 || TypeAt(sign) != OP_SUB)
         return false;
-    const Word constant = TypeAt(parts[1]);
+    const Word constant = TypeAt(number);
     if (constant != CT_INT && constant != CT_FLOAT)
         return false;
-    const std::string_view digits = TokenView(parts[1]);
+    const std::string_view digits = TokenView(number);
     return digits.find_first_of("123456789") != std::string_view::npos;  // -0 is no step downwards
 }
 

@@ -52,14 +52,14 @@ int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
     std::string strF;
     std::string strA;
     while (!AtLineEnd(pos)) {
-        std::string item;
+        // Each item goes straight into the arguments; after an error they are not written.
         if (TypeAt(pos) == TK_STRING) {
             if (!CReadsString(TokenView(pos))) {
                 ReportError(msg::kStringNotForC);
                 return -1;
             }
             strF += "%s";
-            item = TokenText(pos);
+            strA += TokenView(pos);
             ++pos;
             if (!AtLineEnd(pos) && TypeAt(pos) != OP_COMMA) {
                 ReportError(msg::kMisplacedComma);
@@ -71,7 +71,7 @@ int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
                 ReportError(msg::kMisplacedComma);
                 return -1;
             }
-            const Word wType = CompileExprMat(pos, end - 1, item, listID);
+            const Word wType = AppendExprMat(pos, end - 1, strA, listID);
             // The exam notation prints a real as it writes it: 2.5 and 7, not 2.500000.
             const char* conversion = wType == TY_FLOAT && bExamNotation ? "%g" : Conversion(wType);
             if (conversion == nullptr) {
@@ -81,7 +81,6 @@ int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
             strF += conversion;
             pos = end;
         }
-        strA += item;
         SeparateItems(pos, strA);
     }
     WriteCall(strF, strA);
