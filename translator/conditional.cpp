@@ -11,18 +11,6 @@ void Translator::ReportFailure(const std::string& text)
         ReportError(text);
 }
 
-TokenIndex Translator::FindStop(TokenIndex from, Word wStop1, Word wStop2, Word wStop3) const
-{
-    // Most searches are for one stop or for the end of the line alone: they compare less per token.
-    if (wStop2 == OP_EOL && wStop3 == OP_EOL) {
-        if (wStop1 == OP_EOL)
-            return FindFirst(from, [](Word type) { return type == OP_EOL; });
-        return FindFirst(from, [=](Word type) { return type == OP_EOL || type == wStop1; });
-    }
-    return FindFirst(from,
-                     [=](Word type) { return type == OP_EOL || type == wStop1 || type == wStop2 || type == wStop3; });
-}
-
 void Translator::SkipLine(TokenIndex& wFirstToken, TokenIndex wLast)
 {
     wFirstToken = std::min(wLast + 1, wNrOfTokens);

@@ -189,7 +189,12 @@ private:
     // Reports a statement's own error, unless the line's nesting was refused with a message already.
     void ReportFailure(const std::string& text);
     // The first token from `from` on that is an end of line or one of the stops; the token count when none.
-    TokenIndex FindStop(TokenIndex from, Word wStop1, Word wStop2 = OP_EOL, Word wStop3 = OP_EOL) const;
+    // Inline, so that each search compares with the stops it names and no more.
+    TokenIndex FindStop(TokenIndex from, Word wStop1, Word wStop2 = OP_EOL, Word wStop3 = OP_EOL) const
+    {
+        return FindFirst(
+            from, [=](Word type) { return type == OP_EOL || type == wStop1 || type == wStop2 || type == wStop3; });
+    }
     // Moves wFirstToken to the token after wLast, never past the end of the tokens.
     void SkipLine(TokenIndex& wFirstToken, TokenIndex wLast);
     // The statement after atunci, altfel or executa, on its owner's line and C line.
