@@ -79,10 +79,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
         ReportError(msg::kCounterNotVariable);
         return -1;
     }
-    const std::string strID = TokenText(pTokF);
-    ID* pID = listID.GetID(strID, 1);
-    if (pID == nullptr)
-        pID = listID.GetID(strID, 0);
+    ID* pID = LookUp(TokenView(pTokF), listID);
     if (pID == nullptr) {
         ReportError(msg::kUnknownIdentifier);
         return -1;
@@ -90,7 +87,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     pID->bUtil |= UTIL_INIT;
 
     std::string counter;
-    Word wType = CompileExprMat(pTokF, stop - 1, counter, listID);
+    Word wType = CompileTarget(*pID, pTokF, stop - 1, counter, listID);
     outLst << counter << "=";
     if (wType == 0) {
         ReportFailure(msg::kBadCounter);

@@ -113,7 +113,7 @@ int Translator::CompileCiteste(TokenIndex& wFirstToken, IDList& listID)
         }
         record->bUtil |= UTIL_INIT;
         std::string item;
-        const Word wType = CompileExprMat(pos, end - 1, item, listID);
+        const Word wType = CompileTarget(*record, pos, end - 1, item, listID);
         const char* conversion = Conversion(wType);
         if (conversion == nullptr) {
             ReportUnlessRefused(msg::kNotReadable);

@@ -168,8 +168,8 @@ private:
     int CompileAtrib(TokenIndex& wFirstToken, IDList& listID);
     // True when the tokens from first to last are a name and closed [ ] groups one after another.
     bool IsIndexedName(TokenIndex first, TokenIndex last) const;
-    // Such a name of a variable, whose record is known, into text as an expression over the
-    // same tokens reads it, without looking the name up again.
+    // Such a name (an assignment's target, a counter, a variable read), whose record is known,
+    // into text as an expression over the same tokens reads it, without looking the name up again.
     Word CompileTarget(ID& record, TokenIndex first, TokenIndex last, std::string& text, IDList& listID);
     // One declared name with its dimensions, entered into the list of the domain; false after an error.
     bool CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wDomain, IDList& listID);
