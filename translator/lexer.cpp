@@ -195,6 +195,7 @@ struct WordTable {
     WordCode slots[kWordSlots];
     bool perfect = false;           // weights were found
     std::size_t longest = 0;        // the length of the longest word
+    bool endsWithUnderscore = false;  // some word ends with '_'
     Lengths lengths[256];           // by first letter, the lengths of the words
     Lengths firstPassLengths[256];  // the same for start, stop and the first words of two
 
@@ -254,6 +255,7 @@ struct WordTable {
             if (slot.text.empty())
                 continue;
             longest = std::max(longest, slot.text.size());
+            endsWithUnderscore = endsWithUnderscore || slot.text.back() == '_';
             const bool firstPass = slot.firstOfTwo || slot.type == TK_WORD + KW_START || slot.type == TK_WORD + KW_STOP;
             const auto first = static_cast<unsigned char>(slot.text.front());
             lengths[first] |= Lengths{1} << slot.text.size();
@@ -277,6 +279,7 @@ constexpr WordTable kWords{};
 static_assert(kWords.perfect, "the words of the language hash to distinct slots");
 static_assert(kWords.longest <= 16, "SameBytes compares a word of the language with a name");
 static_assert(kWords.longest < 8 * sizeof(Lengths), "a word's length is a bit of Lengths");
+static_assert(kWords.endsWithUnderscore == false, "a word that ends with '_' is a name of the program's own");
 
 // The type code of a whole word: a keyword, a word operator, else an identifier.
 Word WordType(std::string_view word)
@@ -680,10 +683,11 @@ void Translator::CollectProgramNames()
     if (left <= 0)
         return;
     std::uint32_t k = 0;
-    Scanner(pCod.get()).Scan<WordDetail::kType>(k, [&](const Token& token) {
-        const std::string_view text(pCod.get() + token.wFirst, token.wLen);
-        if (token.wType == TK_WORD && !(bExamNotation && text == exam::kFloorWord))
-            wProgramNames.insert(text);
+    const char* const text = pCod.get();
+    // Only the words matter, and no word of the language ends with '_'.
+    Scanner(text).Scan<WordDetail::kBounds>(k, [&](const Token& token) {
+        if (token.wType == TK_WORD && text[token.wFirst + token.wLen - 1] == '_')
+            wProgramNames.insert(std::string_view(text + token.wFirst, token.wLen));
         return --left > 0;
     });
 }

@@ -84,7 +84,8 @@ private:
     void MarkCatTimp(TokenIndex lineStart) const;
     // The translation has moved on to token i: the window may let go of the tokens before it.
     void ReleaseTokensBefore(TokenIndex i);
-    // Every identifier of the text into wProgramNames.
+    // Into wProgramNames, the identifiers of the text that end with '_': the only ones that the
+    // C spelling of a name (the name and underscores) can meet.
     void CollectProgramNames();
 
     // lines.cpp
@@ -320,7 +321,7 @@ private:
     int wLexFault = 0;                  // the reader's fault that cut the text short, 0 for none
     std::uint32_t wLexFaultOffset = 0;  // where that fault is in the text
     std::uint32_t wTooDeepLine = 0;     // the line whose nesting was refused, so it is reported once; 0 for none
-    std::unordered_set<std::string_view> wProgramNames;  // every identifier of the text, once asked for
+    std::unordered_set<std::string_view> wProgramNames;  // see CollectProgramNames, once asked for
     bool bProgramNamesKnown = false;
     TokenIndex wCallName = -1;  // the name and the ")" of the last call translated in full, so that
     TokenIndex wCallEnd = -1;   // a call statement that failed without a message is still refused
