@@ -610,7 +610,7 @@ void Translator::LoadTokens(TokenIndex i) const
     if (i < pTokens.Begin())
         RestartWindow();
     while (!pTokens.Holds(i))
-        LoadLine();
+        LoadLines();
 }
 
 void Translator::RestartWindow() const
@@ -623,24 +623,28 @@ void Translator::RestartWindow() const
     }
 }
 
-void Translator::LoadLine() const
+void Translator::LoadLines() const
 {
-    constexpr std::size_t kRoom = 64;  // tokens, more than most lines hold
-    const TokenIndex lineStart = pTokens.End();
-    bool catTimp = false;
-    Token* next = pTokens.Room(kRoom);
-    const Token* roomEnd = next + kRoom;
-    // The line ends at its line break, or where the first pass ended the tokens: at the end of
+    // Lines are lexed a bunch at a time, so that the translation seldom has to ask for more.
+    constexpr std::size_t kBunch = 64;  // tokens at least, then the rest of the line
+    const TokenIndex bunchStart = pTokens.End();
+    TokenIndex index = bunchStart;  // of the next token
+    TokenIndex catTimp = -1;        // the first `cat timp` of the bunch
+    Token* next = pTokens.Room(2 * kBunch);
+    const Token* roomEnd = next + 2 * kBunch;
+    // A line ends at its line break, or where the first pass ended the tokens: at the end of
     // the text or before the reader's fault.
     const int found = Scanner(pCod.get()).Scan<WordDetail::kType>(wLoadOffset, [&](const Token& token) {
         if (next == roomEnd) {
             pTokens.Commit(next);
-            next = pTokens.Room(kRoom);
-            roomEnd = next + kRoom;
+            next = pTokens.Room(kBunch);
+            roomEnd = next + kBunch;
         }
         *next++ = token;
-        catTimp |= token.wType == TK_WORD + KW_CAT_TIMP;
-        return token.wType != OP_EOL;
+        if (token.wType == TK_WORD + KW_CAT_TIMP && catTimp < 0)
+            catTimp = index;
+        ++index;
+        return token.wType != OP_EOL || index - bunchStart < static_cast<TokenIndex>(kBunch);
     });
     pTokens.Commit(next);
     // The end of a last line without a line break. Should a mapped file change after the first
@@ -648,15 +652,15 @@ void Translator::LoadLine() const
     if (found <= 0 && pTokens.End() < wNrOfTokens)
         pTokens.PushBack(Token{wCodLength, 0, OP_EOL});
     if (bExamNotation)
-        MarkExamWords(lineStart);
-    if (catTimp)
-        MarkCatTimp(lineStart);
+        MarkExamWords(bunchStart);
+    if (catTimp >= 0)
+        MarkCatTimp(catTimp);
 }
 
-void Translator::MarkCatTimp(TokenIndex lineStart) const
+void Translator::MarkCatTimp(TokenIndex from) const
 {
     const TokenIndex end = pTokens.End();
-    for (TokenIndex i = lineStart; i < end; ++i) {
+    for (TokenIndex i = from; i < end; ++i) {
         if (pTokens.At(i).wType != TK_WORD + KW_CAT_TIMP)
             continue;
         TokenIndex j = i + 1;

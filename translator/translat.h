@@ -78,10 +78,11 @@ private:
     void LoadTokens(TokenIndex i) const;
     // The window back at the start of the text, empty but for the implicit start line.
     void RestartWindow() const;
-    // Lexes the next line into the window.
-    void LoadLine() const;
-    // A `cat timp` of the line from lineStart that no `executa` follows on it closes a `repeta`.
-    void MarkCatTimp(TokenIndex lineStart) const;
+    // Lexes the next lines into the window: whole lines, a few dozen tokens at least.
+    void LoadLines() const;
+    // A `cat timp` of the window from token `from` on that no `executa` follows on its line
+    // closes a `repeta`.
+    void MarkCatTimp(TokenIndex from) const;
     // The translation has moved on to token i: the window may let go of the tokens before it.
     void ReleaseTokensBefore(TokenIndex i);
     // Into wProgramNames, the identifiers of the text that end with '_': the only ones that the
@@ -230,7 +231,7 @@ private:
     // notation's fault was reported.
     bool ReadExamNotation();
     // The word of the integer part becomes the math function it stands for, in the window's
-    // line from lineStart.
+    // lines from lineStart.
     void MarkExamWords(TokenIndex lineStart) const;
     // The line that messages name: the notation's line of a .alg file, else wLine.
     std::uint32_t SourceLine() const { return SourceLine(wLine); }
