@@ -30,6 +30,8 @@ public:
     void Match(TokenIndex first, TokenIndex count, TypeOf typeOf);
     // True when token i is on the stretch of line matched last.
     bool Holds(TokenIndex i) const { return first_ <= i && i < end_; }
+    // The first token matched.
+    TokenIndex First() const { return first_; }
     // Forgets the line, as when the tokens it was matched in are gone.
     void Clear();
 

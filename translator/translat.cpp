@@ -1,6 +1,7 @@
 // The run as a whole, and the helpers that every stage uses.
 #include "translat.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -21,6 +22,12 @@ void ResetErrorState()
     errGen = 0;
     lastStop = 0;
     noOfStop = 0;
+}
+
+// True when a token from begin to the one before end ends a line.
+bool HasLineEnd(const Token* begin, const Token* end)
+{
+    return std::any_of(begin, end, [](const Token& token) { return token.wType == OP_EOL; });
 }
 
 }  // namespace
@@ -158,18 +165,23 @@ void Translator::WriteTabs()
         outLst << '\t';
 }
 
+// Scanners ask about a line's brackets mostly from left to right, so the pass starts at the
+// bracket asked about. Should one ask about an earlier bracket of the line matched last, the
+// line is matched again from its start: no line is matched more than twice.
 const LineBrackets& Translator::BracketsOfLine(TokenIndex i) const
 {
     if (wBrackets.Holds(i))
         return wBrackets;
-    // From the first token of the line that the window still holds, to its end, which the
-    // window holds too: it is filled a line at a time.
-    TypeAt(i);  // loads the line of token i
-    const Token* const held = &pTokens.At(pTokens.Begin());
+    TypeAt(i);  // loads the line of token i, which the window holds to its end: it is filled a line at a time
+    const TokenIndex begin = pTokens.Begin();
+    const Token* const held = &pTokens.At(begin);
+    const TokenIndex matched = wBrackets.First();
     TokenIndex first = i;
-    while (first > pTokens.Begin() && held[first - 1 - pTokens.Begin()].wType != OP_EOL)
-        --first;
-    const Token* const line = held + (first - pTokens.Begin());
+    if (i < matched && matched < pTokens.End() && !HasLineEnd(held + (i - begin), held + (matched - begin))) {
+        while (first > begin && held[first - 1 - begin].wType != OP_EOL)
+            --first;
+    }
+    const Token* const line = held + (first - begin);
     wBrackets.Match(first, pTokens.End(), [line, first](TokenIndex k) { return line[k - first].wType; });
     return wBrackets;
 }
