@@ -1,7 +1,8 @@
-// The C file being written. Text is gathered in one buffer and written in big
-// blocks, without the per-insertion cost of a stream; a position taken with
-// tellp can be written over later (a function's result type is settled at its end).
-// On request it also notes which source line each C line was written for.
+// An output file of the translator: the C file, and the message file. Text is gathered
+// in one buffer and written in big blocks, without the per-insertion cost of a stream;
+// a position taken with tellp can be written over later (a function's result type is
+// settled at its end). On request it also notes which source line each C line was
+// written for.
 #pragma once
 
 #include <algorithm>
@@ -28,11 +29,8 @@ public:
         end_ = 0;
         owners_.clear();
         atLineStart_ = true;
-        if (file_) {
+        if (file_)
             std::setvbuf(file_.get(), nullptr, _IONBF, 0);  // the buffer here is the only one
-            if (!buffer_)
-                buffer_.reset(new char[kBufferSize]);
-        }
         return is_open();
     }
     bool is_open() const { return file_ != nullptr; }
@@ -141,7 +139,8 @@ private:
     }
 
     std::unique_ptr<std::FILE, Closer> file_;
-    std::unique_ptr<char[]> buffer_;
+    // Text written while no file is open (after a failed start) is dropped when the buffer is flushed.
+    std::unique_ptr<char[]> buffer_{new char[kBufferSize]};
     std::size_t used_ = 0;                       // bytes of the buffer in use
     std::streamoff written_ = 0;                 // the file position at which the buffer's text goes
     std::streamoff end_ = 0;                     // the end of the text written before the last seekp

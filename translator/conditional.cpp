@@ -5,7 +5,7 @@
 
 #include "messages.h"
 
-void Translator::ReportFailure(const std::string& text)
+void Translator::ReportFailure(std::string_view text)
 {
     if (!NestingRefused())
         ReportError(text);

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr std::size_t kOutputBufferSize = 1 << 14;  // messages are few
 constexpr std::uintmax_t kMaxTextLength = UINT32_MAX;
 
 // The output names' stem: the name without an extension found among the last
@@ -256,10 +255,8 @@ int Translator::OpenOutputFiles(const std::string& sourceName)
     strBaseName = OutputStem(sourceName);
     const std::string lstName = strBaseName + ".c";
     const std::string msgName = strBaseName + ".msg";
-    msgBuffer.resize(kOutputBufferSize);
     outLst.close();
     outMsg.close();
-    outMsg.rdbuf()->pubsetbuf(msgBuffer.data(), static_cast<std::streamsize>(msgBuffer.size()));
     // Both files must be writable before either is emptied: a message file that cannot be
     // written must not cost the C file of the last translation.
     for (const std::string& name : {lstName, msgName}) {
@@ -272,8 +269,7 @@ int Translator::OpenOutputFiles(const std::string& sourceName)
         std::cout << msg::kCannotCreateOutput << lstName << '\n';
         return 3;
     }
-    outMsg.open(msgName, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!outMsg.is_open()) {
+    if (!outMsg.open(msgName)) {
         std::cout << msg::kCannotCreateOutput << msgName << '\n';
         return 3;
     }

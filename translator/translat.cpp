@@ -75,9 +75,9 @@ bool Translator::OutputWritten() const
 {
     if (outLst.failed())
         std::cout << msg::kCannotWriteOutput << strBaseName << ".c\n";
-    if (outMsg.fail())
+    if (outMsg.failed())
         std::cout << msg::kCannotWriteOutput << strBaseName << ".msg\n";
-    return !outLst.failed() && !outMsg.fail();
+    return !outLst.failed() && !outMsg.failed();
 }
 
 void Translator::CompileLines()
@@ -116,12 +116,12 @@ void Translator::WriteDebugFiles(const std::string& sourceName)
         std::cout << msg::kCannotCreateOutput << variablesName << '\n';
 }
 
-void Translator::ReportError(const std::string& text)
+void Translator::ReportError(std::string_view text)
 {
     ReportErrorOnLine(wLine, text);
 }
 
-void Translator::ReportErrorOnLine(std::uint32_t line, const std::string& text)
+void Translator::ReportErrorOnLine(std::uint32_t line, std::string_view text)
 {
     outMsg << msg::kLine << SourceLine(line) << msg::kError << text << '\n';
     ++errGen;
@@ -143,13 +143,13 @@ void Translator::ReportOpenBlock()
         ReportErrorOnLine(wOpenBlocks.back().line, wOpenBlocks.back().unclosedText);
 }
 
-void Translator::ReportUnlessRefused(const std::string& text)
+void Translator::ReportUnlessRefused(std::string_view text)
 {
     if (!NestingRefused())
         ReportError(text);
 }
 
-void Translator::ReportWarning(const std::string& text)
+void Translator::ReportWarning(std::string_view text)
 {
     outMsg << msg::kLine << SourceLine() << msg::kWarning << text << '\n';
 }

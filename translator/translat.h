@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -189,7 +188,7 @@ private:
     // conditional.cpp
     int CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
     // Reports a statement's own error, unless the line's nesting was refused with a message already.
-    void ReportFailure(const std::string& text);
+    void ReportFailure(std::string_view text);
     // The first token from `from` on that is an end of line or one of the stops; the token count when none.
     // Inline, so that each search compares with the stops it names and no more.
     TokenIndex FindStop(TokenIndex from, Word wStop1, Word wStop2 = OP_EOL, Word wStop3 = OP_EOL) const
@@ -247,9 +246,9 @@ private:
     // STEM.dbg.c and STEM.var beside the C file, for the debugger.
     void WriteDebugFiles(const std::string& sourceName);
     // Writes "Linia N: Eroare - " + text to the message file and counts the error.
-    void ReportError(const std::string& text);
+    void ReportError(std::string_view text);
     // The same for another line than the one being translated.
-    void ReportErrorOnLine(std::uint32_t line, const std::string& text);
+    void ReportErrorOnLine(std::uint32_t line, std::string_view text);
     // A block body begins on the current line; unclosedText is the error when nothing closes it.
     void OpenBlock(const char* unclosedText);
     void CloseBlock();
@@ -260,9 +259,9 @@ private:
     bool SkipClosingLine(TokenIndex& wFirstToken);
     // A statement's own error after its expression failed, unless the failure was a refused
     // nesting, which has its message already.
-    void ReportUnlessRefused(const std::string& text);
+    void ReportUnlessRefused(std::string_view text);
     // Writes "Linia N: Avertisment - " + text; warnings are not counted.
-    void ReportWarning(const std::string& text);
+    void ReportWarning(std::string_view text);
     // The source text of token i.
     std::string TokenText(TokenIndex i) const;
     std::string_view TokenView(TokenIndex i) const
@@ -303,8 +302,7 @@ private:
     std::uint32_t wLine = 0;                  // the source line being translated, from 1: see EnterNextLine
     bool bExamNotation = false;               // the source is a .alg file, read into the classic language
     std::vector<std::uint32_t> wSourceLines;  // .alg: per classic line, the notation's line
-    std::vector<char> msgBuffer;              // the message stream's buffer, declared before the stream that uses it
-    std::ofstream outMsg;
+    CFile outMsg;                             // the message file, buffered as the C file is
     CFile outLst;                              // a function's result type is rewritten in place
     std::uint32_t wTab = 0;                    // indentation depth of the C text
     std::uint32_t wDec = 0;                    // 1 once a statement other than a declaration was translated in the body
