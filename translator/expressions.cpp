@@ -67,16 +67,18 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
 
 Word Translator::AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
 {
-    if (pTokF == pTokL) {
-        // A lone operand, the commonest expression, needs none of the chain's bookkeeping.
-        const Word type = TypeAt(pTokF);
-        if (type != OP_ADD && type != OP_SUB) {
-            TokenIndex pos = pTokF;
-            bool bFinal = false;
-            const Word wOperand = CompileOperand(type, pos, pTokL, strRet.size(), strRet, listID, bFinal);
-            return NestingRefused() ? 0 : wOperand;
-        }
-    }
+    // A lone operand, the commonest expression, needs none of the chain's bookkeeping.
+    const Word type = pTokF == pTokL ? TypeAt(pTokF) : OP_ADD;
+    if (type == OP_ADD || type == OP_SUB)
+        return AppendChain(pTokF, pTokL, strRet, listID);
+    TokenIndex pos = pTokF;
+    bool bFinal = false;
+    const Word wOperand = CompileOperand(type, pos, pTokL, strRet.size(), strRet, listID, bFinal);
+    return NestingRefused() ? 0 : wOperand;
+}
+
+Word Translator::AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
+{
     const std::size_t exprStart = strRet.size();
     const std::size_t chainStart = wChainTypes.size();  // this chain's operand types follow here
     Word wResult = 0;

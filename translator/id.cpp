@@ -25,7 +25,7 @@ bool SameName(std::string_view a, std::string_view b)
 
 }  // namespace
 
-IDList::Slot& IDList::Find(std::string_view name, std::size_t hash)
+inline IDList::Slot& IDList::Find(std::string_view name, std::size_t hash)
 {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {

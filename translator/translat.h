@@ -109,6 +109,8 @@ private:
     Word CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
     // The same, appended to strRet: the nested levels write into their caller's text.
     Word AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
+    // The same for an expression of more than one token, or one that begins with a sign.
+    Word AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
     // Appends the C text of the math function at pTokF applied to the rest of the range.
     Word CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
     // Moves wPos from an opening bracket to the token that ends its group: 0 at its closing
