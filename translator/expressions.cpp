@@ -35,6 +35,16 @@ char ArithmeticText(Word type)
     return (type & kGroupMask) == OPG_ARITH ? kArithmeticText[type & 0xFF] : 0;
 }
 
+// Appends a piece of C text. A name or a number is often one character long, which
+// push_back adds inline at a fraction of the cost of the library's general append.
+void AppendPiece(std::string& text, std::string_view piece)
+{
+    if (piece.size() == 1)
+        text += piece.front();
+    else
+        text += piece;
+}
+
 // The C function of a built-in function and the type of its result; no cName for a word that is none.
 struct MathFunction {
     std::string_view cName;
@@ -178,7 +188,7 @@ Word Translator::CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, st
         }
         return type & kBaseMask;
     case CT_INT:
-        strRet += DecimalDigits(TokenView(pos));
+        AppendPiece(strRet, DecimalDigits(TokenView(pos)));
         return type & kBaseMask;
     case CT_FLOAT:
         strRet += TokenView(pos);
@@ -228,7 +238,7 @@ Word Translator::CompileNamed(ID& record, TokenIndex& pos, std::string& strRet, 
         ReportWarning(msg::kUninitialisedBefore + std::string(TokenView(pos)) + msg::kUninitialisedAfter);
     else
         record.bUtil |= UTIL_USED;
-    strRet += record.CName();
+    AppendPiece(strRet, record.CName());
     if (record.bRoutine)
         return CompileCall(record, pos, strRet, listID, bFinal);
     if ((record.wType >> 8) != 0)
@@ -325,7 +335,9 @@ Word Translator::CompileIndices(const ID& record, TokenIndex& pos, std::string& 
         const bool real = wIndex != 0 && (wIndex & TY_FLOAT) != 0;
         if (real)
             strRet.insert(indexStart, "(int)(");
-        strRet += real ? ")]" : "]";
+        if (real)
+            strRet += ')';
+        strRet += ']';
         pos = close;
         if (wIndex == 0) {
             bFinal = true;
