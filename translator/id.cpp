@@ -3,11 +3,11 @@
 namespace {
 
 // FNV-1a: names are at most 14 characters, so a simple byte hash is the fastest.
-std::size_t NameHash(std::string_view name)
+std::uint32_t NameHash(std::string_view name)
 {
-    std::size_t hash = 14695981039346656037ull;
+    std::uint32_t hash = 2166136261u;
     for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     return hash;
 }
 
@@ -25,14 +25,21 @@ bool SameName(std::string_view a, std::string_view b)
 
 }  // namespace
 
-inline IDList::Slot& IDList::Find(std::string_view name, std::size_t hash)
+inline IDList::Slot& IDList::Find(std::string_view name, std::uint32_t hash)
 {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = slots[i];
-        if (!InUse(slot) || (slot.hash == hash && SameName(slot.name, name)))
+        if (!InUse(slot) || (slot.hash == hash && SameName(std::string_view(slot.name, slot.size), name)))
             return slot;
     }
+}
+
+void IDList::NameAfterVisible(Slot& slot)
+{
+    const std::string& name = Visible(slot)->bName;
+    slot.name = name.data();
+    slot.size = static_cast<std::uint32_t>(name.size());
 }
 
 void IDList::Grow()
@@ -41,7 +48,7 @@ void IDList::Grow()
     old.swap(slots);
     for (const Slot& slot : old) {
         if (InUse(slot))
-            Find(slot.name, slot.hash) = slot;
+            Find(std::string_view(slot.name, slot.size), slot.hash) = slot;
     }
 }
 
@@ -78,14 +85,14 @@ ID* IDList::AddID(const std::string& strID, unsigned bDom)
     records.push_back(std::make_unique<ID>());
     ID* record = records.back().get();
     record->bName = strID;
-    const std::size_t hash = NameHash(strID);
+    const std::uint32_t hash = NameHash(strID);
     Slot& slot = Find(strID, hash);
     if (!InUse(slot)) {
         slot.hash = hash;
         ++names;
     }
     Newest(slot, bDom) = record;
-    slot.name = Visible(slot)->bName;
+    NameAfterVisible(slot);
     return record;
 }
 
@@ -100,7 +107,7 @@ void IDList::Delete(unsigned bDom)
         if (Visible(slot) == nullptr)
             Erase(static_cast<std::size_t>(&slot - slots.data()));
         else
-            slot.name = Visible(slot)->bName;  // the other list's record, which stays
+            NameAfterVisible(slot);  // the other list's record, which stays
     }
     records.clear();
 }

@@ -55,21 +55,25 @@ private:
     // record in each list, so that a look-up hashes the name once and probes once for both.
     // A slot goes when its last record goes (a definition's end), so the table holds the
     // names that are declared, not every name that ever was.
+    // 32 bytes, so that a slot's address is a shift of its index.
     struct Slot {
-        std::size_t hash = 0;
-        std::string_view name;  // the name of the visible record; no text for an unused slot
-        ID* local = nullptr;    // the newest record of the name in each list: at least one
-        ID* global = nullptr;   // of them in a slot in use
+        const char* name = nullptr;  // the name of the visible record; null for an unused slot
+        std::uint32_t size = 0;      // the name's length
+        std::uint32_t hash = 0;      // the name's hash, of which the low bits give its first slot
+        ID* local = nullptr;         // the newest record of the name in each list: at least one
+        ID* global = nullptr;        // of them in a slot in use
     };
     static constexpr std::size_t kFirstSlots = 16;  // a power of two, as every size of the table
 
-    static bool InUse(const Slot& slot) { return slot.name.data() != nullptr; }
+    static bool InUse(const Slot& slot) { return slot.name != nullptr; }
+    // Names the slot after the record it gives where both lists are seen.
+    static void NameAfterVisible(Slot& slot);
     // The record a slot gives where both lists are seen; null for an unused slot.
     static ID* Visible(const Slot& slot) { return slot.local != nullptr ? slot.local : slot.global; }
     // The newest record of the chosen list in a slot.
     static ID*& Newest(Slot& slot, unsigned bDom) { return bDom ? slot.local : slot.global; }
     // The slot of the name: its own, or the unused one where it would go.
-    Slot& Find(std::string_view name, std::size_t hash);
+    Slot& Find(std::string_view name, std::uint32_t hash);
     // Doubles the table once half of its slots are used.
     void Grow();
     // Empties the slot at index i, moving up the slots after it that a probe would no longer reach.
