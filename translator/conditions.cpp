@@ -5,6 +5,7 @@
 #include "translat.h"
 
 #include <algorithm>
+#include <array>
 
 #include "messages.h"
 
@@ -27,10 +28,24 @@ bool JoinsParts(Word type)
     return IsLogical(type) && type != OP_NOT;
 }
 
+// The C text of each code of an operator group by the bits under the group's mask, empty for
+// a code that is no operator: read from the language's table when the translator is built,
+// as every condition asks for the texts of its operators.
+template <Word kGroup, Word kMask>
+constexpr std::array<std::string_view, static_cast<Word>(~kMask) + 1u> GroupTexts()
+{
+    std::array<std::string_view, static_cast<Word>(~kMask) + 1u> text{};
+    for (std::size_t low = 0; low < text.size(); ++low)
+        text[low] = language::CText(static_cast<Word>(kGroup | low));
+    return text;
+}
+constexpr auto kRelationalText = GroupTexts<OPG_REL, kRelMask>();
+constexpr auto kLogicalText = GroupTexts<OPG_LOGIC, kLogicMask>();
+
 // C text of a comparison operator, empty for any other token.
 std::string_view RelationalText(Word type)
 {
-    return IsRelational(type) ? language::CText(type) : std::string_view{};
+    return IsRelational(type) ? kRelationalText[type & static_cast<Word>(~kRelMask)] : std::string_view{};
 }
 
 // Appends the C text of a logical operator with its blanks: one before it, and one after
@@ -40,7 +55,7 @@ void AppendLogical(std::string& text, Word type)
     if (!IsLogical(type))
         return;
     text += ' ';
-    text += language::CText(type);
+    text += kLogicalText[type & static_cast<Word>(~kLogicMask)];
     if (JoinsParts(type))
         text += ' ';
 }
