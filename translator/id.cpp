@@ -1,5 +1,7 @@
 #include "id.h"
 
+#include "short_text.h"
+
 namespace {
 
 // FNV-1a: names are at most 14 characters, so a simple byte hash is the fastest.
@@ -11,18 +13,6 @@ std::uint32_t NameHash(std::string_view name)
     return hash;
 }
 
-// Names are a few characters long: a byte loop is cheaper than a call of memcmp.
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 inline IDList::Slot& IDList::Find(std::string_view name, std::uint32_t hash)
@@ -30,7 +20,7 @@ inline IDList::Slot& IDList::Find(std::string_view name, std::uint32_t hash)
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = slots[i];
-        if (!InUse(slot) || (slot.hash == hash && SameName(std::string_view(slot.name, slot.size), name)))
+        if (!InUse(slot) || (slot.hash == hash && SameShortText(std::string_view(slot.name, slot.size), name)))
             return slot;
     }
 }

@@ -12,6 +12,7 @@
 #include "exam.h"
 #include "language.h"
 #include "messages.h"
+#include "short_text.h"
 
 namespace {
 
@@ -143,18 +144,6 @@ struct WordCode {
 // stop or a two-word keyword (what the first pass needs; another word may stay TK_WORD).
 enum class WordDetail { kType, kBounds };
 
-// Word equality without a library call: the words are short.
-constexpr bool SameWord(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
-}
-
 // Equality of two stretches of `length` bytes, 1 to 16: two loads of each, overlapping when
 // the length is not a power of two, compare all of them without a loop and without reading
 // outside either stretch.
@@ -231,7 +220,7 @@ struct WordTable {
             apart = apart && Place({word.text, OP_MATHFN});
         for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
             WordCode& slot = SlotOf(keyword.first);
-            if (!SameWord(slot.text, keyword.first))  // a first word already placed for another keyword
+            if (!SameShortText(slot.text, keyword.first))  // a first word already placed for another keyword
                 apart = apart && Place({keyword.first, TK_WORD, true});
         }
         return apart;
@@ -429,7 +418,7 @@ private:
         while (*second == ' ')
             ++second;
         for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
-            if (SameWord(first, keyword.first) && Follows(second, keyword.second))
+            if (SameShortText(first, keyword.first) && Follows(second, keyword.second))
                 return {second + keyword.second.size(), static_cast<Word>(TK_WORD + keyword.code)};
         }
         return {p, TK_WORD};
