@@ -164,7 +164,7 @@ Word Translator::CompileTarget(ID& record, TokenIndex first, TokenIndex last, st
     TokenIndex pos = first;
     bool bFinal = false;
     const Word wOperand = CompileNamed(record, pos, text, listID, bFinal);
-    return CombineChain(wChainTypes.size(), bFinal || pos >= last ? wOperand : 0);
+    return NestingRefused() ? 0 : (bFinal || pos >= last ? wOperand : 0);
 }
 
 ID* Translator::Declare(const std::string& name, unsigned bDom, IDList& listID)

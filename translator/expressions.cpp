@@ -61,36 +61,95 @@ MathFunction FindMathFunction(std::string_view name)
     return {};
 }
 
+// The type of an operator chain, combined as its operands come. Each operator takes the whole
+// rest of the chain as its right side, so the types combine from the end backwards: an array
+// before an operator needs a rest of type int, else that step fails with an error, and any
+// failed step or operand fails the chain. Read forwards, a rest is of type int only when its
+// operands are chars and ints, an int among them; so every array before an operator but the
+// last one meets an array in its rest and fails, and the last one fails unless its rest is int.
+class ChainType {
+public:
+    // An operand that an operator follows.
+    void AddLeft(Word type)
+    {
+        ++lefts_;
+        Add(type);
+        if ((type & TY_ARRAY) != 0) {
+            ++arrays_;
+            restMax_ = 0;
+            restFailed_ = false;
+        }
+    }
+    // The chain's last operand: the type of the chain, and in failures the number of arrays
+    // that met a rest of another type than int, each an error.
+    Word Close(Word last, std::size_t& arrayFaults)
+    {
+        if (lefts_ == 0) {
+            arrayFaults = 0;
+            return last;
+        }
+        Add(last);
+        const bool lastArrayFits = arrays_ != 0 && !restFailed_ && restMax_ == TY_INT;
+        arrayFaults = arrays_ - (lastArrayFits ? 1 : 0);
+        return failed_ || arrayFaults != 0 ? 0 : max_;
+    }
+
+private:
+    void Add(Word type)
+    {
+        failed_ = failed_ || type == 0;
+        restFailed_ = restFailed_ || type == 0;
+        max_ = std::max(max_, type);
+        restMax_ = std::max(restMax_, type);
+    }
+
+    std::size_t lefts_ = 0;   // operands an operator follows
+    std::size_t arrays_ = 0;  // arrays among them
+    Word max_ = 0;            // the widest type of all the operands
+    bool failed_ = false;     // an operand failed
+    // Over the operands after the last array that an operator follows:
+    Word restMax_ = 0;         // the widest type
+    bool restFailed_ = false;  // one failed
+};
+
 }  // namespace
 
 // expression -> [+|-] operand {(+|-|*|/|%) [+|-] operand}
 // operand    -> string | constant | ( expression ) | math-function expression
 //             | name [( arguments )] {[ expression ]}
 // Each operator takes the whole rest of the range as its right side; the chain
-// is walked in a loop and the types are then combined from its end backwards,
-// which gives the same text, type and messages as that right-nested reading.
+// is walked in a loop and its type combined on the way (ChainType), which gives
+// the same text, type and messages as that right-nested reading.
 Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
 {
     strRet.clear();
     return AppendExprMat(pTokF, pTokL, strRet, listID);
 }
 
-Word Translator::AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
+// Names and integers are most operands: a variable of one value that has one, or an
+// integer constant, is appended here; anything else goes to CompileOperand.
+inline Word Translator::AppendOperand(Word type, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart,
+                                      std::string& strRet, IDList& listID, bool& bFinal)
 {
-    // A lone operand, the commonest expression, needs none of the chain's bookkeeping.
-    const Word type = pTokF == pTokL ? TypeAt(pTokF) : OP_ADD;
-    if (type == OP_ADD || type == OP_SUB)
-        return AppendChain(pTokF, pTokL, strRet, listID);
-    TokenIndex pos = pTokF;
-    bool bFinal = false;
-    const Word wOperand = CompileOperand(type, pos, pTokL, strRet.size(), strRet, listID, bFinal);
-    return NestingRefused() ? 0 : wOperand;
+    if (type == TK_WORD) {
+        ID* record = listID.GetVisibleID(TokenView(pos));
+        if (record == nullptr || !record->IsInitialisedScalar())
+            return CompileIdentified(record, pos, strRet, listID, bFinal);
+        record->bUtil |= UTIL_USED;
+        AppendPiece(strRet, record->CName());
+        return record->wType;
+    }
+    if (type == CT_INT) {
+        AppendPiece(strRet, DecimalDigits(TokenView(pos)));
+        return TY_INT;
+    }
+    return CompileOperand(type, pos, pTokL, levelStart, strRet, listID, bFinal);
 }
 
-Word Translator::AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
+Word Translator::AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
 {
     const std::size_t exprStart = strRet.size();
-    const std::size_t chainStart = wChainTypes.size();  // this chain's operand types follow here
+    ChainType chain;
     Word wResult = 0;
     TokenIndex pos = pTokF;
     bool afterModulo = false;  // the operator before the operand being translated is %
@@ -115,7 +174,7 @@ Word Translator::AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& st
         }
         bool bFinal = false;
         const bool isString = type == TK_STRING;  // its sign is dropped
-        const Word wOperand = CompileOperand(type, pos, pTokL, levelStart, strRet, listID, bFinal);
+        const Word wOperand = AppendOperand(type, pos, pTokL, levelStart, strRet, listID, bFinal);
         signedArray = signedArray || (hasSign && !isString && (wOperand & TY_ARRAY) != 0);
         const bool real = (wOperand & TY_ARRAY) == 0 && (wOperand & kBaseMask) == TY_FLOAT;
         realModulo = realModulo || (afterModulo && real);
@@ -132,38 +191,20 @@ Word Translator::AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& st
         inTerm = afterModulo || op == '*' || op == '/';
         realModulo = realModulo || (afterModulo && termReal);
         strRet += op;
-        wChainTypes.push_back(wOperand);
+        chain.AddLeft(wOperand);
         pos = next + 1;
     }
-    // Most expressions are a single operand: no chain to combine.
-    const bool single = wChainTypes.size() == chainStart && !NestingRefused();
-    const Word wType = single ? wResult : CombineChain(chainStart, wResult);
+    if (NestingRefused())
+        return 0;
+    std::size_t arrayFaults = 0;
+    const Word wType = chain.Close(wResult, arrayFaults);
+    for (; arrayFaults != 0; --arrayFaults)
+        ReportError(msg::kPointerArithmetic);
     if ((realModulo || signedArray) && wType != 0) {
         ReportError(realModulo ? msg::kRealModulo : msg::kPointerArithmetic);
         return 0;
     }
     return wType;
-}
-
-Word Translator::CombineChain(std::size_t chainStart, Word wRest)
-{
-    if (NestingRefused()) {
-        wChainTypes.resize(chainStart);
-        return 0;
-    }
-    while (wChainTypes.size() > chainStart) {
-        const Word left = wChainTypes.back();
-        wChainTypes.pop_back();
-        if ((left & TY_ARRAY) != 0 && wRest != TY_INT) {
-            ReportError(msg::kPointerArithmetic);
-            wRest = 0;
-        } else if (wRest == 0 || left == 0) {
-            wRest = 0;
-        } else {
-            wRest = std::max(left, wRest);
-        }
-    }
-    return wRest;
 }
 
 Word Translator::CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart,
@@ -199,7 +240,7 @@ Word Translator::CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, st
         bFinal = true;
         return CompileFctMath(pos, pTokL, strRet, listID);
     case TK_WORD:
-        return CompileIdentifier(pos, strRet, listID, bFinal);
+        return CompileIdentified(LookUp(TokenView(pos), listID), pos, strRet, listID, bFinal);
     default:
         bFinal = true;
         return 0;
@@ -221,9 +262,8 @@ Word Translator::CompileParenthesised(TokenIndex& pos, std::string& strRet, IDLi
     return wType;
 }
 
-Word Translator::CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
+Word Translator::CompileIdentified(ID* record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
 {
-    ID* record = LookUp(TokenView(pos), listID);
     if (record == nullptr) {
         ReportError(msg::kUnknownIdentifier);
         bFinal = true;

@@ -1,30 +1,5 @@
 #include "id.h"
 
-#include "short_text.h"
-
-namespace {
-
-// FNV-1a: names are at most 14 characters, so a simple byte hash is the fastest.
-std::uint32_t NameHash(std::string_view name)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
-}
-
-}  // namespace
-
-inline IDList::Slot& IDList::Find(std::string_view name, std::uint32_t hash)
-{
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        Slot& slot = slots[i];
-        if (!InUse(slot) || (slot.hash == hash && SameShortText(std::string_view(slot.name, slot.size), name)))
-            return slot;
-    }
-}
-
 void IDList::NameAfterVisible(Slot& slot)
 {
     const std::string& name = Visible(slot)->bName;
@@ -60,11 +35,6 @@ void IDList::Erase(std::size_t i)
 ID* IDList::GetID(std::string_view strID, unsigned bDom)
 {
     return Newest(Find(strID, NameHash(strID)), bDom);
-}
-
-ID* IDList::GetVisibleID(std::string_view strID)
-{
-    return Visible(Find(strID, NameHash(strID)));
 }
 
 ID* IDList::AddID(const std::string& strID, unsigned bDom)

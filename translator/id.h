@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "short_text.h"
 #include "sth.h"
 
 // Type word: low six bits the base type, TY_ARRAY for an array taken whole,
@@ -33,6 +34,9 @@ public:
 
     // The name as the C file writes it.
     const std::string& CName() const { return cName.empty() ? bName : cName; }
+    // True for a variable of one value that has received one: an operand that takes no more
+    // than its name, read with no warning.
+    bool IsInitialisedScalar() const { return (bUtil & UTIL_INIT) != 0 && !bRoutine && (wType >> 8) == 0; }
 };
 
 // Two lists of records, each searched and walked from the most recently added.
@@ -42,7 +46,8 @@ public:
     // The most recently added record named exactly strID in the chosen list, or null.
     ID* GetID(std::string_view strID, unsigned bDom);
     // The record a name means where both lists are seen: the local one, else the global one.
-    ID* GetVisibleID(std::string_view strID);
+    // Inline, as every name of an expression asks for it.
+    ID* GetVisibleID(std::string_view strID) { return Visible(Find(strID, NameHash(strID))); }
     // A new record named strID at the head of the chosen list.
     ID* AddID(const std::string& strID, unsigned bDom);
     void DeleteLocal();
@@ -72,8 +77,24 @@ private:
     static ID* Visible(const Slot& slot) { return slot.local != nullptr ? slot.local : slot.global; }
     // The newest record of the chosen list in a slot.
     static ID*& Newest(Slot& slot, unsigned bDom) { return bDom ? slot.local : slot.global; }
+    // FNV-1a: names are at most 14 characters, so a simple byte hash is the fastest.
+    static std::uint32_t NameHash(std::string_view name)
+    {
+        std::uint32_t hash = 2166136261u;
+        for (const char c : name)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        return hash;
+    }
     // The slot of the name: its own, or the unused one where it would go.
-    Slot& Find(std::string_view name, std::uint32_t hash);
+    Slot& Find(std::string_view name, std::uint32_t hash)
+    {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot& slot = slots[i];
+            if (!InUse(slot) || (slot.hash == hash && SameShortText(std::string_view(slot.name, slot.size), name)))
+                return slot;
+        }
+    }
     // Doubles the table once half of its slots are used.
     void Grow();
     // Empties the slot at index i, moving up the slots after it that a probe would no longer reach.

@@ -109,8 +109,6 @@ private:
     Word CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
     // The same, appended to strRet: the nested levels write into their caller's text.
     Word AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
-    // The same for an expression of more than one token, or one that begins with a sign.
-    Word AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
     // Appends the C text of the math function at pTokF applied to the rest of the range.
     Word CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
     // Moves wPos from an opening bracket to the token that ends its group: 0 at its closing
@@ -124,7 +122,11 @@ private:
     Word CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet,
                         IDList& listID, bool& bFinal);
     Word CompileParenthesised(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
-    Word CompileIdentifier(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
+    // As CompileOperand, inline for the commonest operands.
+    Word AppendOperand(Word type, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet,
+                       IDList& listID, bool& bFinal);
+    // The name at pos, whose record was looked up: null for an undeclared name, an error.
+    Word CompileIdentified(ID* record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     // The name at pos, whose record was looked up, with its call or its indices.
     Word CompileNamed(ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     Word CompileCall(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
@@ -133,9 +135,6 @@ private:
     Word CompileIndices(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     // Checks argument number (from 1) against its parameter word; false after an error.
     bool AcceptArgument(Word wParameter, Word wArg, std::size_t number);
-    // The type of an operator chain from the operands before its operators (wChainTypes from
-    // chainStart on, which it removes) and the type of its end.
-    Word CombineChain(std::size_t chainStart, Word wRest);
     // A bracketed group, an argument or a math function's argument, one nesting level deeper,
     // appended to str.
     Word CompileNested(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
@@ -312,7 +311,6 @@ private:
     VariableList varList;                      // every declaration, for the debugger's variable list
     std::uint32_t wBlockDepth = 0;             // nested CompileLine calls, against kMaxNesting
     std::uint32_t wExprDepth = 0;              // bracket groups being translated, against kMaxNesting
-    std::vector<Word> wChainTypes;             // operand types of the operator chains being translated, innermost last
     mutable LineBrackets wBrackets;            // the brackets of the line that a scanner last asked about
     struct OpenBody {
         std::uint32_t line;        // the line of the statement whose body this is
