@@ -55,6 +55,26 @@ public:
         return *this;
     }
 
+    // Moves the text written from `from` on, at the end of the file, before all the text written
+    // earlier: a message that must come first but was found late. The earlier text is usually
+    // still in the buffer; when it went to the file already, the file's bytes move up.
+    void MoveToFront(std::streampos from)
+    {
+        const std::streamoff start = from;
+        if (start >= written_ && written_ == 0) {
+            std::rotate(buffer_.get(), buffer_.get() + start, buffer_.get() + used_);
+            return;
+        }
+        Flush();
+        if (!file_)
+            return;
+        std::string front(static_cast<std::size_t>(written_ - start), '\0');
+        if (!ReadAt(start, front.data(), front.size()) || !MoveUp(start, static_cast<std::streamoff>(front.size())) ||
+            !WriteAt(0, front.data(), front.size()) ||
+            std::fseek(file_.get(), static_cast<long>(written_), SEEK_SET) != 0)
+            failed_ = true;
+    }
+
     // From now on each C line appended at the end of the file is noted with the value that
     // *sourceLine holds when its first character is written; text written over earlier text
     // (after seekp) keeps the lines it had.
@@ -136,6 +156,29 @@ private:
     {
         Write(buffer_.get(), used_);
         used_ = 0;
+    }
+    bool ReadAt(std::streamoff offset, char* text, std::size_t size)
+    {
+        return std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET) == 0 &&
+               std::fread(text, 1, size, file_.get()) == size;
+    }
+    bool WriteAt(std::streamoff offset, const char* text, std::size_t size)
+    {
+        return std::fseek(file_.get(), static_cast<long>(offset), SEEK_SET) == 0 &&
+               std::fwrite(text, 1, size, file_.get()) == size;
+    }
+    // The file's first `length` bytes move `by` bytes up, a buffer at a time from the last,
+    // so that no byte is written over before it was read.
+    bool MoveUp(std::streamoff length, std::streamoff by)
+    {
+        for (std::streamoff end = length; end > 0;) {
+            const std::streamoff block = std::min<std::streamoff>(end, kBufferSize);
+            end -= block;
+            const auto size = static_cast<std::size_t>(block);
+            if (!ReadAt(end, buffer_.get(), size) || !WriteAt(end + by, buffer_.get(), size))
+                return false;
+        }
+        return true;
     }
 
     std::unique_ptr<std::FILE, Closer> file_;

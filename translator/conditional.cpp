@@ -13,7 +13,7 @@ void Translator::ReportFailure(std::string_view text)
 
 void Translator::SkipLine(TokenIndex& wFirstToken, TokenIndex wLast)
 {
-    wFirstToken = std::min(wLast + 1, wNrOfTokens);
+    wFirstToken = AtMostTokenCount(wLast + 1);
 }
 
 bool Translator::SkipClosingLine(TokenIndex& wFirstToken)
@@ -28,7 +28,7 @@ bool Translator::SkipClosingLine(TokenIndex& wFirstToken)
 
 int Translator::CompileSameLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
 {
-    if (wFirstToken >= wNrOfTokens)  // the reader cut the text short after the owner's last word
+    if (BeyondTokens(wFirstToken))  // the reader cut the text short after the owner's last word
         return -1;
     const std::uint32_t tab = wTab;
     wTab = 0;
@@ -41,7 +41,7 @@ int Translator::CompileBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, ID
 {
     int error = 0;
     while (TypeAt(wFirstToken) != wEnd1 && TypeAt(wFirstToken) != wEnd2) {
-        if (wFirstToken >= wNrOfTokens) {
+        if (BeyondTokens(wFirstToken)) {
             ReportOpenBlock();
             return -1;
         }
@@ -89,7 +89,7 @@ int Translator::CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDLi
     const TokenIndex next = stop + 1;
     int error = 0;
     if (TypeAt(next) != OP_EOL) {
-        wFirstToken = std::min(next, wNrOfTokens);
+        wFirstToken = AtMostTokenCount(next);
         error = CompileSameLine(wFirstToken, wDomain, listID);
         if (error == -1)
             return -1;

@@ -84,7 +84,7 @@ bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wD
 
 bool Translator::AtLineEnd(TokenIndex pos) const
 {
-    return pos >= wNrOfTokens || TypeAt(pos) == OP_EOL;
+    return BeyondTokens(pos) || TypeAt(pos) == OP_EOL;
 }
 
 // assignment -> variable = expression

@@ -456,7 +456,7 @@ Word Translator::GetCorespondent(TokenIndex& wPos)
 
 Word Translator::GetNextVirg(TokenIndex& wPos)
 {
-    for (; wPos < wNrOfTokens; ++wPos) {
+    for (; !BeyondTokens(wPos); ++wPos) {
         const Word type = TypeAt(wPos);
         if (type == OP_EOL)
             break;
@@ -465,7 +465,7 @@ Word Translator::GetNextVirg(TokenIndex& wPos)
         if (type == OP_RPAREN || type == OP_COMMA)
             return 0;
     }
-    return wPos < wNrOfTokens ? 3 : 2;
+    return BeyondTokens(wPos) ? 2 : 3;
 }
 
 // variable -> name {[ ... ]}

@@ -1,6 +1,6 @@
 // The lexer: the source text becomes tokens (offset, length, type code) in two passes, a
-// first over the whole text for the facts that span lines, then line after line into the
-// window that every stage reads.
+// first that reads ahead of the translation for the facts that span lines, only as far as
+// each is asked for, then line after line into the window that every stage reads.
 #include "translat.h"
 
 #include <algorithm>
@@ -279,7 +279,7 @@ Word WordType(std::string_view word)
     return code != nullptr ? code->type : TK_WORD;
 }
 
-// Scanner faults, reported by ScanTokens.
+// Scanner faults, reported by the first pass.
 constexpr int kUnterminatedString = -1;
 constexpr int kBadCharConstant = -2;
 constexpr int kUnknownOperator = -3;
@@ -477,11 +477,14 @@ void Translator::ResetAll()
     pTokens.Clear();
     wLoadOffset = 0;
     wNrOfTokens = 0;
+    bTokensCounted = false;
     bImplicitStart = false;
+    wAheadOffset = 0;
+    bAheadAtEnd = false;
+    wStopAheadEnd = 0;
     wSourceLines.clear();
     wBrackets.Clear();      // bracket matches belong to the tokens they were found in
     wProgramNames.clear();  // views into the text
-    wLexFault = 0;
     bProgramNamesKnown = false;
 }
 
@@ -490,7 +493,7 @@ bool IsClassicWord(std::string_view word)
     return !word.empty() && WordType(word) != TK_WORD;
 }
 
-// The first pass over the whole text, then the window at the text's start.
+// The first pass as far as the first start, then the window at the text's start.
 int Translator::CreateTokens(const char* pFileName)
 {
     ResetAll();
@@ -501,95 +504,103 @@ int Translator::CreateTokens(const char* pFileName)
         return kNotationFault;
     bool hasStart = false;
     try {
-        hasStart = ScanTokens();
+        hasStart = ReadAhead(0, TK_WORD + KW_START);
     } catch (const std::bad_alloc&) {
         outMsg << msg::kNoMemoryForTokens << '\n';
         return -1;
     }
-    if (!hasStart)
-        AddImplicitStart();
+    if (hasStart)
+        errStart = 0;
+    else
+        bImplicitStart = true;
     RestartWindow();
-    ReportLongName();
     return 0;
 }
 
-void Translator::AddImplicitStart()
+bool Translator::ReadAhead(std::uint32_t from, Word wanted)
 {
-    bImplicitStart = true;
-    wNrOfTokens += 2;
-    if (noOfStop != 0)
-        lastStop += 2;
-}
-
-void Translator::ReportLongName()
-{
-    if (wLexFault != kNameTooLong)
-        return;
-    std::uint32_t line = bImplicitStart ? 2 : 1;  // the implicit start line counts as line 1
-    for (std::uint32_t k = 0; k < wLexFaultOffset; ++k) {
-        const unsigned char c = CharAt(k);
-        if (c == '\n' || (c == '\r' && CharAt(k + 1) != '\n'))
-            ++line;
-    }
-    ReportErrorOnLine(line, msg::kNameTooLong);
-}
-
-bool Translator::ScanTokens()
-{
+    if (bAheadAtEnd)
+        return false;
     constexpr TokenIndex kLetGoEvery = 1 << 16;  // tokens
-    bool hasStart = false;
     TokenIndex count = 0;
-    Word last = OP_EOL;
-    std::uint32_t k = 0;
-    const int found = Scanner(pCod.get()).Scan<WordDetail::kBounds>(k, [&](const Token& token) {
-        last = token.wType;
-        if ((last & TK_WORD) != 0) {
-            if (last == TK_WORD + KW_START) {
-                hasStart = true;
-                errStart = 0;
-            } else if (last == TK_WORD + KW_STOP) {
-                lastStop = count;
-                ++noOfStop;
-            }
+    bool found = false;
+    std::uint32_t k = std::max(from, wAheadOffset);
+    const int end = Scanner(pCod.get()).Scan<WordDetail::kBounds>(k, [&](const Token& token) {
+        if (token.wType == TK_WORD + KW_STOP)
+            wStopAheadEnd = token.wFirst + token.wLen;
+        if (token.wType == wanted) {
+            found = true;
+            wAheadOffset = token.wFirst;  // the next question may be asked from before this token
+            return false;
         }
         if (++count % kLetGoEvery == 0)
             pCod.LetGoBefore(token.wFirst);
         return true;
     });
-    ReportLexicalFault(found);
-    if (found == kNameTooLong) {
-        wLexFault = found;
-        wLexFaultOffset = k;
-    }
-    if (found == 0) {
-        wCodLength = k;  // an embedded NUL ends the text like the end of the file
-        // A last line without a line break, when nothing stopped the scan early, still ends its line.
-        if (last != OP_EOL)
-            ++count;
-    }
-    wNrOfTokens = count;
-    return hasStart;
+    if (found)
+        return true;
+    wAheadOffset = k;
+    bAheadAtEnd = true;
+    if (end < 0)
+        ReportLexicalFault(end, k);
+    return false;
 }
 
-void Translator::ReportLexicalFault(int fault)
+bool Translator::IsLastStop(TokenIndex i)
 {
-    const char* text = fault == kUnterminatedString ? msg::kUnterminatedString
-                       : fault == kBadCharConstant  ? msg::kBadCharConstant
-                       : fault == kUnknownOperator  ? msg::kUnknownOperator
-                                                    : nullptr;
-    if (text == nullptr)
-        return;
-    outMsg << msg::kUnnumberedError << text << '\n';
-    ++errGen;
+    const Token stop = TokenAt(i);
+    const std::uint32_t end = stop.wFirst + stop.wLen;
+    return wStopAheadEnd <= end && !ReadAhead(end, TK_WORD + KW_STOP);
+}
+
+void Translator::FinishFirstPass()
+{
+    ReadAhead(wLoadOffset, 0);  // no token has the type 0: to the end of the text
+}
+
+void Translator::ReportLexicalFault(int fault, std::uint32_t offset)
+{
+    // The reader's fault is the first message of the run, wherever the first pass met it.
+    const std::streampos messagesBefore = outMsg.tellp();
+    if (fault == kNameTooLong) {
+        ReportErrorOnLine(LineOfOffset(offset), msg::kNameTooLong);
+    } else {
+        const char* text = fault == kUnterminatedString ? msg::kUnterminatedString
+                           : fault == kBadCharConstant  ? msg::kBadCharConstant
+                                                        : msg::kUnknownOperator;
+        outMsg << msg::kUnnumberedError << text << '\n';
+        ++errGen;
+    }
+    outMsg.MoveToFront(messagesBefore);
+}
+
+std::uint32_t Translator::LineOfOffset(std::uint32_t offset) const
+{
+    // The first pass meets a fault before any start only when the text has none: the implicit
+    // start line then counts as line 1.
+    std::uint32_t line = errStart != 0 ? 2 : 1;
+    for (std::uint32_t k = 0; k < offset; ++k) {
+        const unsigned char c = CharAt(k);
+        if (c == '\n' || (c == '\r' && CharAt(k + 1) != '\n'))
+            ++line;
+    }
+    return line;
 }
 
 Token Translator::TokenAt(TokenIndex i) const
 {
-    if (i < 0 || i >= wNrOfTokens)
+    if (i < 0 || BeyondTokens(i))
         return Token{};
     if (!pTokens.Holds(i))
         LoadTokens(i);
     return pTokens.At(i);
+}
+
+bool Translator::LexesToken(TokenIndex i) const
+{
+    if (!bTokensCounted)
+        LoadTokens(i);
+    return !bTokensCounted || i < wNrOfTokens;
 }
 
 void Translator::LoadTokens(TokenIndex i) const
@@ -598,7 +609,7 @@ void Translator::LoadTokens(TokenIndex i) const
     // lexing from the start finds them again.
     if (i < pTokens.Begin())
         RestartWindow();
-    while (!pTokens.Holds(i))
+    while (!pTokens.Holds(i) && !(bTokensCounted && pTokens.End() >= wNrOfTokens))
         LoadLines();
 }
 
@@ -621,8 +632,7 @@ void Translator::LoadLines() const
     TokenIndex catTimp = -1;        // the first `cat timp` of the bunch
     Token* next = pTokens.Room(2 * kBunch);
     const Token* roomEnd = next + 2 * kBunch;
-    // A line ends at its line break, or where the first pass ended the tokens: at the end of
-    // the text or before the reader's fault.
+    // A line ends at its line break, at the end of the text or before the reader's fault.
     const int found = Scanner(pCod.get()).Scan<WordDetail::kType>(wLoadOffset, [&](const Token& token) {
         if (next == roomEnd) {
             pTokens.Commit(next);
@@ -636,14 +646,20 @@ void Translator::LoadLines() const
         return token.wType != OP_EOL || index - bunchStart < static_cast<TokenIndex>(kBunch);
     });
     pTokens.Commit(next);
-    // The end of a last line without a line break. Should a mapped file change after the first
-    // pass, it also stands for the lines the pass counted, so that the window always moves on.
-    if (found <= 0 && pTokens.End() < wNrOfTokens)
-        pTokens.PushBack(Token{wCodLength, 0, OP_EOL});
+    if (found <= 0)
+        CountTokens(found == 0 && pTokens.End() > bunchStart && pTokens.At(pTokens.End() - 1).wType != OP_EOL);
     if (bExamNotation)
         MarkExamWords(bunchStart);
     if (catTimp >= 0)
         MarkCatTimp(catTimp);
+}
+
+void Translator::CountTokens(bool lastLineOpen) const
+{
+    if (lastLineOpen)
+        pTokens.PushBack(Token{wLoadOffset, 0, OP_EOL});
+    wNrOfTokens = pTokens.End();
+    bTokensCounted = true;
 }
 
 void Translator::MarkCatTimp(TokenIndex from) const
@@ -672,15 +688,13 @@ void Translator::ReleaseTokensBefore(TokenIndex i)
 
 void Translator::CollectProgramNames()
 {
-    TokenIndex left = wNrOfTokens - (bImplicitStart ? 2 : 0);
-    if (left <= 0)
-        return;
     std::uint32_t k = 0;
     const char* const text = pCod.get();
-    // Only the words matter, and no word of the language ends with '_'.
+    // Only the words matter, and no word of the language ends with '_'. The scan ends where the
+    // tokens end: at the end of the text or before the reader's fault.
     Scanner(text).Scan<WordDetail::kBounds>(k, [&](const Token& token) {
         if (token.wType == TK_WORD && text[token.wFirst + token.wLen - 1] == '_')
             wProgramNames.insert(std::string_view(text + token.wFirst, token.wLen));
-        return --left > 0;
+        return true;
     });
 }

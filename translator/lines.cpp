@@ -38,7 +38,7 @@ bool StandsAtGlobalLevel(Word keyword)
 // line -> declaration | definition header | statement | start | stop | empty line | @
 int Translator::CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
 {
-    if (wFirstToken >= wNrOfTokens)
+    if (BeyondTokens(wFirstToken))
         return -1;
     ReleaseTokensBefore(wFirstToken);
     EnterNextLine();
@@ -152,7 +152,7 @@ int Translator::CompileStart(TokenIndex& wFirstToken, std::uint32_t& wDomain)
 // variables never read and ends the translation.
 int Translator::CompileStop(TokenIndex& wFirstToken, IDList& listID)
 {
-    if (wFirstToken != lastStop && noOfStop > 1) {
+    if (!IsLastStop(wFirstToken)) {
         WriteTabs();
         outLst << "return;\n";
         SkipLine(wFirstToken, FindStop(wFirstToken + 1, OP_EOL));  // like the last stop, it ignores what follows

@@ -12,7 +12,7 @@ TokenIndex Translator::FindHeaderStop(TokenIndex from, Word wStop1, Word wStop2,
     TokenIndex i = from;
     for (;;) {
         i = FindFirst(i, [=](Word type) { return isStop(type) || type == OP_LPAREN; });
-        if (i >= wNrOfTokens || isStop(TypeAt(i)))
+        if (BeyondTokens(i) || isStop(TypeAt(i)))
             return i;
         const LineBrackets& brackets = BracketsOfLine(i);
         const TokenIndex close = brackets.RoundClose(i);
@@ -26,7 +26,7 @@ int Translator::CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, 
 {
     const TokenIndex next = wHeaderEnd + 1;
     if (TypeAt(next) != OP_EOL) {
-        wFirstToken = std::min(next, wNrOfTokens);
+        wFirstToken = AtMostTokenCount(next);
         return CompileSameLine(wFirstToken, wDomain, listID);
     }
     wFirstToken = next + 1;

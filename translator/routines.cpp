@@ -23,7 +23,7 @@ std::string_view ParameterTypeText(Word type)
 
 std::string Translator::TokenTextAt(TokenIndex i) const
 {
-    return i >= 0 && i < wNrOfTokens ? TokenText(i) : std::string();
+    return i >= 0 && !BeyondTokens(i) ? TokenText(i) : std::string();
 }
 
 // TYPE NAME {[INT]} [[]] ; the parameter at wPos, which is left on the token after it.
@@ -161,7 +161,7 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
     wFirstToken = pos + 2;
 
     while (TypeAt(wFirstToken) != TK_WORD + KW_SFARSIT) {
-        if (wFirstToken >= wNrOfTokens) {
+        if (BeyondTokens(wFirstToken)) {
             ReportOpenBlock();
             return -1;
         }

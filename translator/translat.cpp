@@ -10,8 +10,6 @@
 int errStart = 1;
 int errStop = 1;
 int errGen = 0;
-TokenIndex lastStop = 0;
-int noOfStop = 0;
 
 namespace {
 
@@ -20,8 +18,6 @@ void ResetErrorState()
     errStart = 1;
     errStop = 1;
     errGen = 0;
-    lastStop = 0;
-    noOfStop = 0;
 }
 
 // True when a token from begin to the one before end ends a line.
@@ -47,9 +43,10 @@ int Translator::CompileFile(const char* pFileName)
         outLst.TrackLines(&wLine);
     const int tokens = CreateTokens(pFileName);
     const bool started = tokens == 0 || tokens == kNotationFault;
-    if (tokens == 0)
+    if (tokens == 0) {
         CompileLines();
-    else if (!started)
+        FinishFirstPass();
+    } else if (!started)
         std::cout << msg::kInitFailed;
     bool missingKeyword = false;
     if (errStart != 0 && errGen == 0) {
@@ -139,6 +136,7 @@ void Translator::CloseBlock()
 
 void Translator::ReportOpenBlock()
 {
+    FinishFirstPass();  // a fault of the reader ahead counts among the errors
     if (!wOpenBlocks.empty() && errGen == 0)
         ReportErrorOnLine(wOpenBlocks.back().line, wOpenBlocks.back().unclosedText);
 }

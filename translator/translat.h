@@ -23,8 +23,6 @@
 extern int errStart;         // 1 until a start line is seen
 extern int errStop;          // 1 until a stop line is dispatched
 extern int errGen;           // number of errors reported
-extern TokenIndex lastStop;  // index of the last `stop` keyword
-extern int noOfStop;         // number of `stop` keywords
 
 // True for a word of the classic language: a keyword or a word operator.
 bool IsClassicWord(std::string_view word);
@@ -55,30 +53,47 @@ private:
     void WriteHeader();
 
     // lexer.cpp
-    // Two passes over the text: the first checks it whole for its lexical fault and notes the
-    // facts that span lines (the token count, whether a start exists, the last stop), the
-    // second lexes line after line into the window while the lines are translated.
+    // Two passes over the text. The first reads ahead of the translation only as far as a fact
+    // of the whole text is asked for (whether a start exists, whether a stop is the last, the
+    // reader's fault); the second lexes line after line into the window while the lines are
+    // translated, and finds the token count when it reaches the end of the text.
     int CreateTokens(const char* pFileName);
     static constexpr int kNotationFault = 3;  // CreateTokens: a .alg text's fault is in the message file
     void ResetAll();
     // The byte at offset k, 0 at the end of the text.
     unsigned char CharAt(std::uint32_t k) const { return static_cast<unsigned char>(pCod[k]); }
-    // The first pass; true when a start keyword exists.
-    bool ScanTokens();
-    // Tokens 0 and 1 become the start line that the text lacks.
-    void AddImplicitStart();
-    // Writes the message of a scanner's fault and counts the error.
-    void ReportLexicalFault(int fault);
-    // A name longer than 14 characters cut the text short: the error names its line.
-    void ReportLongName();
+    // The first pass: reads on from where it stopped, or from `from` (a token's start, or the
+    // window's lexing point) when that is further, until a token of the type `wanted`, the end of
+    // the text or the reader's fault, which it reports. True when it found the token, where the
+    // next reading starts again. Every stretch it skips, the window lexed without a fault.
+    bool ReadAhead(std::uint32_t from, Word wanted);
+    // True when the stop at token i has no stop after it: it ends the program.
+    bool IsLastStop(TokenIndex i);
+    // The first pass to the end of the text, for its fault when it has one.
+    void FinishFirstPass();
+    // Writes the message of the reader's fault at `offset` at the front of the message file
+    // and counts the error.
+    void ReportLexicalFault(int fault, std::uint32_t offset);
+    // The source line of the text at `offset`.
+    std::uint32_t LineOfOffset(std::uint32_t offset) const;
     // Token i, lexed again when the window does not hold it; an empty token past the ends.
     Token TokenAt(TokenIndex i) const;
-    // Fills the window up to the line of token i, which exists.
+    // True when no token i exists: i is the token count or beyond. Until the window has reached
+    // the end of the text, this lexes as far as token i.
+    bool BeyondTokens(TokenIndex i) const { return i >= pTokens.End() && !LexesToken(i); }
+    // i, or the token count when i is beyond the tokens.
+    TokenIndex AtMostTokenCount(TokenIndex i) const { return BeyondTokens(i) ? wNrOfTokens : i; }
+    // Lexes as far as token i, which is at or after the window's end; true when it exists.
+    bool LexesToken(TokenIndex i) const;
+    // Fills the window up to the line of token i, or to the end of the tokens.
     void LoadTokens(TokenIndex i) const;
     // The window back at the start of the text, empty but for the implicit start line.
     void RestartWindow() const;
     // Lexes the next lines into the window: whole lines, a few dozen tokens at least.
     void LoadLines() const;
+    // The window has reached the end of the tokens: their count is known. lastLineOpen: the
+    // text's last line has no line break, and an end of line is added for it.
+    void CountTokens(bool lastLineOpen) const;
     // A `cat timp` of the window from token `from` on that no `executa` follows on its line
     // closes a `repeta`.
     void MarkCatTimp(TokenIndex from) const;
@@ -278,7 +293,7 @@ private:
     template <typename IsStop>
     TokenIndex FindFirst(TokenIndex from, IsStop isStop) const
     {
-        for (TokenIndex i = std::max<TokenIndex>(from, 0); i < wNrOfTokens; i = pTokens.End()) {
+        for (TokenIndex i = std::max<TokenIndex>(from, 0); !BeyondTokens(i); i = pTokens.End()) {
             TypeAt(i);  // loads the line of token i
             const Token* const begin = &pTokens.At(i);
             const Token* const end = begin + (pTokens.End() - i);
@@ -299,7 +314,11 @@ private:
     mutable TokenWindow pTokens;              // the tokens of the lines being translated
     mutable std::uint32_t wLoadOffset = 0;    // where lexing into the window goes on
     bool bImplicitStart = false;              // tokens 0 and 1 are the implicit start line, which has no text
-    TokenIndex wNrOfTokens = 0;               // the tokens of the whole text
+    mutable TokenIndex wNrOfTokens = 0;       // the tokens of the whole text, once bTokensCounted
+    mutable bool bTokensCounted = false;      // the window has reached the end of the tokens
+    std::uint32_t wAheadOffset = 0;           // where the first pass reads on
+    bool bAheadAtEnd = false;                 // the first pass reached the end of the tokens
+    std::uint32_t wStopAheadEnd = 0;          // the end of the furthest stop the first pass met, 0 for none
     std::uint32_t wLine = 0;                  // the source line being translated, from 1: see EnterNextLine
     bool bExamNotation = false;               // the source is a .alg file, read into the classic language
     std::vector<std::uint32_t> wSourceLines;  // .alg: per classic line, the notation's line
@@ -317,8 +336,6 @@ private:
         const char* unclosedText;  // the error when nothing closes it
     };
     std::vector<OpenBody> wOpenBlocks;  // the block bodies being translated, innermost last
-    int wLexFault = 0;                  // the reader's fault that cut the text short, 0 for none
-    std::uint32_t wLexFaultOffset = 0;  // where that fault is in the text
     std::uint32_t wTooDeepLine = 0;     // the line whose nesting was refused, so it is reported once; 0 for none
     std::unordered_set<std::string_view> wProgramNames;  // see CollectProgramNames, once asked for
     bool bProgramNamesKnown = false;

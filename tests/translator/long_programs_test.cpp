@@ -86,6 +86,18 @@ TEST(LongPrograms, ALexicalFaultFarInTheTextComesFirst)
                                          ": Eroare - identificator prea lung (peste 14 caractere)\n"));
 }
 
+TEST(LongPrograms, ALexicalFaultAfterManyMessagesStillComesFirst)
+{
+    // The warnings before the fault are more than the message file holds before it writes them out.
+    const Translation fault = TranslateSource(
+        "int a\r\nstart\r\na = 1\r\n" + Repeat("scrie a,\r\n", kLines) + "a = 1 & 2\r\nstop\r\n", "long");
+    std::string expected = "Eroare : operator necunoscut\n";
+    for (int line = 4; line < kLines + 4; ++line)
+        expected += "Linia " + std::to_string(line) + "Avertisment:  - ultima virgula este ignorata\n";
+    EXPECT_EQ(expected, fault.messages);
+    EXPECT_EQ(3, fault.status);
+}
+
 TEST(LongPrograms, ACNameAvoidsTheNamesOfTheWholeText)
 {
     // printf_ stands only after the last stop, far from the declaration of printf.
