@@ -56,5 +56,13 @@ for size in 1 10 100; do
     printf '%-6s %9.3f %9.3f %9.3f %8.2f %8s %10.1f %9.1f %8s\n' "${size}MB" "$t_mirtal" "$t_wc" "$t_cat" "$ratio" \
         "$time_goal" "$peak" "$limit" "$(verdict "$(echo "$peak <= $limit" | bc)")"
 done
+# A name that is a C word (y1 is a function of math.h) makes mirtal read the whole text once
+# more for the names its C spelling must avoid: that pass must let go of the text too.
+sed '2s/^int n/int y1, n/' "$work/p100.psc" >"$work/c_word.psc"
+peak_kib=$( { /usr/bin/time -f '%M' "$mirtal" "$work/c_word.psc" >/dev/null; } 2>&1 | tail -n 1)
+peak=$(echo "scale=1; $peak_kib / 1024" | bc)
+limit=$(echo "scale=1; 16 + $(stat -c %s "$work/c_word.psc") * 0.48 / 1048576" | bc)
+printf '100MB with a name spelled anew in C: peak %.1f MiB, limit %.1f MiB - %s\n' "$peak" "$limit" \
+    "$(verdict "$(echo "$peak <= $limit" | bc)")"
 growth=$(echo "scale=1; ${seconds[100]} / ${seconds[10]}" | bc)
 echo "growth from 10 to 100 MB: $growth times (linear: about 10) - $(verdict "$(echo "$growth <= 12" | bc)")"

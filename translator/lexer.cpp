@@ -468,6 +468,23 @@ private:
     const unsigned char* text_;
 };
 
+// A scan over much of the text gives the pages behind it back to the system as it goes, every
+// so many tokens, so that reading the whole text costs no more memory than the window does.
+class LettingGo {
+public:
+    explicit LettingGo(SourceText& text) : text_(text) {}
+    void Passed(const Token& token)
+    {
+        constexpr std::uint32_t kEvery = 1 << 16;  // tokens
+        if (++count_ % kEvery == 0)
+            text_.LetGoBefore(token.wFirst);
+    }
+
+private:
+    SourceText& text_;
+    std::uint32_t count_ = 0;
+};
+
 }  // namespace
 
 void Translator::ResetAll()
@@ -521,8 +538,7 @@ bool Translator::ReadAhead(std::uint32_t from, Word wanted)
 {
     if (bAheadAtEnd)
         return false;
-    constexpr TokenIndex kLetGoEvery = 1 << 16;  // tokens
-    TokenIndex count = 0;
+    LettingGo lettingGo(pCod);
     bool found = false;
     std::uint32_t k = std::max(from, wAheadOffset);
     const int end = Scanner(pCod.get()).Scan<WordDetail::kBounds>(k, [&](const Token& token) {
@@ -533,8 +549,7 @@ bool Translator::ReadAhead(std::uint32_t from, Word wanted)
             wAheadOffset = token.wFirst;  // the next question may be asked from before this token
             return false;
         }
-        if (++count % kLetGoEvery == 0)
-            pCod.LetGoBefore(token.wFirst);
+        lettingGo.Passed(token);
         return true;
     });
     if (found)
@@ -690,11 +705,13 @@ void Translator::CollectProgramNames()
 {
     std::uint32_t k = 0;
     const char* const text = pCod.get();
+    LettingGo lettingGo(pCod);
     // Only the words matter, and no word of the language ends with '_'. The scan ends where the
     // tokens end: at the end of the text or before the reader's fault.
     Scanner(text).Scan<WordDetail::kBounds>(k, [&](const Token& token) {
         if (token.wType == TK_WORD && text[token.wFirst + token.wLen - 1] == '_')
             wProgramNames.insert(std::string_view(text + token.wFirst, token.wLen));
+        lettingGo.Passed(token);
         return true;
     });
 }
