@@ -24,10 +24,11 @@ void LineBrackets::Clear()
 void LineBrackets::Open(std::uint32_t offset, bool round)
 {
     const auto index = static_cast<std::uint32_t>(brackets_.size());
-    Bracket bracket;
+    // Filled in place: a bracket built aside would be copied in by one wide read of its
+    // parts just written, which waits until they are all stored.
+    Bracket& bracket = brackets_.emplace_back();
     bracket.offset = offset;
     bracket.round = round;
-    brackets_.push_back(bracket);
     open_.push_back(index);
     if (round)
         openRound_.push_back(index);

@@ -126,7 +126,10 @@ void Translator::ReportErrorOnLine(std::uint32_t line, std::string_view text)
 
 void Translator::OpenBlock(const char* unclosedText)
 {
-    wOpenBlocks.push_back({wLine, unclosedText});
+    // Filled in place: a record built aside and copied in whole would wait for its parts to be stored.
+    OpenBody& body = wOpenBlocks.emplace_back();
+    body.line = wLine;
+    body.unclosedText = unclosedText;
 }
 
 void Translator::CloseBlock()
