@@ -93,6 +93,18 @@ public:
         return *this;
     }
     CFile& operator<<(char c) { return *this << std::string_view(&c, 1); }
+    // Appends count tab characters, as one piece of text. The usual depth, up to 16, is
+    // one store of 16 tabs of which the buffer keeps count: no loop, no call.
+    [[gnu::always_inline]] CFile& AppendTabs(std::size_t count)
+    {
+        static constexpr char kTabs[16] = {'\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t',
+                                           '\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t'};
+        if (sourceLine_ != nullptr || count > sizeof kTabs || sizeof kTabs > kBufferSize - used_)
+            return AppendTabsNoted(count);
+        std::memcpy(buffer_.get() + used_, kTabs, sizeof kTabs);
+        used_ += count;
+        return *this;
+    }
     template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, char>, int> = 0>
     CFile& operator<<(T value)
     {
@@ -123,6 +135,7 @@ private:
         Append(text);
         return *this;
     }
+    [[gnu::noinline]] CFile& AppendTabsNoted(std::size_t count) { return AppendNoted(std::string(count, '\t')); }
     void Append(std::string_view text)
     {
         if (text.size() > kBufferSize - used_) {

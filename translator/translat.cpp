@@ -162,8 +162,7 @@ std::string Translator::TokenText(TokenIndex i) const
 
 void Translator::WriteTabs()
 {
-    for (std::uint32_t i = 0; i < wTab; ++i)
-        outLst << '\t';
+    outLst.AppendTabs(wTab);
 }
 
 // Scanners ask about a line's brackets mostly from left to right, so the pass starts at the
