@@ -75,7 +75,7 @@ int Translator::CompileDaca(TokenIndex& wFirstToken, std::uint32_t wDomain, IDLi
     WriteTabs();
     outLst << "if ( ";
     const TokenIndex stop = FindStop(wFirstToken + 1, TK_WORD + KW_ATUNCI);
-    std::string str;
+    std::string& str = wStatementText;
     const Word wT = CompileExprLog(wFirstToken + 1, stop - 1, str, listID);
     outLst << str << " ) ";
     if (wT == 0) {

@@ -100,7 +100,7 @@ int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)
     const bool wasUsed = (record->bUtil & UTIL_USED) != 0;
     const TokenIndex assign = FindStop(wFirstToken + 1, OP_ASSIGN);
     const bool hasAssign = TypeAt(assign) == OP_ASSIGN;
-    std::string text;
+    std::string& text = wStatementText;
     const int errorsBefore = errGen;
     // The usual target, a variable, is translated with the record found above; anything
     // else is read as the expression it is, which tells what it means.

@@ -86,7 +86,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     }
     pID->bUtil |= UTIL_INIT;
 
-    std::string counter;
+    std::string& counter = wStatementText;
     Word wType = CompileTarget(*pID, pTokF, stop - 1, counter, listID);
     outLst << counter << "=";
     if (wType == 0) {
@@ -94,7 +94,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
         return -1;
     }
 
-    std::string value;
+    std::string& value = wStatementArgs;
     pTokF = stop + 1;
     stop = FindHeaderStop(pTokF, TK_WORD + KW_PANA_LA, OP_COMMA);
     wType = CompileExprMat(pTokF, stop - 1, value, listID);
@@ -139,7 +139,7 @@ int Translator::CompileCatTimp(TokenIndex& wFirstToken, std::uint32_t wDomain, I
     WriteTabs();
     outLst << "while ( ";
     const TokenIndex stop = FindStop(wFirstToken + 1, TK_WORD + KW_EXECUTA);
-    std::string str;
+    std::string& str = wStatementText;
     const Word wT = CompileExprLog(wFirstToken + 1, stop - 1, str, listID);
     outLst << str << " ) ";
     if (wT == 0) {
@@ -170,7 +170,7 @@ int Translator::CompileRepeta(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     const bool pana_cand = TypeAt(wFirstToken) == TK_WORD + KW_PANA_CAND;
     const TokenIndex eol = FindStop(wFirstToken + 1, OP_EOL);
     EnterNextLine();  // the closing line, before its condition, so that every message names it
-    std::string str;
+    std::string& str = wStatementText;
     if (CompileExprLog(wFirstToken + 1, eol - 1, str, listID) == 0) {
         ReportFailure(msg::kBadCondition);
         return -1;

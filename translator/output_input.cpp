@@ -49,8 +49,10 @@ int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
         ReportError(msg::kNotPrintable);
         return -1;
     }
-    std::string strF;
-    std::string strA;
+    std::string& strF = wStatementText;
+    std::string& strA = wStatementArgs;
+    strF.clear();
+    strA.clear();
     while (!AtLineEnd(pos)) {
         // Each item goes straight into the arguments; after an error they are not written.
         if (TypeAt(pos) == TK_STRING) {
@@ -98,8 +100,10 @@ int Translator::CompileCiteste(TokenIndex& wFirstToken, IDList& listID)
         ReportError(msg::kCannotRead);
         return -1;
     }
-    std::string strF;
-    std::string strA;
+    std::string& strF = wStatementText;
+    std::string& strA = wStatementArgs;
+    strF.clear();
+    strA.clear();
     while (!AtLineEnd(pos)) {
         TokenIndex end = pos;
         if (GetNextVirg(end) == 1 || IsVariable(pos, end - 1) == 0) {

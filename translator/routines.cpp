@@ -208,7 +208,7 @@ int Translator::CompileIntoarce(TokenIndex& wFirstToken, IDList& listID)
 {
     WriteTabs();
     const TokenIndex eol = FindStop(wFirstToken + 1, OP_EOL);
-    std::string str;
+    std::string& str = wStatementText;
     const Word wType = CompileExprMat(wFirstToken + 1, eol - 1, str, listID);
     outLst << "return " << str << ";\n";
     SkipLine(wFirstToken, eol);

@@ -339,6 +339,11 @@ private:
     std::uint32_t wTooDeepLine = 0;     // the line whose nesting was refused, so it is reported once; 0 for none
     std::unordered_set<std::string_view> wProgramNames;  // see CollectProgramNames, once asked for
     bool bProgramNamesKnown = false;
+    // The C text of the statement being translated, built here before it is written, so that
+    // statement after statement reuses the memory one grew. A statement is done with them
+    // before it translates the statements of its body.
+    std::string wStatementText;
+    std::string wStatementArgs;  // a second text, where a statement builds two at once
     TokenIndex wCallName = -1;  // the name and the ")" of the last call translated in full, so that
     TokenIndex wCallEnd = -1;   // a call statement that failed without a message is still refused
 };
