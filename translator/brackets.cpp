@@ -6,50 +6,14 @@
 #include <algorithm>
 #include <initializer_list>
 
-void LineBrackets::Restart(TokenIndex first)
-{
-    first_ = first;
-    end_ = first;
-    brackets_.clear();
-    lastAsked_ = 0;
-    open_.clear();
-    openRound_.clear();
-}
-
 void LineBrackets::Clear()
 {
     Restart(0);
 }
 
-void LineBrackets::Open(std::uint32_t offset, bool round)
+// A scan from any bracket still open meets the innermost one at offset, and fails on it.
+void LineBrackets::CloseWrongKind(std::uint32_t offset, bool round)
 {
-    const auto index = static_cast<std::uint32_t>(brackets_.size());
-    // Filled in place: a bracket built aside would be copied in by one wide read of its
-    // parts just written, which waits until they are all stored.
-    Bracket& bracket = brackets_.emplace_back();
-    bracket.offset = offset;
-    bracket.round = round;
-    open_.push_back(index);
-    if (round)
-        openRound_.push_back(index);
-}
-
-void LineBrackets::Close(std::uint32_t offset, bool round)
-{
-    if (round && !openRound_.empty()) {
-        brackets_[openRound_.back()].roundClose = offset;
-        openRound_.pop_back();
-    }
-    if (open_.empty())
-        return;  // it closes no group that is still open
-    Bracket& innermost = brackets_[open_.back()];
-    if (innermost.round == round) {
-        innermost.end = End::kClosed;
-        innermost.last = offset;
-        open_.pop_back();
-        return;
-    }
-    // A scan from any bracket still open meets this innermost one here, and fails on it.
     const End fault = round ? End::kWrongRound : End::kWrongSquare;
     for (const std::uint32_t index : open_) {
         brackets_[index].end = fault;

@@ -54,9 +54,13 @@ private:
         bool round = false;  // a "(" rather than a "["
     };
 
+    // Inline, as every pass begins with the one and meets the others often: a call would
+    // cost as much as their work.
     void Restart(TokenIndex first);
     void Open(std::uint32_t offset, bool round);
     void Close(std::uint32_t offset, bool round);
+    // A closing bracket of the other kind than the innermost open one.
+    void CloseWrongKind(std::uint32_t offset, bool round);
     const Bracket& BracketAt(TokenIndex open) const;
 
     TokenIndex first_ = 0;           // the first token matched
@@ -88,4 +92,45 @@ void LineBrackets::Match(TokenIndex first, TokenIndex count, TypeOf typeOf)
             Close(offset, type == OP_RPAREN);
     }
     end_ = k;
+}
+
+inline void LineBrackets::Restart(TokenIndex first)
+{
+    first_ = first;
+    end_ = first;
+    brackets_.clear();
+    lastAsked_ = 0;
+    open_.clear();
+    openRound_.clear();
+}
+
+inline void LineBrackets::Open(std::uint32_t offset, bool round)
+{
+    const auto index = static_cast<std::uint32_t>(brackets_.size());
+    // Filled in place: a bracket built aside would be copied in by one wide read of its
+    // parts just written, which waits until they are all stored.
+    Bracket& bracket = brackets_.emplace_back();
+    bracket.offset = offset;
+    bracket.round = round;
+    open_.push_back(index);
+    if (round)
+        openRound_.push_back(index);
+}
+
+inline void LineBrackets::Close(std::uint32_t offset, bool round)
+{
+    if (round && !openRound_.empty()) {
+        brackets_[openRound_.back()].roundClose = offset;
+        openRound_.pop_back();
+    }
+    if (open_.empty())
+        return;  // it closes no group that is still open
+    Bracket& innermost = brackets_[open_.back()];
+    if (innermost.round != round) {
+        CloseWrongKind(offset, round);
+        return;
+    }
+    innermost.end = End::kClosed;
+    innermost.last = offset;
+    open_.pop_back();
 }
