@@ -68,12 +68,24 @@ TokenIndex Translator::FindGroupEnd(TokenIndex pTokF, TokenIndex pTokL) const
     return close >= 0 && close <= pTokL ? close : -1;
 }
 
-TokenIndex Translator::FindOperator(TokenIndex pTokF, TokenIndex pTokL, bool logical) const
+TokenIndex Translator::FindComparison(TokenIndex pTokF, TokenIndex pTokL) const
 {
     for (TokenIndex i = pTokF; i < pTokL; ++i) {
-        const Word type = TypeAt(i);
-        if (logical ? JoinsParts(type) : IsRelational(type))
+        if (IsRelational(TypeAt(i)))
             return i;
+    }
+    return -1;
+}
+
+TokenIndex Translator::FindJoiner(TokenIndex pTokF, TokenIndex pTokL, TokenIndex& comparison) const
+{
+    comparison = -1;
+    for (TokenIndex i = pTokF; i < pTokL; ++i) {
+        const Word type = TypeAt(i);
+        if (JoinsParts(type))
+            return i;
+        if (comparison < 0 && IsRelational(type))
+            comparison = i;
     }
     return -1;
 }
@@ -126,9 +138,12 @@ Word Translator::AppendExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& 
             from = close + 1;
         }
         if (partEnd < 0) {
-            const TokenIndex op = FindOperator(from, pTokL, true);
+            TokenIndex comparison = -1;
+            const TokenIndex op = FindJoiner(from, pTokL, comparison);
             partEnd = op < 0 ? pTokL : op - 1;
-            result = std::min(result, CompileExprRel(pos, partEnd, strRet, listID));
+            // The comparison reads its operator from the tokens before its last one.
+            const TokenIndex before = comparison < partEnd ? comparison : -1;
+            result = std::min(result, AppendComparison(pos, partEnd, before, strRet, listID));
         }
         if (NestingRefused())
             return 0;
@@ -143,6 +158,12 @@ Word Translator::AppendExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& 
 // A leading group that is followed by anything but a comparison operator
 // begins the arithmetic expression on the left.
 Word Translator::CompileExprRel(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
+{
+    return AppendComparison(pTokF, pTokL, kNotSearched, strRet, listID);
+}
+
+Word Translator::AppendComparison(TokenIndex pTokF, TokenIndex pTokL, TokenIndex comparison, std::string& strRet,
+                                  IDList& listID)
 {
     if (pTokL < pTokF)
         return 0;
@@ -160,7 +181,7 @@ Word Translator::CompileExprRel(TokenIndex pTokF, TokenIndex pTokL, std::string&
         from = close + 1;
     }
     if (leftEnd < 0) {
-        const TokenIndex op = FindOperator(from, pTokL, false);
+        const TokenIndex op = comparison == kNotSearched ? FindComparison(from, pTokL) : comparison;
         leftEnd = op < 0 ? pTokL : op - 1;
         left = AppendExprMat(pTokF, leftEnd, strRet, listID);
     }

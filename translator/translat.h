@@ -172,11 +172,20 @@ private:
     Word AppendExprLog(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
     // A comparison, appended to strRet.
     Word CompileExprRel(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
+    // The same, whose operator was found already: comparison is the first comparison operator
+    // after the leading group, if any, and before the last token; -1 for none, kNotSearched
+    // when it is still to be found.
+    Word AppendComparison(TokenIndex pTokF, TokenIndex pTokL, TokenIndex comparison, std::string& strRet,
+                          IDList& listID);
+    static constexpr TokenIndex kNotSearched = -2;
     // The closing parenthesis of the group that opens at pTokF, a "(", when only round brackets
     // count; -1 when it is not within the range.
     TokenIndex FindGroupEnd(TokenIndex pTokF, TokenIndex pTokL) const;
-    // The first logical (or comparison) operator from pTokF to the token before pTokL; -1 when none.
-    TokenIndex FindOperator(TokenIndex pTokF, TokenIndex pTokL, bool logical) const;
+    // The first comparison operator from pTokF to the token before pTokL; -1 when none.
+    TokenIndex FindComparison(TokenIndex pTokF, TokenIndex pTokL) const;
+    // The first logical operator that joins two parts from pTokF to the token before pTokL, -1
+    // when none, found in one pass with the first comparison operator before it (-1 for none).
+    TokenIndex FindJoiner(TokenIndex pTokF, TokenIndex pTokL, TokenIndex& comparison) const;
     // Appends "(" + the nested condition (or comparison) strictly inside pTokF..pTokL + ")".
     Word CompileGroup(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID, bool logical);
 
