@@ -1,0 +1,5 @@
+int a
+start
+a = 1
+stop
+a = 1 & 2

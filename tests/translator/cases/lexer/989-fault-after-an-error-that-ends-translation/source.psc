@@ -1,0 +1,6 @@
+int a
+start
+b = 0
+a = 1
+stop
+c = 'xy'

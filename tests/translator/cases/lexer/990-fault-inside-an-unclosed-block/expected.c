@@ -1,0 +1,14 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	a;
+
+void main(void)		 /* Start program */
+{
+	if ( a>0 ) {
+		a = 1;

@@ -1,0 +1,6 @@
+int a
+start
+a = 1
+stop
+
+abcdefghijklmnop = 1

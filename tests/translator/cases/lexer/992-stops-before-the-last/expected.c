@@ -1,0 +1,18 @@
+ /*
+  * Program : 'source'
+  * <date>
+  */
+
+#include <stdio.h>	 /* ptr. functiile 'printf' si 'scanf' */
+#include <math.h>	 /* ptr. functiile matematice */
+
+int	a;
+
+void main(void)		 /* Start program */
+{
+	a = 1;
+	if ( a>0 ) return;
+	printf("%i", a);
+	return;
+
+}	/* End program */
