@@ -38,28 +38,30 @@ struct CharClasses {
 };
 constexpr CharClasses kClasses{};
 
-// What a byte begins at a token's start, with the codes of the signs it begins: one look-up
-// per token. The signs come from the language's table; one of two characters is a sign of one
-// followed by '=', or a doubled character that is no sign alone.
+// What a byte begins at a token's start: one look-up per token.
 enum class Start : std::uint8_t {
-    kBad,            // no token begins with it
-    kBlank,          // a blank between tokens
-    kWord,           // a letter or '_'
-    kNumber,         // a digit
-    kString,         // '"'
-    kChar,           // '\''
-    kSign,           // a sign of one character
-    kSignOrEquals,   // a sign alone, or followed by '='
-    kDoubledSign,    // a sign of the character twice
-    kSignOrComment,  // a sign alone, or the start of a comment
-    kLineEnd,        // CR (alone or before LF) or a lone LF
-    kEnd,            // the NUL that ends the text
+    kBad,      // no token begins with it
+    kBlank,    // a blank between tokens
+    kWord,     // a letter or '_'
+    kSign,     // a sign alone, or with the byte after it a sign of two or the start of a comment
+    kNumber,   // a digit
+    kString,   // '"'
+    kChar,     // '\''
+    kLineEnd,  // CR (alone or before LF) or a lone LF
+    kEnd,      // the NUL that ends the text
 };
+// No byte: the second byte of a sign that begins no pair.
+constexpr std::uint16_t kNoSecond = 0x100;
+// By a token's first byte, what it begins and, for a sign, the codes it can have: the signs
+// come from the language's table. A sign's byte begins at most one pair: a sign of two
+// characters, or the comment.
 struct StartTable {
     Start starts[256];
-    Word alone[256];       // the sign of the character alone, or doubled
-    Word withEquals[256];  // the sign of the character followed by '='
-    constexpr StartTable() : starts{}, alone{}, withEquals{}
+    Word alone[256];            // the code of the sign alone; 0 when it is none alone
+    std::uint16_t second[256];  // the second byte of the pair it begins, else kNoSecond
+    Word pair[256];             // the code of that pair; 0 for the comment
+    bool pairsApart = true;     // no byte begins two pairs
+    constexpr StartTable() : starts{}, alone{}, second{}, pair{}
     {
         for (unsigned c = 'a'; c <= 'z'; ++c)
             starts[c] = Start::kWord;
@@ -75,27 +77,28 @@ struct StartTable {
         starts[static_cast<unsigned char>('\r')] = Start::kLineEnd;
         starts[static_cast<unsigned char>('\n')] = Start::kLineEnd;
         starts[0] = Start::kEnd;
+        for (std::uint16_t& byte : second)
+            byte = kNoSecond;
         for (const language::Operator& op : language::kSigns) {
             const auto c = static_cast<unsigned char>(op.text[0]);
-            if (op.text.size() == 1) {
-                starts[c] = Start::kSign;
+            starts[c] = Start::kSign;
+            if (op.text.size() == 1)
                 alone[c] = op.code;
-            }
+            else
+                AddPair(op.text, op.code);
         }
-        for (const language::Operator& op : language::kSigns) {
-            const auto c = static_cast<unsigned char>(op.text[0]);
-            if (op.text.size() == 2 && op.text[1] == '=') {
-                starts[c] = Start::kSignOrEquals;
-                withEquals[c] = op.code;
-            } else if (op.text.size() == 2) {
-                starts[c] = Start::kDoubledSign;
-                alone[c] = op.code;
-            }
-        }
-        starts[static_cast<unsigned char>(language::kCommentStart[0])] = Start::kSignOrComment;
+        AddPair(language::kCommentStart, 0);
+    }
+    constexpr void AddPair(std::string_view text, Word code)
+    {
+        const auto c = static_cast<unsigned char>(text[0]);
+        pairsApart = pairsApart && second[c] == kNoSecond;
+        second[c] = static_cast<unsigned char>(text[1]);
+        pair[c] = code;
     }
 };
 constexpr StartTable kStarts{};
+static_assert(kStarts.pairsApart, "a sign's byte begins one sign of two characters at most");
 
 // The first character of a comment is a sign of one character that begins no sign of two.
 constexpr bool CommentBeginsWithSign()
@@ -258,7 +261,7 @@ struct WordTable {
     const WordCode* Find(const unsigned char* word, std::size_t length) const
     {
         const Lengths known = detail == WordDetail::kType ? lengths[word[0]] : firstPassLengths[word[0]];
-        if (length > longest || (known >> length & 1) == 0)
+        if (length >= 8 * sizeof(Lengths) || (known >> length & 1) == 0)
             return nullptr;
         const WordCode& slot = slots[Slot(word[0], word[length - 1], length)];
         return slot.text.size() == length && SameBytes(word, slot.text.data(), length) ? &slot : nullptr;
@@ -305,56 +308,50 @@ public:
             Start start = kStarts.starts[*p];
             while (start == Start::kBlank)
                 start = kStarts.starts[*++p];
-            const unsigned char c = *p;
-            Lexeme token{p, 0};
-            switch (start) {
-            case Start::kSign:
-                token = {p + 1, kStarts.alone[c]};
-                break;
-            case Start::kSignOrEquals:
-                token = p[1] == '=' ? Lexeme{p + 2, kStarts.withEquals[c]} : Lexeme{p + 1, kStarts.alone[c]};
-                break;
-            case Start::kDoubledSign:
-                if (p[1] == c)
-                    token = {p + 2, kStarts.alone[c]};
-                break;
-            case Start::kSignOrComment:
-                if (p[1] == language::kCommentStart[1]) {
-                    p = CommentEnd(p);
-                    continue;
+            // Each kind of token is handed on from its own branch, so that take can see
+            // the type of the commonest ones (names, line ends) at compile time.
+            bool more = true;
+            if (start == Start::kWord) {
+                const unsigned char* const end = WordEnd(p);
+                const auto length = static_cast<std::size_t>(end - p);
+                if (length > kMaxWordLength)
+                    return Fault(k, p, kNameTooLong);
+                const WordCode* const code = kWords.Find<detail>(p, length);
+                if (code == nullptr) {
+                    more = Hand(p, end, TK_WORD, take);
+                } else if (!code->firstOfTwo) {
+                    more = Hand(p, end, code->type, take);
+                } else {
+                    const Lexeme keyword = SecondWordAt(code->text, end);
+                    more = Hand(p, keyword.end, keyword.type, take);
                 }
-                token = {p + 1, kStarts.alone[c]};
-                break;
-            case Start::kLineEnd:
+            } else if (start == Start::kSign) {
+                const unsigned char c = *p;
+                if (p[1] != kStarts.second[c]) {
+                    if (kStarts.alone[c] == 0)
+                        return Fault(k, p, kUnknownOperator);  // a single & or |
+                    more = Hand(p, p + 1, kStarts.alone[c], take);
+                } else if (kStarts.pair[c] != 0) {
+                    more = Hand(p, p + 2, kStarts.pair[c], take);
+                } else {
+                    p = CommentEnd(p);
+                }
+            } else if (start == Start::kLineEnd) {
                 // CR LF, a lone CR and a lone LF each end a line.
-                token = {p + (p[0] == '\r' && p[1] == '\n' ? 2 : 1), OP_EOL};
-                break;
-            case Start::kWord:
-                token = WordAt<detail>(p);
-                break;
-            case Start::kNumber:
-                token = NumberAt(p);
-                break;
-            case Start::kString:
-                token = StringAt(p);
-                break;
-            case Start::kChar:
-                token = CharConstantAt(p);
-                break;
-            case Start::kBad:
-            case Start::kBlank:  // none after the blanks were skipped
-                break;
-            case Start::kEnd:
+                more = Hand(p, p + (p[0] == '\r' && p[1] == '\n' ? 2 : 1), OP_EOL, take);
+            } else if (start == Start::kNumber) {
+                const Lexeme number = NumberAt(p);
+                more = Hand(p, number.end, number.type, take);
+            } else if (start == Start::kEnd) {
                 k = Offset(p);
                 return 0;
+            } else {
+                const Lexeme token = OtherTokenAt(p, start);
+                if (token.type == 0)
+                    return Fault(k, p, FaultOf(start));
+                more = Hand(p, token.end, token.type, take);
             }
-            if (token.type == 0) {
-                k = Offset(p);
-                return FaultOf(kStarts.starts[*p]);
-            }
-            const Token taken{Offset(p), static_cast<std::uint32_t>(token.end - p), token.type};
-            p = token.end;
-            if (!take(taken)) {
+            if (!more) {
                 k = Offset(p);
                 return 1;
             }
@@ -370,22 +367,37 @@ private:
 
     std::uint32_t Offset(const unsigned char* p) const { return static_cast<std::uint32_t>(p - text_); }
 
+    // Hands the token from p to end on to take, with p after it; false when take stops.
+    template <class Take>
+    [[gnu::always_inline]] bool Hand(const unsigned char*& p, const unsigned char* end, Word type, Take& take) const
+    {
+        const Token token{Offset(p), static_cast<std::uint32_t>(end - p), type};
+        p = end;
+        return take(token);
+    }
+
+    // Ends a scan at the fault that the token at p is.
+    int Fault(std::uint32_t& k, const unsigned char* p, int fault) const
+    {
+        k = Offset(p);
+        return fault;
+    }
+
+    // The fault of a token that OtherTokenAt could not read.
     static int FaultOf(Start start)
     {
         switch (start) {
-        case Start::kWord:
-            return kNameTooLong;
         case Start::kString:
             return kUnterminatedString;
         case Start::kChar:
             return kBadCharConstant;
         default:
-            return kUnknownOperator;  // a byte that begins no token, a single & or |
+            return kUnknownOperator;  // a byte that begins no token
         }
     }
 
     // A comment runs to the end of its line: where the line end or the NUL is.
-    static const unsigned char* CommentEnd(const unsigned char* p)
+    [[gnu::noinline]] static const unsigned char* CommentEnd(const unsigned char* p)
     {
         while (!IsLineEnd(*p) && *p != 0)
             ++p;
@@ -393,26 +405,33 @@ private:
     }
 
     // Each of the following reads the token that begins at p.
-    template <WordDetail detail>
-    [[gnu::always_inline]] static Lexeme WordAt(const unsigned char* p)
+
+    // A string, a character constant or a byte that begins no token: kept out of the loop of
+    // the common tokens.
+    [[gnu::noinline]] static Lexeme OtherTokenAt(const unsigned char* p, Start start)
     {
-        const unsigned char* end = p + 1;
-        while (IsWordChar(*end))
-            ++end;
-        const auto length = static_cast<std::size_t>(end - p);
-        if (length > kMaxWordLength)
-            return {end, 0};
-        const WordCode* code = kWords.Find<detail>(p, length);
-        if (code == nullptr)
-            return {end, TK_WORD};
-        if (code->firstOfTwo)
-            return SecondWordAt(code->text, end);
-        return {end, code->type};
+        switch (start) {
+        case Start::kString:
+            return StringAt(p);
+        case Start::kChar:
+            return CharConstantAt(p);
+        default:
+            return {p, 0};  // a byte that begins no token
+        }
+    }
+
+    // Where the word that begins at p ends.
+    static const unsigned char* WordEnd(const unsigned char* p)
+    {
+        ++p;
+        while (IsWordChar(*p))
+            ++p;
+        return p;
     }
 
     // A first word of a two-word keyword ending at p: the keyword, when its second word follows
     // after blanks, else the word alone.
-    static Lexeme SecondWordAt(std::string_view first, const unsigned char* p)
+    [[gnu::noinline]] static Lexeme SecondWordAt(std::string_view first, const unsigned char* p)
     {
         const unsigned char* second = p;
         while (*second == ' ')
@@ -643,23 +662,29 @@ void Translator::LoadLines() const
     // Lines are lexed a bunch at a time, so that the translation seldom has to ask for more.
     constexpr std::size_t kBunch = 64;  // tokens at least, then the rest of the line
     const TokenIndex bunchStart = pTokens.End();
-    TokenIndex index = bunchStart;  // of the next token
-    TokenIndex catTimp = -1;        // the first `cat timp` of the bunch
-    Token* next = pTokens.Room(2 * kBunch);
-    const Token* roomEnd = next + 2 * kBunch;
-    // A line ends at its line break, at the end of the text or before the reader's fault.
-    const int found = Scanner(pCod.get()).Scan<WordDetail::kType>(wLoadOffset, [&](const Token& token) {
+    TokenIndex catTimp = -1;  // the first `cat timp` of the bunch
+    // The tokens are written into room for twice the bunch; should a line outgrow it, the
+    // room grows, and the bunch is full by then.
+    Token* room = pTokens.Room(2 * kBunch);
+    Token* next = room;
+    const Token* roomEnd = room + 2 * kBunch;
+    const Token* full = room + kBunch;
+    // Inlined into each of the scanner's branches, where the type of the token is often known.
+    const auto take = [&](const Token& token) __attribute__((always_inline))
+    {
         if (next == roomEnd) {
             pTokens.Commit(next);
-            next = pTokens.Room(kBunch);
-            roomEnd = next + kBunch;
+            room = next = pTokens.Room(kBunch);
+            roomEnd = room + kBunch;
+            full = room;
         }
         *next++ = token;
         if (token.wType == TK_WORD + KW_CAT_TIMP && catTimp < 0)
-            catTimp = index;
-        ++index;
-        return token.wType != OP_EOL || index - bunchStart < static_cast<TokenIndex>(kBunch);
-    });
+            catTimp = pTokens.End() + (next - 1 - room);
+        return token.wType != OP_EOL || next < full;
+    };
+    // A line ends at its line break, at the end of the text or before the reader's fault.
+    const int found = Scanner(pCod.get()).Scan<WordDetail::kType>(wLoadOffset, take);
     pTokens.Commit(next);
     if (found <= 0)
         CountTokens(found == 0 && pTokens.End() > bunchStart && pTokens.At(pTokens.End() - 1).wType != OP_EOL);
