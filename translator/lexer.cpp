@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <string_view>
 
@@ -136,11 +137,22 @@ bool IsLineEnd(unsigned char c)
     return c == '\r' || c == '\n';
 }
 
-// The whole type code of a word of the language.
+// The whole type code of a word of the language, with a copy of its letters in the slot, so
+// that a word is compared with it without following a pointer.
+constexpr std::size_t kSlotLetters = 12;
 struct WordCode {
+    constexpr WordCode() = default;
+    constexpr WordCode(std::string_view word, Word code)
+        : text(word), type(code), length(static_cast<std::uint8_t>(word.size()))
+    {
+        for (std::size_t i = 0; i < word.size() && i < kSlotLetters; ++i)
+            letters[i] = word[i];
+    }
     std::string_view text;
     Word type = 0;
-    bool firstOfTwo = false;  // the first word of a two-word keyword
+    std::uint8_t twoWords = 0;  // bit i: the first word of kTwoWordKeywords[i]
+    std::uint8_t length = 0;    // of text
+    char letters[kSlotLetters] = {};
 };
 
 // How much of a word the scanner finds: its type, or only its bounds and whether it is start,
@@ -221,10 +233,12 @@ struct WordTable {
             apart = apart && Place({word.text, word.code});
         for (const language::MathFunction& word : language::kMathFunctions)
             apart = apart && Place({word.text, OP_MATHFN});
-        for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
-            WordCode& slot = SlotOf(keyword.first);
-            if (!SameShortText(slot.text, keyword.first))  // a first word already placed for another keyword
-                apart = apart && Place({keyword.first, TK_WORD, true});
+        for (std::size_t i = 0; i < std::size(language::kTwoWordKeywords); ++i) {
+            const std::string_view first = language::kTwoWordKeywords[i].first;
+            WordCode& slot = SlotOf(first);
+            if (!SameShortText(slot.text, first))  // a first word already placed for another keyword
+                apart = apart && Place({first, TK_WORD});
+            slot.twoWords |= static_cast<std::uint8_t>(1u << i);
         }
         return apart;
     }
@@ -248,7 +262,8 @@ struct WordTable {
                 continue;
             longest = std::max(longest, slot.text.size());
             endsWithUnderscore = endsWithUnderscore || slot.text.back() == '_';
-            const bool firstPass = slot.firstOfTwo || slot.type == TK_WORD + KW_START || slot.type == TK_WORD + KW_STOP;
+            const bool firstPass =
+                slot.twoWords != 0 || slot.type == TK_WORD + KW_START || slot.type == TK_WORD + KW_STOP;
             const auto first = static_cast<unsigned char>(slot.text.front());
             lengths[first] |= Lengths{1} << slot.text.size();
             if (firstPass)
@@ -264,14 +279,16 @@ struct WordTable {
         if (length >= 8 * sizeof(Lengths) || (known >> length & 1) == 0)
             return nullptr;
         const WordCode& slot = slots[Slot(word[0], word[length - 1], length)];
-        return slot.text.size() == length && SameBytes(word, slot.text.data(), length) ? &slot : nullptr;
+        return slot.length == length && SameBytes(word, slot.letters, length) ? &slot : nullptr;
     }
 };
 constexpr WordTable kWords{};
 static_assert(kWords.perfect, "the words of the language hash to distinct slots");
-static_assert(kWords.longest <= 16, "SameBytes compares a word of the language with a name");
+static_assert(kWords.longest <= kSlotLetters,
+              "a slot holds the letters of its word, which SameBytes compares with a name");
 static_assert(kWords.longest < 8 * sizeof(Lengths), "a word's length is a bit of Lengths");
 static_assert(kWords.endsWithUnderscore == false, "a word that ends with '_' is a name of the program's own");
+static_assert(std::size(language::kTwoWordKeywords) <= 8, "a slot names its two-word keywords by the bits of a byte");
 
 // The type code of a whole word: a keyword, a word operator, else an identifier.
 Word WordType(std::string_view word)
@@ -319,10 +336,10 @@ public:
                 const WordCode* const code = kWords.Find<detail>(p, length);
                 if (code == nullptr) {
                     more = Hand(p, end, TK_WORD, take);
-                } else if (!code->firstOfTwo) {
+                } else if (code->twoWords == 0) {
                     more = Hand(p, end, code->type, take);
                 } else {
-                    const Lexeme keyword = SecondWordAt(code->text, end);
+                    const Lexeme keyword = SecondWordAt(code->twoWords, end);
                     more = Hand(p, keyword.end, keyword.type, take);
                 }
             } else if (start == Start::kSign) {
@@ -429,15 +446,16 @@ private:
         return p;
     }
 
-    // A first word of a two-word keyword ending at p: the keyword, when its second word follows
-    // after blanks, else the word alone.
-    [[gnu::noinline]] static Lexeme SecondWordAt(std::string_view first, const unsigned char* p)
+    // A first word of the two-word keywords `twoWords` (bits of kTwoWordKeywords) ending at p:
+    // the keyword, when its second word follows after blanks, else the word alone.
+    [[gnu::noinline]] static Lexeme SecondWordAt(std::uint8_t twoWords, const unsigned char* p)
     {
         const unsigned char* second = p;
         while (*second == ' ')
             ++second;
-        for (const language::TwoWordKeyword& keyword : language::kTwoWordKeywords) {
-            if (SameShortText(first, keyword.first) && Follows(second, keyword.second))
+        for (std::size_t i = 0; i < std::size(language::kTwoWordKeywords); ++i) {
+            const language::TwoWordKeyword& keyword = language::kTwoWordKeywords[i];
+            if ((twoWords >> i & 1) != 0 && Follows(second, keyword.second))
                 return {second + keyword.second.size(), static_cast<Word>(TK_WORD + keyword.code)};
         }
         return {p, TK_WORD};
