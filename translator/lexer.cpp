@@ -131,12 +131,6 @@ bool IsWordChar(unsigned char c)
     return kClasses.bits[c] != 0;
 }
 
-// The first character of a line end: CR (alone or before LF) or a lone LF.
-bool IsLineEnd(unsigned char c)
-{
-    return c == '\r' || c == '\n';
-}
-
 // The whole type code of a word of the language, with a copy of its letters in the slot, so
 // that a word is compared with it without following a pointer.
 constexpr std::size_t kSlotLetters = 12;
@@ -413,12 +407,11 @@ private:
         }
     }
 
-    // A comment runs to the end of its line: where the line end or the NUL is.
-    [[gnu::noinline]] static const unsigned char* CommentEnd(const unsigned char* p)
+    // A comment runs to the end of its line: where the line end or the NUL is. The library's
+    // search reads many bytes a step: over comments and strings it is faster than a byte loop.
+    static const unsigned char* CommentEnd(const unsigned char* p)
     {
-        while (!IsLineEnd(*p) && *p != 0)
-            ++p;
-        return p;
+        return p + std::strcspn(reinterpret_cast<const char*>(p), "\r\n");
     }
 
     // Each of the following reads the token that begins at p.
@@ -491,9 +484,7 @@ private:
 
     static Lexeme StringAt(const unsigned char* p)
     {
-        ++p;
-        while (*p != '"' && !IsLineEnd(*p) && *p != 0)
-            ++p;
+        p += 1 + std::strcspn(reinterpret_cast<const char*>(p + 1), "\"\r\n");
         return *p == '"' ? Lexeme{p + 1, TK_STRING} : Lexeme{p, 0};
     }
 
