@@ -17,13 +17,25 @@
 #include <type_traits>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class CFile {
 public:
-    // Creates the file, or empties an existing one; false when it cannot be opened.
+    // Creates the file, or takes an existing one whose text this one replaces; false when it
+    // cannot be opened. An existing file is written over and cut to its new length when it is
+    // closed, not emptied first: after emptying a file, the file system writes its new text out
+    // at once when it is closed, which takes longer than the translation of a big program.
     bool open(const std::string& name)
     {
         close();
-        file_.reset(std::fopen(name.c_str(), "w+b"));
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            file_.reset(::fdopen(fd, "r+b"));
+            if (!file_)
+                ::close(fd);
+        }
         written_ = 0;
         failed_ = false;
         end_ = 0;
@@ -37,6 +49,8 @@ public:
     void close()
     {
         Flush();
+        if (file_ && !CutAtEnd())
+            failed_ = true;
         if (file_ && std::fclose(file_.release()) != 0)
             failed_ = true;
     }
@@ -164,6 +178,16 @@ private:
         written_ += static_cast<std::streamoff>(done);
         if (done != size)
             failed_ = true;
+    }
+    // Cuts what is left of an earlier text after the end of this one; false when the system refuses.
+    bool CutAtEnd()
+    {
+        struct stat status {};
+        const int fd = ::fileno(file_.get());
+        if (::fstat(fd, &status) != 0)
+            return false;
+        const std::streamoff end = std::max(end_, written_);
+        return !S_ISREG(status.st_mode) || status.st_size <= end || ::ftruncate(fd, static_cast<off_t>(end)) == 0;
     }
     void Flush()
     {

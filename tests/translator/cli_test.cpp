@@ -95,6 +95,32 @@ TEST(Cli, MessageFileThatCannotBeCreatedLeavesTheOldCFile)
     EXPECT_EQ("the last translation\n", ReadBytes(dir.path() / "prog.c"));
 }
 
+// The C header's third line holds the time of the translation.
+std::string WithoutTime(std::string cText)
+{
+    const std::size_t second = cText.find('\n', cText.find('\n') + 1);
+    const std::size_t third = cText.find('\n', second + 1);
+    return second == std::string::npos || third == std::string::npos ? cText : cText.erase(second, third - second);
+}
+
+// The files of an earlier translation are written over, not emptied first: nothing of a longer
+// earlier text stays behind the new one, also where a function's result type was written over.
+TEST(Cli, ALongerEarlierTranslationLeavesNothingBehind)
+{
+    TempDir dir;
+    WriteBytes(dir.path() / "prog.psc", "int a\r\nstart\r\na = 1\r\n" + Repeat("scrie a,\r\n", 2000) + "stop\r\n");
+    ASSERT_EQ(0, RunMirtal(dir.path(), {"prog.psc"}).status);
+    const std::string shorter =
+        "int a\r\nfunctie f(int b)\r\nintoarce b\r\nsfarsit\r\nstart\r\na = f(1)\r\nscrie a,\r\nstop\r\n";
+    TempDir fresh;
+    for (const TempDir* folder : {&dir, &fresh}) {
+        WriteBytes(folder->path() / "prog.psc", shorter);
+        ASSERT_EQ(0, RunMirtal(folder->path(), {"prog.psc"}).status);
+    }
+    EXPECT_EQ(WithoutTime(CText(fresh.path() / "prog.c")), WithoutTime(CText(dir.path() / "prog.c")));
+    EXPECT_EQ(ReadBytes(fresh.path() / "prog.msg"), ReadBytes(dir.path() / "prog.msg"));
+}
+
 // /dev/full takes the open and refuses every write, as a full disk does.
 TEST(Cli, WriteErrorsOnTheOutputFilesAreReported)
 {
