@@ -219,9 +219,10 @@ void SourceText::LetGoBefore(std::size_t offset)
     const std::size_t end = offset / kStep * kStep;
     if (mapped_ == 0 || end == letGo_)
         return;
-    // Every page before the offset, not only those since the last call: a pass that went back
-    // (a second pass, a token lexed again) brought some of them back.
-    ::madvise(const_cast<char*>(data_), end, MADV_DONTNEED);
+    // A pass that goes on lets go of the pages since the last call; one that went back (a
+    // second pass, a token lexed again) brought earlier pages back: every page before it goes.
+    const std::size_t from = end > letGo_ ? letGo_ : 0;
+    ::madvise(const_cast<char*>(data_) + from, end - from, MADV_DONTNEED);
     letGo_ = end;
 }
 
