@@ -11,11 +11,6 @@ void Translator::ReportFailure(std::string_view text)
         ReportError(text);
 }
 
-void Translator::SkipLine(TokenIndex& wFirstToken, TokenIndex wLast)
-{
-    wFirstToken = AtMostTokenCount(wLast + 1);
-}
-
 bool Translator::SkipClosingLine(TokenIndex& wFirstToken)
 {
     if (!AtLineEnd(wFirstToken + 1)) {

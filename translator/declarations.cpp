@@ -82,11 +82,6 @@ bool Translator::CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wD
     return true;
 }
 
-bool Translator::AtLineEnd(TokenIndex pos) const
-{
-    return BeyondTokens(pos) || TypeAt(pos) == OP_EOL;
-}
-
 // assignment -> variable = expression
 // call       -> procedure ( arguments )
 int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)

@@ -45,11 +45,6 @@ int Translator::CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDL
     return CompileStatement(wFirstToken, wDomain, listID);
 }
 
-void Translator::EnterNextLine()
-{
-    ++wLine;
-}
-
 int Translator::CompileStatement(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
 {
     const DepthGuard guard(wBlockDepth);

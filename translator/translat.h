@@ -109,7 +109,7 @@ private:
     // The translation moves on to the next source line: messages and C text from here on
     // belong to it. CompileLine enters the lines it translates; a block's compiler enters
     // the lines it translates itself (its closing line, a definition's top-level intoarce).
-    void EnterNextLine();
+    void EnterNextLine() { ++wLine; }
     // Hands the statement at wFirstToken, on the current line, to the compiler of its first token.
     int CompileStatement(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
     int CompileStart(TokenIndex& wFirstToken, std::uint32_t& wDomain);
@@ -200,7 +200,14 @@ private:
     // One declared name with its dimensions, entered into the list of the domain; false after an error.
     bool CompileDeclarator(TokenIndex& pos, Word wBase, std::uint32_t wDomain, IDList& listID);
     // True on an end of line, and at the end of the tokens (a last line without a line break).
-    bool AtLineEnd(TokenIndex pos) const;
+    // Inline, as statements ask it of token after token: a token of the window is answered
+    // by its type alone.
+    bool AtLineEnd(TokenIndex pos) const
+    {
+        if (pTokens.Holds(pos))
+            return pTokens.At(pos).wType == OP_EOL;
+        return BeyondTokens(pos) || TypeAt(pos) == OP_EOL;
+    }
 
     // output_input.cpp
     int CompileScrie(TokenIndex& wFirstToken, IDList& listID);
@@ -222,7 +229,7 @@ private:
             from, [=](Word type) { return type == OP_EOL || type == wStop1 || type == wStop2 || type == wStop3; });
     }
     // Moves wFirstToken to the token after wLast, never past the end of the tokens.
-    void SkipLine(TokenIndex& wFirstToken, TokenIndex wLast);
+    void SkipLine(TokenIndex& wFirstToken, TokenIndex wLast) const { wFirstToken = AtMostTokenCount(wLast + 1); }
     // The statement after atunci, altfel or executa, on its owner's line and C line.
     int CompileSameLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
     // Lines up to the first that begins with wEnd1 or wEnd2; the last line's result, or -1.
