@@ -30,7 +30,7 @@ bool ValidUniversalName(std::string_view body, std::size_t from, std::size_t cou
 
 }  // namespace
 
-std::string_view DecimalDigits(std::string_view digits)
+std::string_view StripLeadingZeros(std::string_view digits)
 {
     const std::size_t first = digits.find_first_not_of('0');
     return first == std::string_view::npos ? digits.substr(0, 1) : digits.substr(first);
