@@ -92,15 +92,19 @@ public:
     // From now on each C line appended at the end of the file is noted with the value that
     // *sourceLine holds when its first character is written; text written over earlier text
     // (after seekp) keeps the lines it had.
-    void TrackLines(const std::uint32_t* sourceLine) { sourceLine_ = sourceLine; }
+    void TrackLines(const std::uint32_t* sourceLine)
+    {
+        sourceLine_ = sourceLine;
+        inlineLimit_ = sourceLine == nullptr ? kBufferSize : 0;
+    }
     // Per C line, from the first, the source line it was written for (0 before tracking began).
     const std::vector<std::uint32_t>& LineOwners() const { return owners_; }
 
     // The common case, a text that fits the buffer when no lines are noted, is one copy
-    // where the text is written, with no call.
+    // where the text is written, with no call: one comparison tells it.
     [[gnu::always_inline]] CFile& operator<<(std::string_view text)
     {
-        if (sourceLine_ != nullptr || text.size() > kBufferSize - used_)
+        if (used_ + text.size() > inlineLimit_)
             return AppendNoted(text);
         std::memcpy(buffer_.get() + used_, text.data(), text.size());
         used_ += text.size();
@@ -113,7 +117,7 @@ public:
     {
         static constexpr char kTabs[16] = {'\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t',
                                            '\t', '\t', '\t', '\t', '\t', '\t', '\t', '\t'};
-        if (sourceLine_ != nullptr || count > sizeof kTabs || sizeof kTabs > kBufferSize - used_)
+        if (count > sizeof kTabs || used_ + sizeof kTabs > inlineLimit_)
             return AppendTabsNoted(count);
         std::memcpy(buffer_.get() + used_, kTabs, sizeof kTabs);
         used_ += count;
@@ -226,6 +230,9 @@ private:
     std::streamoff end_ = 0;                     // the end of the text written before the last seekp
     bool failed_ = false;                        // a write or the close failed
     const std::uint32_t* sourceLine_ = nullptr;  // the source line being translated, when tracked
+    // Where the buffer ends for the inline appends: its size, or 0 while lines are noted, so
+    // that then every text but an empty one (which begins no line) goes the noted way.
+    std::size_t inlineLimit_ = kBufferSize;
     std::vector<std::uint32_t> owners_;          // per C line, its source line
     bool atLineStart_ = true;                    // the next character appended begins a C line
 };
