@@ -36,17 +36,12 @@ int Translator::CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, 
     return error;
 }
 
-bool Translator::StepIsNegativeConstant(TokenIndex finalFirst) const
+bool Translator::StepIsNegativeConstant(TokenIndex stepFirst, TokenIndex stepEnd) const
 {
-    const TokenIndex finalStop = FindHeaderStop(finalFirst, TK_WORD + KW_EXECUTA, TK_WORD + KW_CU_PASUL, OP_COMMA);
-    const Word separator = TypeAt(finalStop);
-    if (separator != TK_WORD + KW_CU_PASUL && separator != OP_COMMA)
-        return false;
-    const TokenIndex stepEnd = FindHeaderStop(finalStop + 1, TK_WORD + KW_EXECUTA);
     // The step's tokens, brackets left out, must be two: a minus and a constant.
     TokenIndex sign = -1;
     TokenIndex number = -1;
-    for (TokenIndex i = finalStop + 1; i < stepEnd; ++i) {
+    for (TokenIndex i = stepFirst; i < stepEnd; ++i) {
         if (TypeAt(i) == OP_LPAREN || TypeAt(i) == OP_RPAREN)
             continue;
         if (number >= 0)
@@ -97,15 +92,20 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     std::string& value = wStatementArgs;
     pTokF = stop + 1;
     stop = FindHeaderStop(pTokF, TK_WORD + KW_PANA_LA, OP_COMMA);
+    // The test depends on the step, so the final value's and the step's ends are found first.
+    const TokenIndex finalStop = FindHeaderStop(stop + 1, TK_WORD + KW_EXECUTA, TK_WORD + KW_CU_PASUL, OP_COMMA);
+    const bool hasStep = TypeAt(finalStop) == TK_WORD + KW_CU_PASUL || TypeAt(finalStop) == OP_COMMA;
+    const TokenIndex stepStop = hasStep ? FindHeaderStop(finalStop + 1, TK_WORD + KW_EXECUTA) : finalStop;
+    const bool countsDown = hasStep && StepIsNegativeConstant(finalStop + 1, stepStop);
     wType = CompileExprMat(pTokF, stop - 1, value, listID);
-    outLst << value << "; " << counter << language::CText(StepIsNegativeConstant(stop + 1) ? OP_GE : OP_LE);
+    outLst << value << "; " << counter << language::CText(countsDown ? OP_GE : OP_LE);
     if (wType == 0) {
         ReportFailure(msg::kBadStartValue);
         return -1;
     }
 
     pTokF = stop + 1;
-    stop = FindHeaderStop(pTokF, TK_WORD + KW_EXECUTA, TK_WORD + KW_CU_PASUL, OP_COMMA);
+    stop = finalStop;
     wType = CompileExprMat(pTokF, stop - 1, value, listID);
     outLst << value << "; " << counter;
     if (wType == 0) {
@@ -113,10 +113,9 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
         return -1;
     }
 
-    const Word finalStop = TypeAt(stop);
-    if (finalStop == TK_WORD + KW_CU_PASUL || finalStop == OP_COMMA) {
+    if (hasStep) {
         pTokF = stop + 1;
-        stop = FindHeaderStop(pTokF, TK_WORD + KW_EXECUTA);
+        stop = stepStop;
         wType = CompileExprMat(pTokF, stop - 1, value, listID);
         outLst << "+=" << value << ") ";
     } else {

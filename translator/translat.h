@@ -243,9 +243,9 @@ private:
     int CompileCatTimp(TokenIndex& wFirstToken, std::uint32_t wDomain, IDList& listID);
     // As FindStop, but a stop between parentheses (the arguments of a call) does not count.
     TokenIndex FindHeaderStop(TokenIndex from, Word wStop1, Word wStop2 = OP_EOL, Word wStop3 = OP_EOL) const;
-    // True when the step of the pentru header whose final value begins at finalFirst is a
-    // negative constant (-1, -2.5, (-1)): such a loop counts down.
-    bool StepIsNegativeConstant(TokenIndex finalFirst) const;
+    // True when the step of a pentru header, the tokens from stepFirst to the one before
+    // stepEnd, is a negative constant (-1, -2.5, (-1)): such a loop counts down.
+    bool StepIsNegativeConstant(TokenIndex stepFirst, TokenIndex stepEnd) const;
     // The same-line statement or the @-closed block after the header token wHeaderEnd.
     int CompileLoopBody(TokenIndex wHeaderEnd, TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
 
