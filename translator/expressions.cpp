@@ -140,7 +140,8 @@ inline Word Translator::AppendOperand(Word type, TokenIndex& pos, TokenIndex pTo
         return record->wType;
     }
     if (type == CT_INT) {
-        AppendPiece(strRet, DecimalDigits(TokenView(pos)));
+        const std::string_view digits = TokenView(pos);
+        AppendPiece(strRet, digits.front() != '0' ? digits : DecimalDigits(digits));
         return TY_INT;
     }
     return CompileOperand(type, pos, pTokL, levelStart, strRet, listID, bFinal);
@@ -175,10 +176,17 @@ Word Translator::AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& 
         bool bFinal = false;
         const bool isString = type == TK_STRING;  // its sign is dropped
         const Word wOperand = AppendOperand(type, pos, pTokL, levelStart, strRet, listID, bFinal);
-        signedArray = signedArray || (hasSign && !isString && (wOperand & TY_ARRAY) != 0);
-        const bool real = (wOperand & TY_ARRAY) == 0 && (wOperand & kBaseMask) == TY_FLOAT;
-        realModulo = realModulo || (afterModulo && real);
-        termReal = real || (inTerm && termReal);
+        // Only an array or a real has more to note than its place in the term: most operands
+        // are ints and chars, which take one test.
+        if (wOperand > TY_INT) {
+            const bool array = (wOperand & TY_ARRAY) != 0;
+            const bool real = !array && (wOperand & kBaseMask) == TY_FLOAT;
+            signedArray = signedArray || (hasSign && !isString && array);
+            realModulo = realModulo || (afterModulo && real);
+            termReal = real || (inTerm && termReal);
+        } else {
+            termReal = inTerm && termReal;
+        }
         const TokenIndex next = pos + 1;
         if (bFinal || next > pTokL) {
             wResult = wOperand;
