@@ -128,11 +128,12 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
 
 // Names and integers are most operands: a variable of one value that has one, or an
 // integer constant, is appended here; anything else goes to CompileOperand.
-inline Word Translator::AppendOperand(Word type, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart,
+inline Word Translator::AppendOperand(const Token& token, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart,
                                       std::string& strRet, IDList& listID, bool& bFinal)
 {
+    const Word type = token.wType;
     if (type == TK_WORD) {
-        ID* record = listID.GetVisibleID(TokenView(pos));
+        ID* record = listID.GetVisibleID(TextOf(token));
         if (record == nullptr || !record->IsInitialisedScalar())
             return CompileIdentified(record, pos, strRet, listID, bFinal);
         record->bUtil |= UTIL_USED;
@@ -140,7 +141,7 @@ inline Word Translator::AppendOperand(Word type, TokenIndex& pos, TokenIndex pTo
         return record->wType;
     }
     if (type == CT_INT) {
-        const std::string_view digits = TokenView(pos);
+        const std::string_view digits = TextOf(token);
         AppendPiece(strRet, digits.front() != '0' ? digits : DecimalDigits(digits));
         return TY_INT;
     }
@@ -160,10 +161,10 @@ Word Translator::AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& 
     bool signedArray = false;  // nor a sign before an array
     while (pos <= pTokL) {
         const std::size_t levelStart = strRet.size();
-        Word type = TypeAt(pos);
-        const bool hasSign = type == OP_ADD || type == OP_SUB;
+        Token token = TokenOf(pos);
+        const bool hasSign = token.wType == OP_ADD || token.wType == OP_SUB;
         if (hasSign) {
-            const char sign = ArithmeticText(type);
+            const char sign = ArithmeticText(token.wType);
             // "a - -b" must not become a--b, which C reads as a decrement.
             if (strRet.size() > exprStart && strRet.back() == sign)
                 strRet += ' ';
@@ -171,11 +172,11 @@ Word Translator::AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& 
             if (pos == pTokL)
                 break;
             ++pos;
-            type = TypeAt(pos);
+            token = TokenOf(pos);
         }
         bool bFinal = false;
-        const bool isString = type == TK_STRING;  // its sign is dropped
-        const Word wOperand = AppendOperand(type, pos, pTokL, levelStart, strRet, listID, bFinal);
+        const bool isString = token.wType == TK_STRING;  // its sign is dropped
+        const Word wOperand = AppendOperand(token, pos, pTokL, levelStart, strRet, listID, bFinal);
         // Only an array or a real has more to note than its place in the term: most operands
         // are ints and chars, which take one test.
         if (wOperand > TY_INT) {
@@ -236,9 +237,6 @@ Word Translator::CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, st
             return 0;
         }
         return type & kBaseMask;
-    case CT_INT:
-        AppendPiece(strRet, DecimalDigits(TokenView(pos)));
-        return type & kBaseMask;
     case CT_FLOAT:
         strRet += TokenView(pos);
         return type & kBaseMask;
@@ -247,8 +245,6 @@ Word Translator::CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, st
     case OP_MATHFN:
         bFinal = true;
         return CompileFctMath(pos, pTokL, strRet, listID);
-    case TK_WORD:
-        return CompileIdentified(LookUp(TokenView(pos), listID), pos, strRet, listID, bFinal);
     default:
         bFinal = true;
         return 0;
@@ -417,11 +413,6 @@ bool Translator::EnterNesting()
     }
     ++wExprDepth;
     return true;
-}
-
-bool Translator::NestingRefused() const
-{
-    return wTooDeepLine != 0 && wTooDeepLine == wLine;
 }
 
 ID* Translator::LookUp(std::string_view name, IDList& listID)

@@ -133,13 +133,15 @@ private:
     Word GetNextVirg(TokenIndex& wPos);
     Word IsVariable(TokenIndex pTokF, TokenIndex pTokL);
     // One operand at pos, whose token has the type code type, appended to strRet; pos ends on
-    // its last token. bFinal: no operator may follow.
+    // its last token. bFinal: no operator may follow. A name or an integer constant goes to
+    // AppendOperand instead.
     Word CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet,
                         IDList& listID, bool& bFinal);
     Word CompileParenthesised(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
-    // As CompileOperand, inline for the commonest operands.
-    Word AppendOperand(Word type, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet,
-                       IDList& listID, bool& bFinal);
+    // As CompileOperand, for any operand, whose token at pos is token: names and integer
+    // constants, the commonest, inline.
+    Word AppendOperand(const Token& token, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart,
+                       std::string& strRet, IDList& listID, bool& bFinal);
     // The name at pos, whose record was looked up: null for an undeclared name, an error.
     Word CompileIdentified(ID* record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     // The name at pos, whose record was looked up, with its call or its indices.
@@ -154,7 +156,7 @@ private:
     // appended to str.
     Word CompileNested(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
     // True once nesting was refused on the current line: its expressions fail without a second message.
-    bool NestingRefused() const;
+    bool NestingRefused() const { return wTooDeepLine != 0 && wTooDeepLine == wLine; }
     // One level of bracket nesting deeper: false, after the one report of the line, when it is refused.
     bool EnterNesting();
     // A new record for a declared name, with the spelling the C file gives it.
@@ -296,6 +298,12 @@ private:
     void ReportWarning(std::string_view text);
     // The source text of token i.
     std::string TokenText(TokenIndex i) const;
+    // Token i, for a reader that needs both its type and its text, and the text of a token.
+    Token TokenOf(TokenIndex i) const { return pTokens.Holds(i) ? pTokens.At(i) : TokenAt(i); }
+    std::string_view TextOf(const Token& token) const
+    {
+        return std::string_view(pCod.get() + token.wFirst, token.wLen);
+    }
     std::string_view TokenView(TokenIndex i) const
     {
         const Token token = pTokens.Holds(i) ? pTokens.At(i) : TokenAt(i);
