@@ -193,6 +193,7 @@ struct WordTable {
     WordCode slots[kWordSlots];
     bool perfect = false;           // weights were found
     std::size_t longest = 0;        // the length of the longest word
+    std::size_t shortest = 0;       // the length of the shortest word
     bool endsWithUnderscore = false;  // some word ends with '_'
     Lengths lengths[256];           // by first letter, the lengths of the words
     Lengths firstPassLengths[256];  // the same for start, stop and the first words of two
@@ -255,6 +256,7 @@ struct WordTable {
             if (slot.text.empty())
                 continue;
             longest = std::max(longest, slot.text.size());
+            shortest = shortest == 0 ? slot.text.size() : std::min(shortest, slot.text.size());
             endsWithUnderscore = endsWithUnderscore || slot.text.back() == '_';
             const bool firstPass =
                 slot.twoWords != 0 || slot.type == TK_WORD + KW_START || slot.type == TK_WORD + KW_STOP;
@@ -281,6 +283,7 @@ static_assert(kWords.perfect, "the words of the language hash to distinct slots"
 static_assert(kWords.longest <= kSlotLetters,
               "a slot holds the letters of its word, which SameBytes compares with a name");
 static_assert(kWords.longest < 8 * sizeof(Lengths), "a word's length is a bit of Lengths");
+static_assert(kWords.shortest > 1, "a word of one letter is a name of the program's own");
 static_assert(kWords.endsWithUnderscore == false, "a word that ends with '_' is a name of the program's own");
 static_assert(std::size(language::kTwoWordKeywords) <= 8, "a slot names its two-word keywords by the bits of a byte");
 
@@ -322,7 +325,10 @@ public:
             // Each kind of token is handed on from its own branch, so that take can see
             // the type of the commonest ones (names, line ends) at compile time.
             bool more = true;
-            if (start == Start::kWord) {
+            if (start == Start::kWord && !IsWordChar(p[1])) {
+                // No word of the language has one letter: this common word is a name.
+                more = Hand(p, p + 1, TK_WORD, take);
+            } else if (start == Start::kWord) {
                 const unsigned char* const end = WordEnd(p);
                 const auto length = static_cast<std::size_t>(end - p);
                 if (length > kMaxWordLength)
