@@ -3,6 +3,7 @@
 #include "translat.h"
 
 #include <string>
+#include <string_view>
 
 #include "c_text.h"
 #include "messages.h"
@@ -36,6 +37,14 @@ std::string StringConversion(const ID& record)
     return "%" + std::to_string(record.wSize - 1) + "s";
 }
 
+// Appends a piece of a few characters (a conversion, a separator) inline: the library's
+// general append costs more than the characters.
+void AppendShort(std::string& text, std::string_view piece)
+{
+    for (const char c : piece)
+        text.push_back(c);
+}
+
 }  // namespace
 
 // output -> scrie item {, item}
@@ -60,7 +69,7 @@ int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
                 ReportError(msg::kStringNotForC);
                 return -1;
             }
-            strF += "%s";
+            AppendShort(strF, "%s");
             strA += TokenView(pos);
             ++pos;
             if (!AtLineEnd(pos) && TypeAt(pos) != OP_COMMA) {
@@ -80,7 +89,7 @@ int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
                 ReportUnlessRefused(msg::kNotPrintable);
                 return -1;
             }
-            strF += conversion;
+            AppendShort(strF, conversion);
             pos = end;
         }
         SeparateItems(pos, strA);
@@ -150,7 +159,7 @@ void Translator::SeparateItems(TokenIndex& pos, std::string& strA)
     if (AtLineEnd(pos))
         outMsg << msg::kLine << SourceLine() << msg::kUnnumberedWarning << msg::kLastCommaIgnored << '\n';
     else
-        strA += ", ";
+        AppendShort(strA, ", ");
 }
 
 void Translator::WriteCall(const std::string& strF, const std::string& strA)
