@@ -7,7 +7,8 @@
 # the end (wait_ended); answers to boxes (yes_to, no_to, ok_to) and the help
 # closed (close_help); checks of a file (holds) and of the terminal left
 # behind (expect_terminal_given_back); stop_server.
-# Every wait polls until its state appears or $TIMEOUT seconds fail the test.
+# Every wait polls until its state appears or $TIMEOUT seconds fail the test;
+# wait_until and wait_while poll any command so.
 
 export LC_ALL=C.UTF-8
 WORKBENCH=${WORKBENCH:-$MIRTAL_BINARY_DIR/workbench/workbench}
@@ -112,19 +113,22 @@ line() { screen | sed -n "${1}p" | sed 's/[[:space:]]*$//'; }
 # line ROW on, each starting at column COL.
 expect_box() {
     local row=$1 col=$2
-    local expected actual deadline
+    local expected
     while IFS= read -r expected; do
-        deadline=$((SECONDS + TIMEOUT))
-        while true; do
-            actual=$(screen | sed -n "${row}p")
-            actual=${actual:col-1:${#expected}}
-            [[ "$actual" == "$expected" ]] && break
-            ((SECONDS < deadline)) || fail "line $row from column $col is '$actual', expected '$expected'"
-            sleep 0.1
-        done
+        wait_until --report box_line_differs box_line_is "$row" "$col" "$expected"
         row=$((row + 1))
     done
 }
+
+# box_text ROW COL LENGTH: the LENGTH characters of screen row ROW from column COL on.
+box_text() {
+    local row
+    row=$(screen | sed -n "${1}p")
+    printf '%s' "${row:$2-1:$3}"
+}
+# box_line_is ROW COL TEXT: TEXT stands on screen row ROW from column COL on, now.
+box_line_is() { [[ "$(box_text "$1" "$2" "${#3}")" == "$3" ]]; }
+box_line_differs() { echo "line $1 from column $2 is '$(box_text "$1" "$2" "${#3}")', expected '$3'"; }
 
 fail() {
     echo "FAIL: $*"
@@ -160,35 +164,58 @@ type_text() {
     sleep 0.2
 }
 
-# wait_for TEXT: waits until the screen shows TEXT.
-wait_for() {
+# wait_until MESSAGE COMMAND [ARGS...]: runs COMMAND with ARGS until it
+# succeeds; when it has not within $TIMEOUT seconds, the test fails with MESSAGE.
+# With --report REPORT in place of MESSAGE, the message is what the command
+# REPORT prints then, called with the same ARGS, so that it can tell what was
+# there instead (what it writes to stderr comes before the failure).
+# wait_while takes the same words and runs COMMAND until it fails.
+wait_until() { poll_for succeeds "$@"; }
+wait_while() { poll_for fails "$@"; }
+
+# poll_for OUTCOME MESSAGE|--report REPORT COMMAND [ARGS...]: the loop of
+# wait_until (OUTCOME "succeeds") and wait_while (OUTCOME "fails").
+poll_for() {
+    local outcome=$1 message=$2 report=""
+    shift 2
+    if [[ $message == --report ]]; then
+        report=$1
+        shift
+    fi
     local deadline=$((SECONDS + TIMEOUT))
-    while ((SECONDS < deadline)); do
-        screen | grep -qF -- "$1" && return 0
+    until has_outcome "$outcome" "$@"; do
+        if ((SECONDS >= deadline)); then
+            [[ -n "$report" ]] && message=$("$report" "${@:2}")
+            fail "$message"
+        fi
         sleep 0.1
     done
-    fail "timed out waiting for: $1"
 }
+
+# has_outcome OUTCOME COMMAND [ARGS...]: COMMAND, run now, succeeds or fails as OUTCOME says.
+has_outcome() {
+    local outcome=$1
+    shift
+    if "$@"; then [[ $outcome == succeeds ]]; else [[ $outcome == fails ]]; fi
+}
+
+# screen_shows TEXT: the screen shows TEXT now; screen_matches REGEX: some
+# line of it matches the extended REGEX now.
+screen_shows() { screen | grep -qF -- "$1"; }
+screen_matches() { screen | grep -qE -- "$1"; }
+
+# wait_for TEXT: waits until the screen shows TEXT.
+wait_for() { wait_until "timed out waiting for: $1" screen_shows "$1"; }
 
 # wait_gone TEXT: waits until the screen no longer shows TEXT.
-wait_gone() {
-    local deadline=$((SECONDS + TIMEOUT))
-    while ((SECONDS < deadline)); do
-        screen | grep -qF -- "$1" || return 0
-        sleep 0.1
-    done
-    fail "still showing: $1"
-}
+wait_gone() { wait_while "still showing: $1" screen_shows "$1"; }
+
+# line_is N TEXT: line N is exactly TEXT now (trailing blanks ignored).
+line_is() { [[ "$(line "$1")" == "$2" ]]; }
+line_differs() { echo "line $1 is '$(line "$1")', expected '$2'"; }
 
 # wait_line N TEXT: waits until line N is exactly TEXT (trailing blanks ignored).
-wait_line() {
-    local deadline=$((SECONDS + TIMEOUT))
-    while ((SECONDS < deadline)); do
-        [[ "$(line "$1")" == "$2" ]] && return 0
-        sleep 0.1
-    done
-    fail "line $1 is '$(line "$1")', expected '$2'"
-}
+wait_line() { wait_until --report line_differs line_is "$1" "$2"; }
 
 # expect_lines FIRST: the lines from FIRST on must be the lines read from stdin.
 expect_lines() {
@@ -220,13 +247,7 @@ workbench_pid() {
 }
 
 # wait_file FILE: waits until FILE exists.
-wait_file() {
-    local deadline=$((SECONDS + TIMEOUT))
-    until [[ -e "$1" ]]; do
-        ((SECONDS < deadline)) || fail "no file '$1'"
-        sleep 0.1
-    done
-}
+wait_file() { wait_until "no file '$1'" test -e "$1"; }
 
 # text_line N: the text of screen row N (1-based) inside a full-width window's
 # frame, trailing blanks removed.
@@ -237,39 +258,37 @@ text_line() {
     printf '%s' "${row%"${row##*[![:space:]]}"}"
 }
 
+# text_line_is N TEXT: the text of screen row N is exactly TEXT now.
+text_line_is() { [[ "$(text_line "$1")" == "$2" ]]; }
+text_line_differs() { echo "row $1 never became '$2' (it shows '$(text_line "$1")')"; }
+
 # wait_for_line N TEXT: until the text of screen row N is exactly TEXT.
-wait_for_line() {
-    local deadline=$((SECONDS + TIMEOUT))
-    while [[ "$(text_line "$1")" != "$2" ]]; do
-        ((SECONDS < deadline)) || fail "row $1 never became '$2' (it shows '$(text_line "$1")')"
-        sleep 0.05
-    done
-}
+wait_for_line() { wait_until --report text_line_differs text_line_is "$1" "$2"; }
+
+# row_matches N REGEX: screen row N (1-based) matches the extended REGEX now.
+row_matches() { screen | sed -n "${1}p" | grep -qE -- "$2"; }
 
 # wait_for_row N REGEX: until screen row N (1-based) matches the extended REGEX.
-wait_for_row() {
-    local deadline=$((SECONDS + TIMEOUT))
-    while ! screen | sed -n "${1}p" | grep -qE -- "$2"; do
-        ((SECONDS < deadline)) || fail "row $1 never matched '$2'"
-        sleep 0.05
-    done
-}
+wait_for_row() { wait_until "row $1 never matched '$2'" row_matches "$1" "$2"; }
 
 # wait_for_bytes FILE PRINTF-FORMAT: until FILE holds exactly those bytes.
 wait_for_bytes() {
     local expected="$WORK_DIR/.expected"
     printf "$2" >"$expected"
-    local deadline=$((SECONDS + TIMEOUT))
-    while ! cmp -s "$1" "$expected"; do
-        if ((SECONDS >= deadline)); then
-            echo "---- expected ----"
-            od -c "$expected"
-            echo "---- actual ----"
-            od -c "$1"
-            fail "$1 does not hold the expected bytes"
-        fi
-        sleep 0.05
-    done
+    wait_until --report bytes_differ same_bytes "$1" "$expected"
+}
+
+# same_bytes FILE EXPECTED: FILE holds the bytes of the file EXPECTED.
+same_bytes() { cmp -s "$1" "$2"; }
+# bytes_differ FILE EXPECTED: shows both files' bytes and says which differs.
+bytes_differ() {
+    {
+        echo "---- expected ----"
+        od -c "$2"
+        echo "---- actual ----"
+        od -c "$1"
+    } >&2
+    echo "$1 does not hold the expected bytes"
 }
 
 # wait_for_position LINE:COLUMN: the editor window's indicator on its bottom border.
@@ -280,14 +299,11 @@ wait_for_position() {
 # The selection's colours (blue on light grey) as tmux writes them.
 SELECTED=$'\e[34m\e[47m'
 
+# shows_selected ROW TEXT: screen row ROW shows TEXT in the selection's colours now.
+shows_selected() { colour_screen | sed -n "${1}p" | grep -qF -- "$SELECTED$2"; }
+
 # wait_for_selected ROW TEXT: until screen row ROW shows TEXT in the selection's colours.
-wait_for_selected() {
-    local deadline=$((SECONDS + TIMEOUT))
-    until colour_screen | sed -n "${1}p" | grep -qF -- "$SELECTED$2"; do
-        ((SECONDS < deadline)) || fail "row $1 never showed '$2' selected"
-        sleep 0.05
-    done
-}
+wait_for_selected() { wait_until "row $1 never showed '$2' selected" shows_selected "$1" "$2"; }
 
 # yes_to TEXT: waits for the box showing TEXT and answers with its first button
 # (Enter); no_to with the second (Tab, Enter); ok_to closes an information box.
