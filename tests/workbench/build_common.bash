@@ -15,16 +15,9 @@ alone_in_box() {
 
 # ok_to_alone TEXT: closes the information box that shows TEXT alone.
 ok_to_alone() {
-    local deadline=$((SECONDS + TIMEOUT))
-    until alone_in_box "$1"; do
-        ((SECONDS < deadline)) || fail "no box showing '$1' alone"
-        sleep 0.1
-    done
+    wait_until "no box showing '$1' alone" alone_in_box "$1"
     key Enter
-    while alone_in_box "$1"; do
-        ((SECONDS < deadline)) || fail "the box showing '$1' stays"
-        sleep 0.1
-    done
+    wait_while "the box showing '$1' stays" alone_in_box "$1"
 }
 
 # after_pause: the command lines have run; any key brings the workbench back.
@@ -34,14 +27,11 @@ after_pause() {
     wait_for "F10 Menu"
 }
 
+# is_program FILE: FILE is an executable program now.
+is_program() { [[ -x "$1" && -f "$1" ]]; }
+
 # expect_program FILE: Compile left an executable program there.
-expect_program() { [[ -x "$1" && -f "$1" ]] || fail "no program '$1'"; }
+expect_program() { is_program "$1" || fail "no program '$1'"; }
 
 # wait_program FILE: waits until the compiler has written the program.
-wait_program() {
-    local deadline=$((SECONDS + TIMEOUT))
-    until [[ -x "$1" && -f "$1" ]]; do
-        ((SECONDS < deadline)) || fail "no program '$1'"
-        sleep 0.1
-    done
-}
+wait_program() { wait_until "no program '$1'" is_program "$1"; }

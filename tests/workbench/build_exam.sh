@@ -49,11 +49,12 @@ expected="$W/expected.alg"
 printf '%s\n' 'citește n (număr natural)' 's←0' '┌cât timp n≠0 execută' '│ s←s+n%10' '│ n←[n/10]' '└■' 'scrie s' \
     "scrie ' '" 'k←s*2' 'dacă k≥10 atunci scrie k' >"$expected"
 printf 'x<-1' >>"$expected"
-deadline=$((SECONDS + TIMEOUT))
-until cmp -s "$W/cifre.alg" "$expected"; do
-    ((SECONDS < deadline)) || { od -c "$W/cifre.alg" | head -40 >&2; fail "cifre.alg was not saved byte for byte"; }
-    sleep 0.1
-done
+# not_saved_as_expected FILE: shows the start of FILE's bytes and says it differs.
+not_saved_as_expected() {
+    od -c "$1" | head -40 >&2
+    echo "$(basename "$1") was not saved byte for byte"
+}
+wait_until --report not_saved_as_expected same_bytes "$W/cifre.alg" "$expected"
 
 # Translate, compile and run: the messages name the .alg file's lines.
 key M-F9

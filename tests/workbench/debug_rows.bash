@@ -17,23 +17,13 @@ row_is() {
     done
 }
 
-wait_row() {
-    local deadline=$((SECONDS + TIMEOUT))
-    until row_is "$1" "$2"; do
-        ((SECONDS < deadline)) || fail "row $1 never became $2 (backgrounds: ${ROW_BG[*]:1:78})"
-        sleep 0.1
-    done
-}
+# wait_row ROW MARK: until row_is ROW MARK; a failure names the row's backgrounds.
+wait_row() { wait_until --report row_differs row_is "$1" "$2"; }
+row_differs() { echo "row $1 never became $2 (backgrounds: ${ROW_BG[*]:1:78})"; }
 
 # cursor_row: the screen row (1-based) of the terminal's cursor.
 cursor_row() { echo $(($(pane_flag cursor_y) + 1)); }
 
 # wait_typing_window: the terminal's cursor stands in the output window (the lower third).
-wait_typing_window() {
-    local deadline=$((SECONDS + TIMEOUT))
-    while ((SECONDS < deadline)); do
-        (($(pane_flag cursor_y) >= 16)) && return 0
-        sleep 0.1
-    done
-    fail "the output window did not take the keys"
-}
+wait_typing_window() { wait_until "the output window did not take the keys" cursor_in_output_window; }
+cursor_in_output_window() { (($(pane_flag cursor_y) >= 16)); }

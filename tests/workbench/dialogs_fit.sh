@@ -31,11 +31,7 @@ shows() { screen | sed -n "2,$(($1 - 1))p" | grep -qE -- "$2"; }
 # resize_to WIDTH HEIGHT: the terminal takes that size and the workbench has drawn it.
 resize_to() {
     resize "$1" "$2"
-    local deadline=$((SECONDS + TIMEOUT))
-    until [[ "$(line "$2")" == " F2 Salveaza"* ]]; do
-        ((SECONDS < deadline)) || fail "the status line is not on line $2"
-        sleep 0.1
-    done
+    wait_until "the status line is not on line $2" row_matches "$2" '^ F2 Salveaza'
     settle
 }
 
@@ -50,13 +46,7 @@ open_dialog() {
 
 # wait_closed HEIGHT: no dialog's frame is left on the desktop (the text that
 # named the dialog may have scrolled out of view before it closed).
-wait_closed() {
-    local deadline=$((SECONDS + TIMEOUT))
-    while shows "$1" "$TOP_FRAME"; do
-        ((SECONDS < deadline)) || fail "a dialog stays open after Esc"
-        sleep 0.1
-    done
-}
+wait_closed() { wait_while "a dialog stays open after Esc" shows "$1" "$TOP_FRAME"; }
 
 # check_whole HEIGHT FIRST LAST WHAT: the whole dialog stands on the desktop.
 check_whole() {

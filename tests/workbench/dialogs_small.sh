@@ -11,11 +11,7 @@ for term in "${TERMS[@]}"; do
     for size in "80 24" "80 16" "64 16"; do
         read -r width height <<<"$size"
         resize "$width" "$height"
-        deadline=$((SECONDS + TIMEOUT))
-        until [[ "$(line "$height")" == " F2 Salveaza"* ]]; do
-            ((SECONDS < deadline)) || fail "the status line is not on line $height"
-            sleep 0.1
-        done
+        wait_until "the status line is not on line $height" row_matches "$height" '^ F2 Salveaza'
         settle
         key F3
         wait_for "Deschide fisier"

@@ -22,17 +22,16 @@ shows_in() {
 expect_colours() {
     local row=$1
     shift
-    local deadline=$((SECONDS + TIMEOUT))
     while (($# >= 2)); do
-        until shows_in "$row" "$1" "$2"; do
-            ((SECONDS < deadline)) || {
-                colour_screen | sed -n "${row}p" | cat -v >&2
-                fail "row $row never showed '$2' in colour $1"
-            }
-            sleep 0.05
-        done
+        wait_until --report not_shown_in shows_in "$row" "$1" "$2"
         shift 2
     done
+}
+
+# not_shown_in ROW CODE TEXT: shows the row with its colours and says what it lacks.
+not_shown_in() {
+    colour_screen | sed -n "${1}p" | cat -v >&2
+    echo "row $1 never showed '$3' in colour $2"
 }
 
 WHITE=97 YELLOW=93 GREEN=92 CYAN=96 MAGENTA=95 GREY=37

@@ -22,18 +22,24 @@ wait_for "linia 000000001"
 key C-Home S-C-End C-IC C-End
 wait_for " 500001:1 "
 OUT_OF_MEMORY="Insuficienta memorie ptr. aceasta operatie"
+
+# cursor_position: the window's indicator of the cursor, as " LINE:1 ".
+cursor_position() { screen | grep -o ' [0-9]*:1 ' | tail -1; }
+
+# pasted_or_refused BEFORE: either the cursor has moved on from the position
+# BEFORE by the clipboard's lines, or the box shows.
+pasted_or_refused() {
+    screen_shows "$OUT_OF_MEMORY" && return 0
+    local now
+    now=$(cursor_position)
+    [[ -n "$now" && "$now" != "$1" ]]
+}
+
 for paste in $(seq 1 40); do
-    before=$(screen | grep -o ' [0-9]*:1 ' | tail -1)
+    before=$(cursor_position)
     key S-IC
-    # Either the cursor moves on by the clipboard's lines, or the box shows.
-    deadline=$((SECONDS + TIMEOUT))
-    while true; do
-        screen | grep -qF "$OUT_OF_MEMORY" && break 2
-        now=$(screen | grep -o ' [0-9]*:1 ' | tail -1)
-        [[ -n "$now" && "$now" != "$before" ]] && break
-        ((SECONDS < deadline)) || fail "paste $paste did nothing"
-        sleep 0.1
-    done
+    wait_until "paste $paste did nothing" pasted_or_refused "$before"
+    screen_shows "$OUT_OF_MEMORY" && break
 done
 screen | grep -qF "$OUT_OF_MEMORY" || fail "40 pastes of 8 MB fitted in 200 MB"
 key Enter

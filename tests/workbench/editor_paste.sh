@@ -25,14 +25,13 @@ paste() {
     tmux -L "$SOCKET" paste-buffer -p
 }
 
+# clipboard: what tmux's newest buffer holds.
+clipboard() { tmux -L "$SOCKET" show-buffer 2>/dev/null; }
+clipboard_holds() { [[ "$(clipboard)" == "$1" ]]; }
+clipboard_differs() { echo "the terminal's clipboard holds '$(clipboard)', not '$1'"; }
+
 # wait_for_clipboard TEXT: until tmux's newest buffer holds exactly TEXT.
-wait_for_clipboard() {
-    local deadline=$((SECONDS + TIMEOUT))
-    while [[ "$(tmux -L "$SOCKET" show-buffer 2>/dev/null)" != "$1" ]]; do
-        ((SECONDS < deadline)) || fail "the terminal's clipboard holds '$(tmux -L "$SOCKET" show-buffer)', not '$1'"
-        sleep 0.05
-    done
-}
+wait_for_clipboard() { wait_until --report clipboard_differs clipboard_holds "$1"; }
 
 for term in xterm-256color screen-256color; do
     file="$WORK_DIR/paste-$term.psc"

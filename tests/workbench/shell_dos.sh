@@ -15,11 +15,7 @@ shell_round_trip() {
     key M-f o
     wait_for "Comanda ptr revenire ... exit"
     # The hint stands alone on the cleared screen's first line; the prompt follows it.
-    local deadline=$((SECONDS + TIMEOUT))
-    until [[ -n "$(line 2)" ]]; do
-        ((SECONDS < deadline)) || fail "no prompt below the hint"
-        sleep 0.1
-    done
+    wait_while "no prompt below the hint" line_is 2 ""
     [[ "$(line 1)" == "Comanda ptr revenire ... exit" ]] || fail "the hint does not end its line"
     expect_terminal_given_back "in the shell"
     type_text "stty -a | grep -q ' icanon' && echo COOKED-MODE"

@@ -19,11 +19,7 @@ start_both() {
 expect_typed_in_cmmdc() {
     settle
     type_text "Q"
-    local deadline=$((SECONDS + TIMEOUT))
-    until screen | grep -q '^║.*Q'; do
-        ((SECONDS < deadline)) || fail "after $1 the Q did not land in the front window"
-        sleep 0.1
-    done
+    wait_until "after $1 the Q did not land in the front window" screen_matches '^║.*Q'
     [[ "$(line 2)" == *"/cmmdc.psc ═"* ]] || fail "after $1 the front window is not cmmdc.psc"
     key S-F6
     wait_for "/suma.psc ═"

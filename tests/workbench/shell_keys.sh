@@ -7,6 +7,9 @@ source "$(dirname "$0")/tmux_harness.bash"
 
 title_line() { line 2; }
 
+# file_starts FILE TEXT: FILE's first bytes are TEXT.
+file_starts() { [[ "$(head -c "${#2}" "$1")" == "$2" ]]; }
+
 # press KEY: sends KEY, first pulling down a menu when $OPEN is set, or
 # selecting the bar with F10 when $BAR is set.
 press() {
@@ -48,11 +51,7 @@ check_keys() {
     type_text "x"
     wait_for "║xbbb"
     press F2 # Salveaza
-    for _ in $(seq 1 50); do
-        [[ "$(head -c 4 "$WORK_DIR/b.psc")" == "xbbb" ]] && break
-        sleep 0.1
-    done
-    [[ "$(head -c 4 "$WORK_DIR/b.psc")" == "xbbb" ]] || fail "F2 did not save b.psc"
+    wait_until "F2 did not save b.psc" file_starts "$WORK_DIR/b.psc" xbbb
 
     # Shift-Home selects the line; copy, paste after it, cut, clear.
     key Home S-End

@@ -29,11 +29,7 @@ wait_gone "Schimba directorul"
 # A larger terminal: the window that filled the desktop fills it still, and
 # with the window closed the desktop shows its pattern over the new part.
 resize 100 30
-deadline=$((SECONDS + TIMEOUT))
-until [[ "$(line 29)" == ╚*╝ ]]; do
-    ((SECONDS < deadline)) || fail "the window does not fill the larger desktop"
-    sleep 0.1
-done
+wait_until "the window does not fill the larger desktop" row_matches 29 '^╚.*╝ *$'
 [[ "$(line 2)" == ╔*Untitled*╗ ]] || fail "the window's top is not at the desktop's top"
 key M-F3
 wait_gone "Untitled"

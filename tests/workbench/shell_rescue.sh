@@ -110,11 +110,7 @@ wait_for "═* 1:1 ═"
 [[ -f "$WORK_DIR/prog.psc.save" ]] || fail "the copy went before the file was saved"
 key F2
 wait_gone "═* 1:1 ═"
-for _ in $(seq 1 50); do
-    [[ -f "$WORK_DIR/prog.psc.save" ]] || break
-    sleep 0.1
-done
-[[ -f "$WORK_DIR/prog.psc.save" ]] && fail "the copy stays after the file was saved"
+wait_while "the copy stays after the file was saved" test -f "$WORK_DIR/prog.psc.save"
 holds "$WORK_DIR/prog.psc" "NOU $OLD" || fail "the recovered text was not saved"
 key M-x
 wait_ended
@@ -133,11 +129,7 @@ wait_for "Salveaza fisierul in"
 type_text "gasit.psc"
 key Enter
 wait_for "$WORK_DIR/gasit.psc ═"
-for _ in $(seq 1 50); do
-    [[ -f "$WORK_DIR/untitled-1.save" ]] || break
-    sleep 0.1
-done
-[[ -f "$WORK_DIR/untitled-1.save" ]] && fail "the untitled copy stays after it was saved"
+wait_while "the untitled copy stays after it was saved" test -f "$WORK_DIR/untitled-1.save"
 holds "$WORK_DIR/gasit.psc" "fara nume" || fail "gasit.psc holds '$(cat "$WORK_DIR/gasit.psc")'"
 key M-x
 wait_ended

@@ -9,6 +9,9 @@ source "$(dirname "$0")/tmux_harness.bash"
 
 OLD=$'linia veche\r\n'
 
+# is_stopped PID: the process PID is stopped now.
+is_stopped() { [[ $(ps -o stat= -p "$1") == T* ]]; }
+
 # terminal_given_back WHAT: the pane's terminal is in its normal state.
 terminal_given_back() {
     expect_terminal_given_back "$1"
@@ -46,11 +49,7 @@ ends_by INT screen-256color
 modified_workbench screen-256color
 pid=$(workbench_pid)
 kill -TSTP "$pid"
-for _ in $(seq 1 100); do
-    [[ $(ps -o stat= -p "$pid") == T* ]] && break
-    sleep 0.1
-done
-[[ $(ps -o stat= -p "$pid") == T* ]] || fail "SIGTSTP did not stop the workbench"
+wait_until "SIGTSTP did not stop the workbench" is_stopped "$pid"
 [[ $(pane_flag alternate_on) == 0 ]] || fail "stopped: still on the alternate screen"
 [[ $(pane_flag cursor_flag) == 1 ]] || fail "stopped: the cursor stays hidden"
 [[ $(stty -a <"$(tmux -L "$SOCKET" display-message -p '#{pane_tty}')") == *" icanon "* ]] ||

@@ -6,14 +6,11 @@ source "$(dirname "$0")/tmux_harness.bash"
 
 count() { screen | grep -oF -- "$1" | wc -l; }
 
-wait_count() {
-    local deadline=$((SECONDS + TIMEOUT))
-    while ((SECONDS < deadline)); do
-        [[ $(count "$1") -eq $2 ]] && return 0
-        sleep 0.1
-    done
-    fail "'$1' shown $(count "$1") times, expected $2"
-}
+count_is() { [[ $(count "$1") -eq $2 ]]; }
+count_differs() { echo "'$1' shown $(count "$1") times, expected $2"; }
+
+# wait_count TEXT N: until the screen shows TEXT N times.
+wait_count() { wait_until --report count_differs count_is "$1" "$2"; }
 
 open_file() {
     key F3
@@ -63,9 +60,7 @@ wait_for "[↕]"
 
 before=$(line 2)
 key F6
-deadline=$((SECONDS + TIMEOUT))
-while [[ "$(line 2)" == "$before" ]] && ((SECONDS < deadline)); do sleep 0.1; done
-[[ "$(line 2)" != "$before" ]] || fail "F6 did not bring another window forward"
+wait_while "F6 did not bring another window forward" line_is 2 "$before"
 
 # Bring the untitled window forward and close it: it is unmodified, nothing is asked.
 for _ in 1 2 3; do

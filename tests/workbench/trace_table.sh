@@ -54,11 +54,7 @@ key M-p
 type_text "100000"
 key Enter
 wait_for "Esc opreste urmarirea"
-deadline=$((SECONDS + TIMEOUT))
-until screen | grep -qE "Pasi urmariti: [1-9]"; do
-    ((SECONDS < deadline)) || fail "the box never counted a row"
-    sleep 0.05
-done
+wait_until "the box never counted a row" screen_matches "Pasi urmariti: [1-9]"
 key Escape
 wait_gone "Esc opreste urmarirea"
 [[ ! -e "$WORK_DIR/bucla.urm" ]] || fail "a stopped trace left a table"
