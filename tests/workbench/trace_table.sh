@@ -58,5 +58,7 @@ wait_until "the box never counted a row" screen_matches "Pasi urmariti: [1-9]"
 key Escape
 wait_gone "Esc opreste urmarirea"
 [[ ! -e "$WORK_DIR/bucla.urm" ]] || fail "a stopped trace left a table"
-pgrep -f "urmarire bucla.psc" >/dev/null && fail "urmarire goes on after Esc"
+# Only this workbench's own trace counts: another test run may be tracing a bucla.psc too.
+workbench=$(workbench_pid) || fail "the workbench ended with the trace"
+pgrep -P "$workbench" -f "urmarire bucla.psc" >/dev/null && fail "urmarire goes on after Esc"
 echo "trace table: ok"
