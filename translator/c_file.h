@@ -75,7 +75,7 @@ public:
     void MoveToFront(std::streampos from)
     {
         const std::streamoff start = from;
-        if (start >= written_ && written_ == 0) {
+        if (written_ == 0) {
             std::rotate(buffer_.get(), buffer_.get() + start, buffer_.get() + used_);
             return;
         }
