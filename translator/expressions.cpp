@@ -127,28 +127,46 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
 }
 
 // Names and integers are most operands: a variable of one value that has one, or an
-// integer constant, is appended here; anything else goes to CompileOperand.
-inline Word Translator::AppendOperand(const Token& token, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart,
-                                      std::string& strRet, IDList& listID, bool& bFinal)
+// integer constant, is appended here and its type given; 0, with nothing appended, for any
+// other operand. For a name, record is what the look-up found, null for an undeclared one.
+inline Word Translator::AppendPlainOperand(const Token& token, std::string& strRet, IDList& listID, ID*& record)
 {
-    const Word type = token.wType;
-    if (type == TK_WORD) {
-        ID* record = listID.GetVisibleID(TextOf(token));
+    if (token.wType == TK_WORD) {
+        record = listID.GetVisibleID(TextOf(token));
         if (record == nullptr || !record->IsInitialisedScalar())
-            return CompileIdentified(record, pos, strRet, listID, bFinal);
+            return 0;
         record->bUtil |= UTIL_USED;
         AppendPiece(strRet, record->CName());
         return record->wType;
     }
-    if (type == CT_INT) {
+    if (token.wType == CT_INT) {
         const std::string_view digits = TextOf(token);
         AppendPiece(strRet, digits.front() != '0' ? digits : DecimalDigits(digits));
         return TY_INT;
     }
-    return CompileOperand(type, pos, pTokL, levelStart, strRet, listID, bFinal);
+    return 0;
 }
 
-Word Translator::AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
+inline Word Translator::AppendOperand(const Token& token, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart,
+                                      std::string& strRet, IDList& listID, bool& bFinal)
+{
+    ID* record = nullptr;
+    if (const Word wPlain = AppendPlainOperand(token, strRet, listID, record))
+        return wPlain;
+    if (token.wType == TK_WORD)
+        return CompileIdentified(record, pos, strRet, listID, bFinal);
+    return CompileOperand(token.wType, pos, pTokL, levelStart, strRet, listID, bFinal);
+}
+
+Word Translator::AppendLoneOperand(TokenIndex pTok, std::string& strRet, IDList& listID)
+{
+    ID* record = nullptr;
+    if (const Word wPlain = AppendPlainOperand(TokenOf(pTok), strRet, listID, record))
+        return NestingRefused() ? 0 : wPlain;
+    return AppendChain(pTok, pTok, strRet, listID);
+}
+
+Word Translator::AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
 {
     const std::size_t exprStart = strRet.size();
     ChainType chain;

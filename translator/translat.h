@@ -123,7 +123,17 @@ private:
     // before it) and its type code, 0 for a failure.
     Word CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
     // The same, appended to strRet: the nested levels write into their caller's text.
-    Word AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
+    // Inline: a lone operand, the commonest expression (an index, an argument, a side of a
+    // comparison), takes a path of its own.
+    Word AppendExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
+    {
+        return pTokF == pTokL ? AppendLoneOperand(pTokF, strRet, listID) : AppendChain(pTokF, pTokL, strRet, listID);
+    }
+    // The same for an expression of one token: a plain operand (see AppendPlainOperand)
+    // without the chain's bookkeeping.
+    Word AppendLoneOperand(TokenIndex pTok, std::string& strRet, IDList& listID);
+    // The same for any expression, its operators and operands read in one loop.
+    Word AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID);
     // Appends the C text of the math function at pTokF applied to the rest of the range.
     Word CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID);
     // Moves wPos from an opening bracket to the token that ends its group: 0 at its closing
@@ -138,6 +148,9 @@ private:
     Word CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet,
                         IDList& listID, bool& bFinal);
     Word CompileParenthesised(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
+    // A variable of one value that has one, or an integer constant, appended; its type, or 0
+    // and nothing appended for any other operand. record: a name's look-up, null when undeclared.
+    Word AppendPlainOperand(const Token& token, std::string& strRet, IDList& listID, ID*& record);
     // As CompileOperand, for any operand, whose token at pos is token: names and integer
     // constants, the commonest, inline.
     Word AppendOperand(const Token& token, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart,
