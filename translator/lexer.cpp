@@ -9,6 +9,7 @@
 #include <iterator>
 #include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "exam.h"
 #include "language.h"
@@ -296,6 +297,18 @@ Word WordType(std::string_view word)
     return code != nullptr ? code->type : TK_WORD;
 }
 
+// What a token that the scanner hands on can be, known in the branch that reads it, so that
+// a pass tests a token only for the types it can have.
+enum class Kind : std::uint8_t {
+    kName,      // a name of the program's own, TK_WORD
+    kWord,      // a word of the language (or a first word of two alone), of any word's type
+    kSign,      // a sign of one or two characters
+    kConstant,  // a number, a string or a character constant
+    kLineEnd,   // OP_EOL
+};
+template <Kind kind>
+using KindOf = std::integral_constant<Kind, kind>;
+
 // Scanner faults, reported by the first pass.
 constexpr int kUnterminatedString = -1;
 constexpr int kBadCharConstant = -2;
@@ -309,8 +322,8 @@ class Scanner {
 public:
     explicit Scanner(const char* text) : text_(reinterpret_cast<const unsigned char*>(text)) {}
 
-    // Lexes the tokens from offset k on and hands each to take, which returns false to stop,
-    // until take stops, the text ends or a fault is met. Returns 1 when take stopped, with k
+    // Lexes the tokens from offset k on and hands each to take(token, KindOf<kind>), which
+    // returns false to stop, until take stops, the text ends or a fault is met. Returns 1 when take stopped, with k
     // after its last token; 0 at the end of the text, with k at the NUL that ends it; or the
     // fault (negative), with k at the token that is the fault. Each pass inlines its own copy,
     // so that its tokens stay in registers.
@@ -327,7 +340,7 @@ public:
             bool more = true;
             if (start == Start::kWord && !IsWordChar(p[1])) {
                 // No word of the language has one letter: this common word is a name.
-                more = Hand(p, p + 1, TK_WORD, take);
+                more = Hand<Kind::kName>(p, p + 1, TK_WORD, take);
             } else if (start == Start::kWord) {
                 const unsigned char* const end = WordEnd(p);
                 const auto length = static_cast<std::size_t>(end - p);
@@ -335,30 +348,30 @@ public:
                     return Fault(k, p, kNameTooLong);
                 const WordCode* const code = kWords.Find<detail>(p, length);
                 if (code == nullptr) {
-                    more = Hand(p, end, TK_WORD, take);
+                    more = Hand<Kind::kName>(p, end, TK_WORD, take);
                 } else if (code->twoWords == 0) {
-                    more = Hand(p, end, code->type, take);
+                    more = Hand<Kind::kWord>(p, end, code->type, take);
                 } else {
                     const Lexeme keyword = SecondWordAt(code->twoWords, end);
-                    more = Hand(p, keyword.end, keyword.type, take);
+                    more = Hand<Kind::kWord>(p, keyword.end, keyword.type, take);
                 }
             } else if (start == Start::kSign) {
                 const unsigned char c = *p;
                 if (p[1] != kStarts.second[c]) {
                     if (kStarts.alone[c] == 0)
                         return Fault(k, p, kUnknownOperator);  // a single & or |
-                    more = Hand(p, p + 1, kStarts.alone[c], take);
+                    more = Hand<Kind::kSign>(p, p + 1, kStarts.alone[c], take);
                 } else if (kStarts.pair[c] != 0) {
-                    more = Hand(p, p + 2, kStarts.pair[c], take);
+                    more = Hand<Kind::kSign>(p, p + 2, kStarts.pair[c], take);
                 } else {
                     p = CommentEnd(p);
                 }
             } else if (start == Start::kLineEnd) {
                 // CR LF, a lone CR and a lone LF each end a line.
-                more = Hand(p, p + (p[0] == '\r' && p[1] == '\n' ? 2 : 1), OP_EOL, take);
+                more = Hand<Kind::kLineEnd>(p, p + (p[0] == '\r' && p[1] == '\n' ? 2 : 1), OP_EOL, take);
             } else if (start == Start::kNumber) {
                 const Lexeme number = NumberAt(p);
-                more = Hand(p, number.end, number.type, take);
+                more = Hand<Kind::kConstant>(p, number.end, number.type, take);
             } else if (start == Start::kEnd) {
                 k = Offset(p);
                 return 0;
@@ -366,7 +379,7 @@ public:
                 const Lexeme token = OtherTokenAt(p, start);
                 if (token.type == 0)
                     return Fault(k, p, FaultOf(start));
-                more = Hand(p, token.end, token.type, take);
+                more = Hand<Kind::kConstant>(p, token.end, token.type, take);
             }
             if (!more) {
                 k = Offset(p);
@@ -385,12 +398,12 @@ private:
     std::uint32_t Offset(const unsigned char* p) const { return static_cast<std::uint32_t>(p - text_); }
 
     // Hands the token from p to end on to take, with p after it; false when take stops.
-    template <class Take>
+    template <Kind kind, class Take>
     [[gnu::always_inline]] bool Hand(const unsigned char*& p, const unsigned char* end, Word type, Take& take) const
     {
         const Token token{Offset(p), static_cast<std::uint32_t>(end - p), type};
         p = end;
-        return take(token);
+        return take(token, KindOf<kind>{});
     }
 
     // Ends a scan at the fault that the token at p is.
@@ -575,13 +588,16 @@ bool Translator::ReadAhead(std::uint32_t from, Word wanted)
     LettingGo lettingGo(pCod);
     bool found = false;
     std::uint32_t k = std::max(from, wAheadOffset);
-    const int end = Scanner(pCod.get()).Scan<WordDetail::kBounds>(k, [&](const Token& token) {
-        if (token.wType == TK_WORD + KW_STOP)
-            wStopAheadEnd = token.wFirst + token.wLen;
-        if (token.wType == wanted) {
-            found = true;
-            wAheadOffset = token.wFirst;  // the next question may be asked from before this token
-            return false;
+    // Only words are asked for: start and stop.
+    const int end = Scanner(pCod.get()).Scan<WordDetail::kBounds>(k, [&](const Token& token, auto kind) {
+        if constexpr (decltype(kind)::value == Kind::kWord) {
+            if (token.wType == TK_WORD + KW_STOP)
+                wStopAheadEnd = token.wFirst + token.wLen;
+            if (token.wType == wanted) {
+                found = true;
+                wAheadOffset = token.wFirst;  // the next question may be asked from before this token
+                return false;
+            }
         }
         lettingGo.Passed(token);
         return true;
@@ -684,8 +700,9 @@ void Translator::LoadLines() const
     Token* next = room;
     const Token* roomEnd = room + 2 * kBunch;
     const Token* full = room + kBunch;
-    // Inlined into each of the scanner's branches, where the type of the token is often known.
-    const auto take = [&](const Token& token) __attribute__((always_inline))
+    // Inlined into each of the scanner's branches, where the kind of the token is known: only
+    // a word can be `cat timp`, only a line end can end the bunch.
+    const auto take = [&](const Token& token, auto kind) __attribute__((always_inline))
     {
         if (next == roomEnd) {
             pTokens.Commit(next);
@@ -694,9 +711,11 @@ void Translator::LoadLines() const
             full = room;
         }
         *next++ = token;
-        if (token.wType == TK_WORD + KW_CAT_TIMP && catTimp < 0)
-            catTimp = pTokens.End() + (next - 1 - room);
-        return token.wType != OP_EOL || next < full;
+        if constexpr (decltype(kind)::value == Kind::kWord) {
+            if (token.wType == TK_WORD + KW_CAT_TIMP && catTimp < 0)
+                catTimp = pTokens.End() + (next - 1 - room);
+        }
+        return decltype(kind)::value != Kind::kLineEnd || next < full;
     };
     // A line ends at its line break, at the end of the text or before the reader's fault.
     const int found = Scanner(pCod.get()).Scan<WordDetail::kType>(wLoadOffset, take);
@@ -748,9 +767,11 @@ void Translator::CollectProgramNames()
     LettingGo lettingGo(pCod);
     // Only the words matter, and no word of the language ends with '_'. The scan ends where the
     // tokens end: at the end of the text or before the reader's fault.
-    Scanner(text).Scan<WordDetail::kBounds>(k, [&](const Token& token) {
-        if (token.wType == TK_WORD && text[token.wFirst + token.wLen - 1] == '_')
-            wProgramNames.insert(std::string_view(text + token.wFirst, token.wLen));
+    Scanner(text).Scan<WordDetail::kBounds>(k, [&](const Token& token, auto kind) {
+        if constexpr (decltype(kind)::value == Kind::kName) {
+            if (text[token.wFirst + token.wLen - 1] == '_')
+                wProgramNames.insert(std::string_view(text + token.wFirst, token.wLen));
+        }
         lettingGo.Passed(token);
         return true;
     });
