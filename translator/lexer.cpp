@@ -336,24 +336,27 @@ public:
             while (start == Start::kBlank)
                 start = kStarts.starts[*++p];
             // Each kind of token is handed on from its own branch, so that take can see
-            // the type of the commonest ones (names, line ends) at compile time.
+            // the type of the commonest ones (names, line ends) at compile time; the
+            // commonest kinds are tested first.
             bool more = true;
-            if (start == Start::kWord && !IsWordChar(p[1])) {
-                // No word of the language has one letter: this common word is a name.
-                more = Hand<Kind::kName>(p, p + 1, TK_WORD, take);
-            } else if (start == Start::kWord) {
-                const unsigned char* const end = WordEnd(p);
-                const auto length = static_cast<std::size_t>(end - p);
-                if (length > kMaxWordLength)
-                    return Fault(k, p, kNameTooLong);
-                const WordCode* const code = kWords.Find<detail>(p, length);
-                if (code == nullptr) {
-                    more = Hand<Kind::kName>(p, end, TK_WORD, take);
-                } else if (code->twoWords == 0) {
-                    more = Hand<Kind::kWord>(p, end, code->type, take);
+            if (start == Start::kWord) {
+                if (!IsWordChar(p[1])) {
+                    // No word of the language has one letter: this common word is a name.
+                    more = Hand<Kind::kName>(p, p + 1, TK_WORD, take);
                 } else {
-                    const Lexeme keyword = SecondWordAt(code->twoWords, end);
-                    more = Hand<Kind::kWord>(p, keyword.end, keyword.type, take);
+                    const unsigned char* const end = WordEnd(p);
+                    const auto length = static_cast<std::size_t>(end - p);
+                    if (length > kMaxWordLength)
+                        return Fault(k, p, kNameTooLong);
+                    const WordCode* const code = kWords.Find<detail>(p, length);
+                    if (code == nullptr) {
+                        more = Hand<Kind::kName>(p, end, TK_WORD, take);
+                    } else if (code->twoWords == 0) {
+                        more = Hand<Kind::kWord>(p, end, code->type, take);
+                    } else {
+                        const Lexeme keyword = SecondWordAt(code->twoWords, end);
+                        more = Hand<Kind::kWord>(p, keyword.end, keyword.type, take);
+                    }
                 }
             } else if (start == Start::kSign) {
                 const unsigned char c = *p;
@@ -366,12 +369,13 @@ public:
                 } else {
                     p = CommentEnd(p);
                 }
-            } else if (start == Start::kLineEnd) {
-                // CR LF, a lone CR and a lone LF each end a line.
-                more = Hand<Kind::kLineEnd>(p, p + (p[0] == '\r' && p[1] == '\n' ? 2 : 1), OP_EOL, take);
             } else if (start == Start::kNumber) {
                 const Lexeme number = NumberAt(p);
                 more = Hand<Kind::kConstant>(p, number.end, number.type, take);
+            } else if (start == Start::kLineEnd) {
+                // CR LF, a lone CR and a lone LF each end a line.
+                const unsigned char* const end = p[0] == '\r' && p[1] == '\n' ? p + 2 : p + 1;
+                more = Hand<Kind::kLineEnd>(p, end, OP_EOL, take);
             } else if (start == Start::kEnd) {
                 k = Offset(p);
                 return 0;
