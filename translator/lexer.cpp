@@ -301,7 +301,8 @@ Word WordType(std::string_view word)
 // a pass tests a token only for the types it can have.
 enum class Kind : std::uint8_t {
     kName,      // a name of the program's own, TK_WORD
-    kWord,      // a word of the language (or a first word of two alone), of any word's type
+    kWord,      // a word of the language of one word
+    kTwoWords,  // a keyword of two words, or the first word of one alone
     kSign,      // a sign of one or two characters
     kConstant,  // a number, a string or a character constant
     kLineEnd,   // OP_EOL
@@ -355,7 +356,7 @@ public:
                         more = Hand<Kind::kWord>(p, end, code->type, take);
                     } else {
                         const Lexeme keyword = SecondWordAt(code->twoWords, end);
-                        more = Hand<Kind::kWord>(p, keyword.end, keyword.type, take);
+                        more = Hand<Kind::kTwoWords>(p, keyword.end, keyword.type, take);
                     }
                 }
             } else if (start == Start::kSign) {
@@ -592,7 +593,8 @@ bool Translator::ReadAhead(std::uint32_t from, Word wanted)
     LettingGo lettingGo(pCod);
     bool found = false;
     std::uint32_t k = std::max(from, wAheadOffset);
-    // Only words are asked for: start and stop.
+    // Only start and stop are asked for, words of one word.
+    static_assert(language::TwoWords(KW_START).code == 0 && language::TwoWords(KW_STOP).code == 0);
     const int end = Scanner(pCod.get()).Scan<WordDetail::kBounds>(k, [&](const Token& token, auto kind) {
         if constexpr (decltype(kind)::value == Kind::kWord) {
             if (token.wType == TK_WORD + KW_STOP)
@@ -705,7 +707,7 @@ void Translator::LoadLines() const
     const Token* roomEnd = room + 2 * kBunch;
     const Token* full = room + kBunch;
     // Inlined into each of the scanner's branches, where the kind of the token is known: only
-    // a word can be `cat timp`, only a line end can end the bunch.
+    // a keyword of two words can be `cat timp`, only a line end can end the bunch.
     const auto take = [&](const Token& token, auto kind) __attribute__((always_inline))
     {
         if (next == roomEnd) {
@@ -715,7 +717,7 @@ void Translator::LoadLines() const
             full = room;
         }
         *next++ = token;
-        if constexpr (decltype(kind)::value == Kind::kWord) {
+        if constexpr (decltype(kind)::value == Kind::kTwoWords) {
             if (token.wType == TK_WORD + KW_CAT_TIMP && catTimp < 0)
                 catTimp = pTokens.End() + (next - 1 - room);
         }
