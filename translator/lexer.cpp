@@ -520,6 +520,14 @@ private:
     const unsigned char* text_;
 };
 
+// The `cat timp` of a line that ended with no `executa` after it, if any, closes a `repeta`.
+void CloseRepeta(Token*& catTimp)
+{
+    if (catTimp != nullptr)
+        catTimp->wType = TK_WORD + KW_CAT_TIMP_END;
+    catTimp = nullptr;
+}
+
 // A scan over much of the text gives the pages behind it back to the system as it goes, every
 // so many tokens, so that reading the whole text costs no more memory than the window does.
 class LettingGo {
@@ -699,39 +707,52 @@ void Translator::LoadLines() const
     // Lines are lexed a bunch at a time, so that the translation seldom has to ask for more.
     constexpr std::size_t kBunch = 64;  // tokens at least, then the rest of the line
     const TokenIndex bunchStart = pTokens.End();
-    TokenIndex catTimp = -1;  // the first `cat timp` of the bunch
     // The tokens are written into room for twice the bunch; should a line outgrow it, the
     // room grows, and the bunch is full by then.
     Token* room = pTokens.Room(2 * kBunch);
     Token* next = room;
     const Token* roomEnd = room + 2 * kBunch;
     const Token* full = room + kBunch;
+    // A `cat timp` that no `executa` follows on its line closes a `repeta`: the first `cat timp`
+    // of the line waits here for an `executa`, and is marked when its line ends without one.
+    Token* catTimp = nullptr;
     // Inlined into each of the scanner's branches, where the kind of the token is known: only
     // a keyword of two words can be `cat timp`, only a line end can end the bunch.
     const auto take = [&](const Token& token, auto kind) __attribute__((always_inline))
     {
         if (next == roomEnd) {
+            const std::ptrdiff_t catTimpBack = catTimp != nullptr ? next - catTimp : 0;
             pTokens.Commit(next);
             room = next = pTokens.Room(kBunch);
             roomEnd = room + kBunch;
             full = room;
+            if (catTimp != nullptr)
+                catTimp = next - catTimpBack;
         }
         *next++ = token;
-        if constexpr (decltype(kind)::value == Kind::kTwoWords) {
-            if (token.wType == TK_WORD + KW_CAT_TIMP && catTimp < 0)
-                catTimp = pTokens.End() + (next - 1 - room);
+        constexpr Kind tokenKind = decltype(kind)::value;
+        if constexpr (tokenKind == Kind::kTwoWords) {
+            if (token.wType == TK_WORD + KW_CAT_TIMP && catTimp == nullptr)
+                catTimp = next - 1;
         }
-        return decltype(kind)::value != Kind::kLineEnd || next < full;
+        if constexpr (tokenKind == Kind::kWord) {
+            if (token.wType == TK_WORD + KW_EXECUTA)
+                catTimp = nullptr;
+        }
+        if constexpr (tokenKind == Kind::kLineEnd) {
+            CloseRepeta(catTimp);
+            return next < full;
+        }
+        return true;
     };
     // A line ends at its line break, at the end of the text or before the reader's fault.
     const int found = Scanner(pCod.get()).Scan<WordDetail::kType>(wLoadOffset, take);
+    CloseRepeta(catTimp);
     pTokens.Commit(next);
     if (found <= 0)
         CountTokens(found == 0 && pTokens.End() > bunchStart && pTokens.At(pTokens.End() - 1).wType != OP_EOL);
     if (bExamNotation)
         MarkExamWords(bunchStart);
-    if (catTimp >= 0)
-        MarkCatTimp(catTimp);
 }
 
 void Translator::CountTokens(bool lastLineOpen) const
@@ -740,21 +761,6 @@ void Translator::CountTokens(bool lastLineOpen) const
         pTokens.PushBack(Token{wLoadOffset, 0, OP_EOL});
     wNrOfTokens = pTokens.End();
     bTokensCounted = true;
-}
-
-void Translator::MarkCatTimp(TokenIndex from) const
-{
-    const TokenIndex end = pTokens.End();
-    for (TokenIndex i = from; i < end; ++i) {
-        if (pTokens.At(i).wType != TK_WORD + KW_CAT_TIMP)
-            continue;
-        TokenIndex j = i + 1;
-        while (j < end && pTokens.At(j).wType != TK_WORD + KW_EXECUTA && pTokens.At(j).wType != OP_EOL)
-            ++j;
-        if (j == end || pTokens.At(j).wType != TK_WORD + KW_EXECUTA)
-            pTokens.At(i).wType = TK_WORD + KW_CAT_TIMP_END;
-        i = j;
-    }
 }
 
 void Translator::ReleaseTokensBefore(TokenIndex i)

@@ -94,9 +94,6 @@ private:
     // The window has reached the end of the tokens: their count is known. lastLineOpen: the
     // text's last line has no line break, and an end of line is added for it.
     void CountTokens(bool lastLineOpen) const;
-    // A `cat timp` of the window from token `from` on that no `executa` follows on its line
-    // closes a `repeta`.
-    void MarkCatTimp(TokenIndex from) const;
     // The translation has moved on to token i: the window may let go of the tokens before it.
     void ReleaseTokensBefore(TokenIndex i);
     // Into wProgramNames, the identifiers of the text that end with '_': the only ones that the
