@@ -705,7 +705,7 @@ void Translator::RestartWindow() const
 void Translator::LoadLines() const
 {
     // Lines are lexed a bunch at a time, so that the translation seldom has to ask for more.
-    constexpr std::size_t kBunch = 64;  // tokens at least, then the rest of the line
+    constexpr std::size_t kBunch = 256;  // tokens at least, then the rest of the line
     const TokenIndex bunchStart = pTokens.End();
     // The tokens are written into room for twice the bunch; should a line outgrow it, the
     // room grows, and the bunch is full by then.
