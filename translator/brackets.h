@@ -4,6 +4,8 @@
 // as a condition or a loop header reads it, where only round brackets count.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +26,7 @@ public:
     };
 
     // Matches the brackets from token first to the end of its line, of the count tokens of
-    // the text; typeOf(k) is the type code of token k. As a group's end does not depend on
+    // the text; typeOf(offset) is the type code of token first + offset. As a group's end does not depend on
     // the tokens before it, first may be any token of the line before the brackets asked about.
     template <typename TypeOf>
     void Match(TokenIndex first, TokenIndex count, TypeOf typeOf);
@@ -36,19 +38,26 @@ public:
     void Clear();
 
     // The group of the opening bracket at token open, which is on the matched line.
-    Group GroupAt(TokenIndex open) const;
+    Group GroupAt(TokenIndex open) const
+    {
+        const Bracket& bracket = At(open);
+        return {bracket.end, first_ + bracket.last};
+    }
     // The ")" that closes the "(" at token open when only round brackets count; -1 when the line ends first.
-    TokenIndex RoundClose(TokenIndex open) const;
+    TokenIndex RoundClose(TokenIndex open) const
+    {
+        const Bracket& bracket = At(open);
+        return bracket.roundClose == kNone ? -1 : first_ + bracket.roundClose;
+    }
     // The token that ends the matched line: its end of line, or the token count when it has none.
     TokenIndex LineEnd() const { return end_; }
 
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    // An opening bracket; offsets count tokens from the first token matched.
+    // What is known of an opening bracket; offsets count tokens from the first token matched.
     struct Bracket {
-        std::uint32_t offset = 0;
-        std::uint32_t last = kNone;        // the token that ends its group, unless it is unclosed
+        std::uint32_t last = 0;            // the token that ends its group
         std::uint32_t roundClose = kNone;  // "(" only: its ")" when only round brackets count
         End end = End::kUnclosed;
         bool round = false;  // a "(" rather than a "["
@@ -61,76 +70,98 @@ private:
     void Close(std::uint32_t offset, bool round);
     // A closing bracket of the other kind than the innermost open one.
     void CloseWrongKind(std::uint32_t offset, bool round);
-    const Bracket& BracketAt(TokenIndex open) const;
+    // The brackets still open when the line ends are unclosed: their groups end with it.
+    void EndLine(std::uint32_t offset);
+    // After a closing bracket of the wrong kind, the round brackets of the line's length
+    // tokens are paired again on their own: a "(" that failed may still have its ")".
+    template <typename TypeOf>
+    void MatchRoundOnly(std::uint32_t length, TypeOf typeOf);
+    // The opening bracket at token open, on the matched line.
+    const Bracket& At(TokenIndex open) const { return byOffset_[static_cast<std::size_t>(open - first_)]; }
 
-    TokenIndex first_ = 0;           // the first token matched
-    TokenIndex end_ = 0;             // the token after its last: its end of line, or the token count
-    std::vector<Bracket> brackets_;  // the opening brackets matched, in order
-    mutable std::size_t lastAsked_ = 0;  // the index of the bracket asked about last
-    // The pass's two stacks, as indices into brackets_: every bracket still open, and every "(" still open.
-    std::vector<std::uint32_t> open_;
-    std::vector<std::uint32_t> openRound_;
+    TokenIndex first_ = 0;  // the first token matched
+    TokenIndex end_ = 0;    // the token after its last: its end of line, or the token count
+    bool faulted_ = false;  // a closing bracket of the wrong kind came
+    // Per token of the line, by its offset: so a bracket is read at its token's place, with
+    // no search. Only the places of opening brackets are written, and only they are read.
+    std::vector<Bracket> byOffset_;
+    std::vector<std::uint32_t> open_;  // the pass's stack: the offsets of the brackets still open
 };
 
 template <typename TypeOf>
 void LineBrackets::Match(TokenIndex first, TokenIndex count, TypeOf typeOf)
 {
     Restart(first);
-    TokenIndex k = first;
-    for (; k < count; ++k) {
-        const Word type = typeOf(k);
+    const auto length = static_cast<std::size_t>(count - first);
+    if (byOffset_.size() < length)
+        byOffset_.resize(length);
+    std::size_t offset = 0;
+    for (; offset != length; ++offset) {
+        const Word type = typeOf(offset);
         // The brackets and the end of a line lie in one short stretch of codes: most tokens
         // are passed over with one comparison.
         if (static_cast<Word>(type - OP_LPAREN) > OP_EOL - OP_LPAREN)
             continue;
         if (type == OP_EOL)
             break;
-        const auto offset = static_cast<std::uint32_t>(k - first);
+        const auto at = static_cast<std::uint32_t>(offset);
         if (type == OP_LPAREN || type == OP_LBRACKET)
-            Open(offset, type == OP_LPAREN);
+            Open(at, type == OP_LPAREN);
         else if (type == OP_RPAREN || type == OP_RBRACKET)
-            Close(offset, type == OP_RPAREN);
+            Close(at, type == OP_RPAREN);
     }
-    end_ = k;
+    end_ = first + static_cast<TokenIndex>(offset);
+    EndLine(static_cast<std::uint32_t>(offset));
+    if (faulted_)
+        MatchRoundOnly(static_cast<std::uint32_t>(offset), typeOf);
+}
+
+template <typename TypeOf>
+void LineBrackets::MatchRoundOnly(std::uint32_t length, TypeOf typeOf)
+{
+    open_.clear();
+    for (std::uint32_t offset = 0; offset != length; ++offset) {
+        const Word type = typeOf(offset);
+        if (type == OP_LPAREN) {
+            open_.push_back(offset);
+            byOffset_[offset].roundClose = kNone;
+        } else if (type == OP_RPAREN && !open_.empty()) {
+            byOffset_[open_.back()].roundClose = offset;
+            open_.pop_back();
+        }
+    }
 }
 
 inline void LineBrackets::Restart(TokenIndex first)
 {
     first_ = first;
     end_ = first;
-    brackets_.clear();
-    lastAsked_ = 0;
+    faulted_ = false;
     open_.clear();
-    openRound_.clear();
 }
 
 inline void LineBrackets::Open(std::uint32_t offset, bool round)
 {
-    const auto index = static_cast<std::uint32_t>(brackets_.size());
-    // Filled in place: a bracket built aside would be copied in by one wide read of its
-    // parts just written, which waits until they are all stored.
-    Bracket& bracket = brackets_.emplace_back();
-    bracket.offset = offset;
+    Bracket& bracket = byOffset_[offset];
+    bracket.roundClose = kNone;
+    bracket.end = End::kUnclosed;
     bracket.round = round;
-    open_.push_back(index);
-    if (round)
-        openRound_.push_back(index);
+    open_.push_back(offset);
 }
 
 inline void LineBrackets::Close(std::uint32_t offset, bool round)
 {
-    if (round && !openRound_.empty()) {
-        brackets_[openRound_.back()].roundClose = offset;
-        openRound_.pop_back();
-    }
     if (open_.empty())
         return;  // it closes no group that is still open
-    Bracket& innermost = brackets_[open_.back()];
+    Bracket& innermost = byOffset_[open_.back()];
     if (innermost.round != round) {
         CloseWrongKind(offset, round);
         return;
     }
     innermost.end = End::kClosed;
     innermost.last = offset;
+    // Between a bracket and the closing bracket of its own kind every group is closed, so
+    // when only round brackets count, a "(" closes at the same ")".
+    innermost.roundClose = offset;
     open_.pop_back();
 }

@@ -168,10 +168,8 @@ void Translator::WriteTabs()
 // Scanners ask about a line's brackets mostly from left to right, so the pass starts at the
 // bracket asked about. Should one ask about an earlier bracket of the line matched last, the
 // line is matched again from its start: no line is matched more than twice.
-const LineBrackets& Translator::BracketsOfLine(TokenIndex i) const
+const LineBrackets& Translator::MatchBracketsOfLine(TokenIndex i) const
 {
-    if (wBrackets.Holds(i))
-        return wBrackets;
     TypeAt(i);  // loads the line of token i, which the window holds to its end: it is filled a line at a time
     const TokenIndex begin = pTokens.Begin();
     const Token* const held = &pTokens.At(begin);
@@ -182,6 +180,6 @@ const LineBrackets& Translator::BracketsOfLine(TokenIndex i) const
             --first;
     }
     const Token* const line = held + (first - begin);
-    wBrackets.Match(first, pTokens.End(), [line, first](TokenIndex k) { return line[k - first].wType; });
+    wBrackets.Match(first, pTokens.End(), [line](std::size_t offset) { return line[offset].wType; });
     return wBrackets;
 }

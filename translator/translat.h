@@ -341,7 +341,12 @@ private:
     // Writes wTab tab characters to the C file.
     void WriteTabs();
     // The brackets of the line that holds token i, which exists, matched when a scanner first asks for them.
-    const LineBrackets& BracketsOfLine(TokenIndex i) const;
+    // Inline, as scanners ask again and again about the line matched last.
+    const LineBrackets& BracketsOfLine(TokenIndex i) const
+    {
+        return wBrackets.Holds(i) ? wBrackets : MatchBracketsOfLine(i);
+    }
+    const LineBrackets& MatchBracketsOfLine(TokenIndex i) const;
 
     SourceText pCod;  // the whole source text, wCodLength bytes and a terminating NUL
     std::uint32_t wCodLength = 0;

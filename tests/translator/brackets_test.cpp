@@ -34,8 +34,9 @@ Word TypeOf(char c)
 
 void Match(LineBrackets& brackets, const std::string& tokens, TokenIndex first)
 {
-    brackets.Match(first, static_cast<TokenIndex>(tokens.size()),
-                   [&tokens](TokenIndex k) { return TypeOf(tokens[static_cast<std::size_t>(k)]); });
+    brackets.Match(first, static_cast<TokenIndex>(tokens.size()), [&tokens, first](std::size_t offset) {
+        return TypeOf(tokens[static_cast<std::size_t>(first) + offset]);
+    });
 }
 
 struct Opening {
@@ -85,6 +86,7 @@ TEST(LineBrackets, GroupsInBothReadings)
         // A closing bracket of the other kind fails every group still open; the round reading
         // pairs the parentheses across it.
         {"([)]", {{0, End::kWrongRound, 2, 2}, {1, End::kWrongRound, 2, -1}}},
+        {"(([)a)", {{0, End::kWrongRound, 3, 5}, {1, End::kWrongRound, 3, 3}}},
         {"[(a]", {{0, End::kWrongSquare, 3, -1}, {1, End::kWrongSquare, 3, -1}}},
         {"(a]", {{0, End::kWrongSquare, 2, -1}}},
         // After a fault the brackets that follow are paired afresh; a close with no open group
