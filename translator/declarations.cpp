@@ -92,13 +92,19 @@ int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)
         return -1;
     }
     record->bUtil |= UTIL_INIT;
+    // The commonest target, a variable of one value, is written as its C name, with no reading.
+    if (TypeAt(wFirstToken + 1) == OP_ASSIGN && record->IsInitialisedScalar() && !NestingRefused()) {
+        WriteTabs();
+        outLst << record->CName();
+        return CompileAssignedValue(wFirstToken, wFirstToken + 1, record->wType, listID);
+    }
     const bool wasUsed = (record->bUtil & UTIL_USED) != 0;
     const TokenIndex assign = FindStop(wFirstToken + 1, OP_ASSIGN);
     const bool hasAssign = TypeAt(assign) == OP_ASSIGN;
     std::string& text = wStatementText;
     const int errorsBefore = errGen;
-    // The usual target, a variable, is translated with the record found above; anything
-    // else is read as the expression it is, which tells what it means.
+    // Any other variable is translated with the record found above; anything else is read as
+    // the expression it is, which tells what it means.
     const bool variable = !record->bRoutine && IsIndexedName(wFirstToken, assign - 1);
     const Word wTarget = variable ? CompileTarget(*record, wFirstToken, assign - 1, text, listID)
                                   : CompileExprMat(wFirstToken, assign - 1, text, listID);
@@ -117,7 +123,13 @@ int Translator::CompileAtrib(TokenIndex& wFirstToken, IDList& listID)
     }
     if (!wasUsed)
         record->bUtil &= static_cast<std::uint8_t>(~UTIL_USED);
+    return CompileAssignedValue(wFirstToken, assign, wTarget, listID);
+}
+
+int Translator::CompileAssignedValue(TokenIndex& wFirstToken, TokenIndex assign, Word wTarget, IDList& listID)
+{
     const TokenIndex eol = FindStop(assign + 1, OP_EOL);
+    std::string& text = wStatementText;
     const Word wSource = CompileExprMat(assign + 1, eol - 1, text, listID);
     outLst << " = " << text;
     if (((wTarget | wSource) & TY_ARRAY) != 0) {
@@ -156,6 +168,12 @@ bool Translator::IsIndexedName(TokenIndex first, TokenIndex last) const
 Word Translator::CompileTarget(ID& record, TokenIndex first, TokenIndex last, std::string& text, IDList& listID)
 {
     text.clear();
+    // The commonest target, a variable of one value, needs no reading: its C name, its type.
+    if (first == last && record.IsInitialisedScalar()) {
+        record.bUtil |= UTIL_USED;
+        text += record.CName();
+        return NestingRefused() ? 0 : record.wType;
+    }
     TokenIndex pos = first;
     bool bFinal = false;
     const Word wOperand = CompileNamed(record, pos, text, listID, bFinal);

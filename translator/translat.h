@@ -204,6 +204,8 @@ private:
     // declarations.cpp
     int CompileIntCharFloat(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
     int CompileAtrib(TokenIndex& wFirstToken, IDList& listID);
+    // The value after the "=" at assign, for a target of the type wTarget whose text was written.
+    int CompileAssignedValue(TokenIndex& wFirstToken, TokenIndex assign, Word wTarget, IDList& listID);
     // True when the tokens from first to last are a name and closed [ ] groups one after another.
     bool IsIndexedName(TokenIndex first, TokenIndex last) const;
     // Such a name (an assignment's target, a counter, a variable read), whose record is known,
@@ -338,8 +340,8 @@ private:
         }
         return wNrOfTokens;
     }
-    // Writes wTab tab characters to the C file.
-    void WriteTabs();
+    // Writes wTab tab characters to the C file; inline, as nearly every statement begins with it.
+    void WriteTabs() { outLst.AppendTabs(wTab); }
     // The brackets of the line that holds token i, which exists, matched when a scanner first asks for them.
     // Inline, as scanners ask again and again about the line matched last.
     const LineBrackets& BracketsOfLine(TokenIndex i) const
