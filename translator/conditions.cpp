@@ -64,7 +64,7 @@ void AppendLogical(std::string& text, Word type)
 
 TokenIndex Translator::FindGroupEnd(TokenIndex pTokF, TokenIndex pTokL) const
 {
-    const TokenIndex close = BracketsOfLine(pTokF).RoundClose(pTokF);
+    const TokenIndex close = RoundClose(pTokF);
     return close >= 0 && close <= pTokL ? close : -1;
 }
 

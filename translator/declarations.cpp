@@ -154,7 +154,7 @@ bool Translator::IsIndexedName(TokenIndex first, TokenIndex last) const
     for (TokenIndex pos = first + 1; pos <= last; ++pos) {
         if (TypeAt(pos) != OP_LBRACKET)
             return false;
-        const LineBrackets::Group group = BracketsOfLine(pos).GroupAt(pos);
+        const LineBrackets::Group group = BracketGroup(pos);
         if (group.end != LineBrackets::End::kClosed)
             return false;
         pos = group.last;

@@ -454,7 +454,7 @@ Word Translator::GetCorespondent(TokenIndex& wPos)
     const Word first = TypeAt(wPos);
     if (first != OP_LPAREN && first != OP_LBRACKET)
         return 1;
-    const LineBrackets::Group group = BracketsOfLine(wPos).GroupAt(wPos);
+    const LineBrackets::Group group = BracketGroup(wPos);
     wPos = group.last;
     switch (group.end) {
     case LineBrackets::End::kClosed:

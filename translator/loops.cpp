@@ -14,10 +14,9 @@ TokenIndex Translator::FindHeaderStop(TokenIndex from, Word wStop1, Word wStop2,
         i = FindFirst(i, [=](Word type) { return isStop(type) || type == OP_LPAREN; });
         if (BeyondTokens(i) || isStop(TypeAt(i)))
             return i;
-        const LineBrackets& brackets = BracketsOfLine(i);
-        const TokenIndex close = brackets.RoundClose(i);
+        const TokenIndex close = RoundClose(i);
         if (close < 0)  // the rest of the line stands between the parentheses
-            return brackets.LineEnd();
+            return BracketsOfLine(i).LineEnd();
         i = close + 1;
     }
 }

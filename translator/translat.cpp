@@ -160,6 +160,16 @@ std::string Translator::TokenText(TokenIndex i) const
     return std::string(TokenView(i));
 }
 
+LineBrackets::Group Translator::MatchedGroup(TokenIndex open) const
+{
+    return BracketsOfLine(open).GroupAt(open);
+}
+
+TokenIndex Translator::MatchedRoundClose(TokenIndex open) const
+{
+    return BracketsOfLine(open).RoundClose(open);
+}
+
 // Scanners ask about a line's brackets mostly from left to right, so the pass starts at the
 // bracket asked about. Should one ask about an earlier bracket of the line matched last, the
 // line is matched again from its start: no line is matched more than twice.

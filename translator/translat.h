@@ -342,6 +342,44 @@ private:
     }
     // Writes wTab tab characters to the C file; inline, as nearly every statement begins with it.
     void WriteTabs() { outLst.AppendTabs(wTab); }
+    // The group of the opening bracket at token open, which exists, as an expression reads it.
+    // Most groups hold no bracket: "(x)", "[i]", "(s + 1)". The first bracket after such an
+    // opening bracket closes it, in both readings, so reading on to it finds the group without
+    // matching the line; any other group is read from the brackets of its line. Inline, as
+    // expressions ask for group after group.
+    LineBrackets::Group BracketGroup(TokenIndex open) const
+    {
+        const Word opening = TypeAt(open);  // loads the line of token open, which the window holds to its end
+        const TokenIndex next = NextBracket(open);
+        if (pTokens.Holds(next) && pTokens.At(next).wType == (opening == OP_LPAREN ? OP_RPAREN : OP_RBRACKET))
+            return {LineBrackets::End::kClosed, next};
+        return MatchedGroup(open);
+    }
+    // The ")" that closes the "(" at token open, which exists, when only round brackets count;
+    // -1 when the line ends first.
+    TokenIndex RoundClose(TokenIndex open) const
+    {
+        TypeAt(open);
+        const TokenIndex next = NextBracket(open);
+        return pTokens.Holds(next) && pTokens.At(next).wType == OP_RPAREN ? next : MatchedRoundClose(open);
+    }
+    // The first bracket or end of line after token open, which the window holds; the end of the
+    // window when none follows.
+    TokenIndex NextBracket(TokenIndex open) const
+    {
+        const Token* const first = &pTokens.At(open);
+        const Token* const end = first + (pTokens.End() - open);
+        const Token* token = first + 1;
+        // The brackets and the end of a line lie in one short stretch of codes: most tokens
+        // are passed over with one comparison.
+        while (token != end && (static_cast<Word>(token->wType - OP_LPAREN) > OP_EOL - OP_LPAREN ||
+                                token->wType == OP_COMMA || token->wType == OP_BLOCK_END))
+            ++token;
+        return open + (token - first);
+    }
+    // The same from the brackets of the line of token open, matched.
+    LineBrackets::Group MatchedGroup(TokenIndex open) const;
+    TokenIndex MatchedRoundClose(TokenIndex open) const;
     // The brackets of the line that holds token i, which exists, matched when a scanner first asks for them.
     // Inline, as scanners ask again and again about the line matched last.
     const LineBrackets& BracketsOfLine(TokenIndex i) const
