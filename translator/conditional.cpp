@@ -27,6 +27,7 @@ int Translator::CompileSameLine(TokenIndex& wFirstToken, std::uint32_t& wDomain,
         return -1;
     const std::uint32_t tab = wTab;
     wTab = 0;
+    const NestedStatement nested(wBlockDepth);
     const int result = CompileStatement(wFirstToken, wDomain, listID);
     wTab = tab;
     return result;
@@ -35,6 +36,7 @@ int Translator::CompileSameLine(TokenIndex& wFirstToken, std::uint32_t& wDomain,
 int Translator::CompileBlock(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID, Word wEnd1, Word wEnd2)
 {
     int error = 0;
+    const NestedStatement nested(wBlockDepth);
     while (TypeAt(wFirstToken) != wEnd1 && TypeAt(wFirstToken) != wEnd2) {
         if (BeyondTokens(wFirstToken)) {
             ReportOpenBlock();

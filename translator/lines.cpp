@@ -5,18 +5,6 @@
 
 namespace {
 
-// Counts the nested CompileLine calls of block bodies while one is running.
-class DepthGuard {
-public:
-    explicit DepthGuard(std::uint32_t& depth) : depth_(depth) { ++depth_; }
-    ~DepthGuard() { --depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-
-private:
-    std::uint32_t& depth_;
-};
-
 // Outside the main program and the definitions stand declarations, definitions and start.
 bool StandsAtGlobalLevel(Word keyword)
 {
@@ -47,7 +35,6 @@ int Translator::CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDL
 
 int Translator::CompileStatement(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
 {
-    const DepthGuard guard(wBlockDepth);
     if (wBlockDepth > kMaxNesting) {
         ReportError(msg::kTooComplicated);
         return -1;

@@ -160,6 +160,7 @@ int Translator::CompileFunctie(TokenIndex& wFirstToken, std::uint32_t& wDomain, 
     pID->pInfo = std::move(wPar);
     wFirstToken = pos + 2;
 
+    const NestedStatement nested(wBlockDepth);  // the lines of the body
     while (TypeAt(wFirstToken) != TK_WORD + KW_SFARSIT) {
         if (BeyondTokens(wFirstToken)) {
             ReportOpenBlock();

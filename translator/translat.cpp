@@ -88,6 +88,7 @@ void Translator::CompileLines()
     wBlockDepth = 0;
     wOpenBlocks.clear();
     wExprDepth = 0;
+    const NestedStatement nested(wBlockDepth);
     while (CompileLine(wFirstToken, wDomain, listID) != -1) {
     }
 }

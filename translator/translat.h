@@ -107,6 +107,18 @@ private:
     // belong to it. CompileLine enters the lines it translates; a block's compiler enters
     // the lines it translates itself (its closing line, a definition's top-level intoarce).
     void EnterNextLine() { ++wLine; }
+    // Counts one more statement being translated inside the others while it lives: the lines
+    // of the program or of a body, the statement on its owner's line.
+    class NestedStatement {
+    public:
+        explicit NestedStatement(std::uint32_t& depth) : depth_(depth) { ++depth_; }
+        ~NestedStatement() { --depth_; }
+        NestedStatement(const NestedStatement&) = delete;
+        NestedStatement& operator=(const NestedStatement&) = delete;
+
+    private:
+        std::uint32_t& depth_;
+    };
     // Hands the statement at wFirstToken, on the current line, to the compiler of its first token.
     int CompileStatement(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
     int CompileStart(TokenIndex& wFirstToken, std::uint32_t& wDomain);
@@ -407,7 +419,10 @@ private:
     std::uint32_t wDec = 0;                    // 1 once a statement other than a declaration was translated in the body
     std::string strBaseName;                   // the source name without its extension, for the C file's header
     VariableList varList;                      // every declaration, for the debugger's variable list
-    std::uint32_t wBlockDepth = 0;             // nested CompileLine calls, against kMaxNesting
+    // The statements being translated, one inside the other, against kMaxNesting: the callers
+    // that nest a statement count it (NestedStatement), so that the dispatch of a statement
+    // hands it on with nothing left to do after it.
+    std::uint32_t wBlockDepth = 0;
     std::uint32_t wExprDepth = 0;              // bracket groups being translated, against kMaxNesting
     mutable LineBrackets wBrackets;            // the brackets of the line that a scanner last asked about
     struct OpenBody {
