@@ -6,6 +6,15 @@
 
 #include "messages.h"
 
+namespace {
+
+// The tests of a loop that counts up and of one that counts down, read from the language's
+// table when the translator is built rather than searched for in it at every loop.
+constexpr std::string_view kUpTest = language::CText(OP_LE);
+constexpr std::string_view kDownTest = language::CText(OP_GE);
+
+}  // namespace
+
 TokenIndex Translator::FindHeaderStop(TokenIndex from, Word wStop1, Word wStop2, Word wStop3) const
 {
     const auto isStop = [=](Word type) { return type == OP_EOL || type == wStop1 || type == wStop2 || type == wStop3; };
@@ -97,7 +106,7 @@ int Translator::CompilePentru(TokenIndex& wFirstToken, std::uint32_t wDomain, ID
     const TokenIndex stepStop = hasStep ? FindHeaderStop(finalStop + 1, TK_WORD + KW_EXECUTA) : finalStop;
     const bool countsDown = hasStep && StepIsNegativeConstant(finalStop + 1, stepStop);
     wType = CompileExprMat(pTokF, stop - 1, value, listID);
-    outLst << value << "; " << counter << language::CText(countsDown ? OP_GE : OP_LE);
+    outLst << value << "; " << counter << (countsDown ? kDownTest : kUpTest);
     if (wType == 0) {
         ReportFailure(msg::kBadStartValue);
         return -1;
