@@ -24,15 +24,6 @@ bool StandsAtGlobalLevel(Word keyword)
 }  // namespace
 
 // line -> declaration | definition header | statement | start | stop | empty line | @
-int Translator::CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
-{
-    if (BeyondTokens(wFirstToken))
-        return -1;
-    ReleaseTokensBefore(wFirstToken);
-    EnterNextLine();
-    return CompileStatement(wFirstToken, wDomain, listID);
-}
-
 int Translator::CompileStatement(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
 {
     if (wBlockDepth > kMaxNesting) {

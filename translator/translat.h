@@ -102,7 +102,15 @@ private:
 
     // lines.cpp
     // Enters the next line and translates the line at wFirstToken; -1 ends the translation.
-    int CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID);
+    // Inline into the loops over lines, which every line passes through.
+    int CompileLine(TokenIndex& wFirstToken, std::uint32_t& wDomain, IDList& listID)
+    {
+        if (BeyondTokens(wFirstToken))
+            return -1;
+        ReleaseTokensBefore(wFirstToken);
+        EnterNextLine();
+        return CompileStatement(wFirstToken, wDomain, listID);
+    }
     // The translation moves on to the next source line: messages and C text from here on
     // belong to it. CompileLine enters the lines it translates; a block's compiler enters
     // the lines it translates itself (its closing line, a definition's top-level intoarce).
