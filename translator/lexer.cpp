@@ -763,11 +763,8 @@ void Translator::CountTokens(bool lastLineOpen) const
     bTokensCounted = true;
 }
 
-void Translator::ReleaseTokensBefore(TokenIndex i)
+void Translator::DropTokensBefore(TokenIndex i)
 {
-    constexpr TokenIndex kBunch = 1 << 12;  // dropped in bunches, so the window seldom moves
-    if (i - pTokens.Begin() < kBunch)
-        return;
     pTokens.DropBefore(i);
     pCod.LetGoBefore(pTokens.End() > pTokens.Begin() ? pTokens.At(pTokens.Begin()).wFirst : wLoadOffset);
 }

@@ -95,7 +95,15 @@ private:
     // text's last line has no line break, and an end of line is added for it.
     void CountTokens(bool lastLineOpen) const;
     // The translation has moved on to token i: the window may let go of the tokens before it.
-    void ReleaseTokensBefore(TokenIndex i);
+    // Inline, as every line asks: the tokens go in bunches, so the window seldom moves.
+    void ReleaseTokensBefore(TokenIndex i)
+    {
+        if (i - pTokens.Begin() >= kReleaseBunch)
+            DropTokensBefore(i);
+    }
+    static constexpr TokenIndex kReleaseBunch = 1 << 12;
+    // Lets go of the tokens before token i and of the text behind them.
+    void DropTokensBefore(TokenIndex i);
     // Into wProgramNames, the identifiers of the text that end with '_': the only ones that the
     // C spelling of a name (the name and underscores) can meet.
     void CollectProgramNames();
