@@ -184,8 +184,10 @@ inline bool SameBytes(const unsigned char* a, const char* b, std::size_t length)
 // The keywords, word operators, function names and the first words of the two-word keywords,
 // each in a slot of its own that its first and last letters and its length give, so that a word
 // is compared with one of them at most. The weights of that sum are found at compile time: the
-// first pair under which no two words share a slot. Before that, the lengths of the words that
-// begin with a word's first letter turn most names away with one look-up.
+// first pair under which no two words share a slot. Most words of a program that are longer
+// than a letter are words of the language, so the window's lexer goes to the slot at once; the
+// first pass, which needs only start, stop and the first words of two, turns most words away
+// before that by the lengths of those that begin with the word's first letter.
 constexpr std::size_t kWordSlots = 64;
 using Lengths = std::uint32_t;  // bit n: a word of n letters
 struct WordTable {
@@ -196,10 +198,9 @@ struct WordTable {
     std::size_t longest = 0;        // the length of the longest word
     std::size_t shortest = 0;       // the length of the shortest word
     bool endsWithUnderscore = false;  // some word ends with '_'
-    Lengths lengths[256];           // by first letter, the lengths of the words
-    Lengths firstPassLengths[256];  // the same for start, stop and the first words of two
+    Lengths firstPassLengths[256];    // by first letter, the lengths of start, stop and the first words of two
 
-    constexpr WordTable() : slots{}, lengths{}, firstPassLengths{}
+    constexpr WordTable() : slots{}, firstPassLengths{}
     {
         for (unsigned first = 1; first < 16; ++first) {
             for (unsigned last = 1; last < 64; ++last) {
@@ -262,7 +263,6 @@ struct WordTable {
             const bool firstPass =
                 slot.twoWords != 0 || slot.type == TK_WORD + KW_START || slot.type == TK_WORD + KW_STOP;
             const auto first = static_cast<unsigned char>(slot.text.front());
-            lengths[first] |= Lengths{1} << slot.text.size();
             if (firstPass)
                 firstPassLengths[first] |= Lengths{1} << slot.text.size();
         }
@@ -272,8 +272,8 @@ struct WordTable {
     template <WordDetail detail>
     const WordCode* Find(const unsigned char* word, std::size_t length) const
     {
-        const Lengths known = detail == WordDetail::kType ? lengths[word[0]] : firstPassLengths[word[0]];
-        if (length >= 8 * sizeof(Lengths) || (known >> length & 1) == 0)
+        if (detail == WordDetail::kBounds &&
+            (length >= 8 * sizeof(Lengths) || (firstPassLengths[word[0]] >> length & 1) == 0))
             return nullptr;
         const WordCode& slot = slots[Slot(word[0], word[length - 1], length)];
         return slot.length == length && SameBytes(word, slot.letters, length) ? &slot : nullptr;
