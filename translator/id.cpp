@@ -11,6 +11,7 @@ void IDList::Grow()
 {
     std::vector<Slot> old(slots.size() * 2);
     old.swap(slots);
+    mask = slots.size() - 1;
     for (const Slot& slot : old) {
         if (InUse(slot))
             Find(std::string_view(slot.name, slot.size), slot.hash) = slot;
@@ -19,7 +20,6 @@ void IDList::Grow()
 
 void IDList::Erase(std::size_t i)
 {
-    const std::size_t mask = slots.size() - 1;
     for (std::size_t j = (i + 1) & mask; InUse(slots[j]); j = (j + 1) & mask) {
         // The slot at j moves into the hole unless its probe starts after the hole.
         const std::size_t home = slots[j].hash & mask;

@@ -88,7 +88,6 @@ private:
     // The slot of the name: its own, or the unused one where it would go.
     Slot& Find(std::string_view name, std::uint32_t hash)
     {
-        const std::size_t mask = slots.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots[i];
             if (!InUse(slot) || (slot.hash == hash && SameShortText(std::string_view(slot.name, slot.size), name)))
@@ -105,5 +104,6 @@ private:
     std::vector<std::unique_ptr<ID>> localRecords;   // in order of addition
     std::vector<std::unique_ptr<ID>> globalRecords;  // in order of addition
     std::vector<Slot> slots = std::vector<Slot>(kFirstSlots);
+    std::size_t mask = kFirstSlots - 1;  // the size of the table less one, kept as every probe asks for it
     std::size_t names = 0;  // slots used
 };
