@@ -168,12 +168,10 @@ Word Translator::AppendLoneOperand(TokenIndex pTok, std::string& strRet, IDList&
 
 Word Translator::AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& strRet, IDList& listID)
 {
-    const std::size_t exprStart = strRet.size();
     ChainType chain;
     Word wResult = 0;
     TokenIndex pos = pTokF;
-    bool afterModulo = false;  // the operator before the operand being translated is %
-    bool inTerm = false;       // it is * / or %
+    char op = 0;               // the operator before the operand being translated; 0 before the first
     bool termReal = false;     // an operand of the current run of * / % is real
     bool realModulo = false;   // C takes no real operand of %
     bool signedArray = false;  // nor a sign before an array
@@ -184,7 +182,7 @@ Word Translator::AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& st
         if (hasSign) {
             const char sign = ArithmeticText(token.wType);
             // "a - -b" must not become a--b, which C reads as a decrement.
-            if (strRet.size() > exprStart && strRet.back() == sign)
+            if (op == sign)
                 strRet += ' ';
             strRet += sign;
             if (pos == pTokL)
@@ -195,13 +193,14 @@ Word Translator::AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& st
         bool bFinal = false;
         const bool isString = token.wType == TK_STRING;  // its sign is dropped
         const Word wOperand = AppendOperand(token, pos, pTokL, levelStart, strRet, listID, bFinal);
+        const bool inTerm = op == '*' || op == '/' || op == '%';
         // Only an array or a real has more to note than its place in the term: most operands
         // are ints and chars, which take one test.
         if (wOperand > TY_INT) {
             const bool array = (wOperand & TY_ARRAY) != 0;
             const bool real = !array && (wOperand & kBaseMask) == TY_FLOAT;
             signedArray = signedArray || (hasSign && !isString && array);
-            realModulo = realModulo || (afterModulo && real);
+            realModulo = realModulo || (op == '%' && real);
             termReal = real || (inTerm && termReal);
         } else {
             termReal = inTerm && termReal;
@@ -211,12 +210,10 @@ Word Translator::AppendChain(TokenIndex pTokF, TokenIndex pTokL, std::string& st
             wResult = wOperand;
             break;
         }
-        const char op = ArithmeticText(TypeAt(next));
+        op = ArithmeticText(TypeAt(next));
         if (next == pTokL || op == 0)
             break;
-        afterModulo = op == '%';
-        inTerm = afterModulo || op == '*' || op == '/';
-        realModulo = realModulo || (afterModulo && termReal);
+        realModulo = realModulo || (op == '%' && termReal);
         strRet += op;
         chain.AddLeft(wOperand);
         pos = next + 1;
@@ -297,20 +294,26 @@ Word Translator::CompileIdentified(ID* record, TokenIndex& pos, std::string& str
 Word Translator::CompileNamed(ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
 {
     if ((record.bUtil & UTIL_INIT) == 0 && !record.bRoutine && (record.wType & kCountMask) == 0)
-        ReportWarning(msg::kUninitialisedBefore + std::string(TokenView(pos)) + msg::kUninitialisedAfter);
+        WarnUninitialised(pos);
     else
         record.bUtil |= UTIL_USED;
-    AppendPiece(strRet, record.CName());
     if (record.bRoutine)
         return CompileCall(record, pos, strRet, listID, bFinal);
     if ((record.wType >> 8) != 0)
         return CompileIndices(record, pos, strRet, listID, bFinal);
+    AppendPiece(strRet, record.CName());
     return record.wType;
+}
+
+void Translator::WarnUninitialised(TokenIndex name)
+{
+    ReportWarning(msg::kUninitialisedBefore + std::string(TokenView(name)) + msg::kUninitialisedAfter);
 }
 
 // call -> name ( [argument {, argument}] )
 Word Translator::CompileCall(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
 {
+    AppendPiece(strRet, record.CName());
     strRet += '(';
     bFinal = true;
     if (TypeAt(pos + 1) != OP_LPAREN)
@@ -375,6 +378,7 @@ bool Translator::AcceptArgument(Word wParameter, Word wArg, std::size_t number)
 // indices -> {[ expression ]}, all of them, or all but the last (an address)
 Word Translator::CompileIndices(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
 {
+    AppendPiece(strRet, record.CName());
     const Word dims = record.wType >> 8;
     for (Word count = dims; count != 0; --count) {
         const TokenIndex open = pos + 1;

@@ -184,9 +184,14 @@ private:
     Word CompileIdentified(ID* record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     // The name at pos, whose record was looked up, with its call or its indices.
     Word CompileNamed(ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
+    // Warns that the name at token name is read before it received a value. Out of line, so
+    // that a name's translation builds no message in its frame.
+    void WarnUninitialised(TokenIndex name);
+    // The name at pos, a routine's, and its arguments.
     Word CompileCall(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     // Notes the call from name to close as translated in full; its result type.
     Word CallComplete(const ID& record, TokenIndex name, TokenIndex close, bool& bFinal);
+    // The name at pos, a variable's with dimensions, and its indices.
     Word CompileIndices(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
     // Checks argument number (from 1) against its parameter word; false after an error.
     bool AcceptArgument(Word wParameter, Word wArg, std::size_t number);
