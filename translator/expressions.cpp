@@ -155,6 +155,8 @@ inline Word Translator::AppendOperand(const Token& token, TokenIndex& pos, Token
         return wPlain;
     if (token.wType == TK_WORD)
         return CompileIdentified(record, pos, strRet, listID, bFinal);
+    if (token.wType == OP_LPAREN)
+        return CompileParenthesised(pos, strRet, listID, bFinal);
     return CompileOperand(token.wType, pos, pTokL, levelStart, strRet, listID, bFinal);
 }
 
@@ -255,8 +257,6 @@ Word Translator::CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, st
     case CT_FLOAT:
         strRet += TokenView(pos);
         return type & kBaseMask;
-    case OP_LPAREN:
-        return CompileParenthesised(pos, strRet, listID, bFinal);
     case OP_MATHFN:
         bFinal = true;
         return CompileFctMath(pos, pTokL, strRet, listID);
