@@ -8,6 +8,7 @@
 #include <array>
 
 #include "messages.h"
+#include "short_text.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void AppendLogical(std::string& text, Word type)
     if (!IsLogical(type))
         return;
     text += ' ';
-    text += kLogicalText[type & static_cast<Word>(~kLogicMask)];
+    AppendShortText(text, kLogicalText[type & static_cast<Word>(~kLogicMask)]);
     if (JoinsParts(type))
         text += ' ';
 }
@@ -189,7 +190,7 @@ Word Translator::AppendComparison(TokenIndex pTokF, TokenIndex pTokL, TokenIndex
         return 0;
     if (leftEnd >= pTokL)
         return left;
-    strRet += RelationalText(TypeAt(leftEnd + 1));
+    AppendShortText(strRet, RelationalText(TypeAt(leftEnd + 1)));
     const Word rightResult = AppendExprMat(leftEnd + 2, pTokL, strRet, listID);
     return std::min(left, rightResult);
 }

@@ -9,6 +9,7 @@
 #include "exam.h"
 #include "c_text.h"
 #include "messages.h"
+#include "short_text.h"
 
 namespace {
 
@@ -33,16 +34,6 @@ constexpr std::array<char, 256> kArithmeticText = [] {
 char ArithmeticText(Word type)
 {
     return (type & kGroupMask) == OPG_ARITH ? kArithmeticText[type & 0xFF] : 0;
-}
-
-// Appends a piece of C text. A name or a number is often one character long, which
-// push_back adds inline at a fraction of the cost of the library's general append.
-void AppendPiece(std::string& text, std::string_view piece)
-{
-    if (piece.size() == 1)
-        text += piece.front();
-    else
-        text += piece;
 }
 
 // The C function of a built-in function and the type of its result; no cName for a word that is none.
@@ -136,12 +127,12 @@ inline Word Translator::AppendPlainOperand(const Token& token, std::string& strR
         if (record == nullptr || !record->IsInitialisedScalar())
             return 0;
         record->bUtil |= UTIL_USED;
-        AppendPiece(strRet, record->CName());
+        AppendShortText(strRet, record->CName());
         return record->wType;
     }
     if (token.wType == CT_INT) {
         const std::string_view digits = TextOf(token);
-        AppendPiece(strRet, digits.front() != '0' ? digits : DecimalDigits(digits));
+        AppendShortText(strRet, digits.front() != '0' ? digits : DecimalDigits(digits));
         return TY_INT;
     }
     return 0;
@@ -301,7 +292,7 @@ Word Translator::CompileNamed(ID& record, TokenIndex& pos, std::string& strRet, 
         return CompileCall(record, pos, strRet, listID, bFinal);
     if ((record.wType >> 8) != 0)
         return CompileIndices(record, pos, strRet, listID, bFinal);
-    AppendPiece(strRet, record.CName());
+    AppendShortText(strRet, record.CName());
     return record.wType;
 }
 
@@ -313,7 +304,7 @@ void Translator::WarnUninitialised(TokenIndex name)
 // call -> name ( [argument {, argument}] )
 Word Translator::CompileCall(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
 {
-    AppendPiece(strRet, record.CName());
+    AppendShortText(strRet, record.CName());
     strRet += '(';
     bFinal = true;
     if (TypeAt(pos + 1) != OP_LPAREN)
@@ -343,7 +334,7 @@ Word Translator::CompileCall(const ID& record, TokenIndex& pos, std::string& str
             return 0;
         }
         const bool last = i + 1 == count;
-        strRet += last ? ")" : ", ";
+        AppendShortText(strRet, last ? ")" : ", ");
         if (TypeAt(end) != (last ? OP_RPAREN : OP_COMMA)) {
             ReportError(msg::kWrongArgumentCount);
             return 0;
@@ -378,7 +369,7 @@ bool Translator::AcceptArgument(Word wParameter, Word wArg, std::size_t number)
 // indices -> {[ expression ]}, all of them, or all but the last (an address)
 Word Translator::CompileIndices(const ID& record, TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal)
 {
-    AppendPiece(strRet, record.CName());
+    AppendShortText(strRet, record.CName());
     const Word dims = record.wType >> 8;
     for (Word count = dims; count != 0; --count) {
         const TokenIndex open = pos + 1;
