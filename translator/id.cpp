@@ -45,6 +45,7 @@ ID* IDList::AddID(const std::string& strID, unsigned bDom)
     records.push_back(std::make_unique<ID>());
     ID* record = records.back().get();
     record->bName = strID;
+    record->cName = strID;
     const std::uint32_t hash = NameHash(strID);
     Slot& slot = Find(strID, hash);
     if (!InUse(slot)) {

@@ -25,7 +25,7 @@ constexpr std::uint8_t UTIL_USED = 0x02;  // the name's value has been read
 class ID {
 public:
     std::string bName;
-    std::string cName;  // the spelling in the C file when it differs from bName (a C word)
+    std::string cName;  // the spelling in the C file: bName, or another for a C word
     std::uint8_t bUtil = 0;
     Word wType = 0;
     bool bRoutine = false;    // a functie or procedura, also one without parameters
@@ -33,7 +33,7 @@ public:
     std::uint64_t wSize = 0;  // a one-dimensional array's declared size; 0 when unknown (a parameter)
 
     // The name as the C file writes it.
-    const std::string& CName() const { return cName.empty() ? bName : cName; }
+    const std::string& CName() const { return cName; }
     // True for a variable of one value that has received one: an operand that takes no more
     // than its name, read with no warning.
     bool IsInitialisedScalar() const { return (bUtil & UTIL_INIT) != 0 && !bRoutine && (wType >> 8) == 0; }
@@ -48,7 +48,7 @@ public:
     // The record a name means where both lists are seen: the local one, else the global one.
     // Inline, as every name of an expression asks for it.
     ID* GetVisibleID(std::string_view strID) { return Visible(Find(strID, NameHash(strID))); }
-    // A new record named strID at the head of the chosen list.
+    // A new record named strID, and so spelled in C, at the head of the chosen list.
     ID* AddID(const std::string& strID, unsigned bDom);
     void DeleteLocal();
     void DeleteGlobal();
