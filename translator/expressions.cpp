@@ -117,10 +117,13 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
     return AppendExprMat(pTokF, pTokL, strRet, listID);
 }
 
-// Names and integers are most operands: a variable of one value that has one, or an
-// integer constant, is appended here and its type given; 0, with nothing appended, for any
-// other operand. For a name, record is what the look-up found, null for an undeclared one.
-inline Word Translator::AppendPlainOperand(const Token& token, std::string& strRet, IDList& listID, ID*& record)
+// Names and numbers are most operands: a variable of one value that has one, or a numeric
+// constant, is appended here and its type given; 0, with nothing appended, for any other
+// operand. For a name, record is what the look-up found, null for an undeclared one. This and
+// AppendOperand are always inline: the chain's loop and the lone operand each keep their own
+// copy, whose state stays in registers.
+[[gnu::always_inline]] inline Word Translator::AppendPlainOperand(const Token& token, std::string& strRet,
+                                                                  IDList& listID, ID*& record)
 {
     if (token.wType == TK_WORD) {
         record = listID.GetVisibleID(TextOf(token));
@@ -135,11 +138,16 @@ inline Word Translator::AppendPlainOperand(const Token& token, std::string& strR
         AppendShortText(strRet, digits.front() != '0' ? digits : DecimalDigits(digits));
         return TY_INT;
     }
+    if (token.wType == CT_FLOAT) {
+        strRet += TextOf(token);
+        return TY_FLOAT;
+    }
     return 0;
 }
 
-inline Word Translator::AppendOperand(const Token& token, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart,
-                                      std::string& strRet, IDList& listID, bool& bFinal)
+[[gnu::always_inline]] inline Word Translator::AppendOperand(const Token& token, TokenIndex& pos, TokenIndex pTokL,
+                                                             std::size_t levelStart, std::string& strRet,
+                                                             IDList& listID, bool& bFinal)
 {
     ID* record = nullptr;
     if (const Word wPlain = AppendPlainOperand(token, strRet, listID, record))
@@ -244,9 +252,6 @@ Word Translator::CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, st
             bFinal = true;
             return 0;
         }
-        return type & kBaseMask;
-    case CT_FLOAT:
-        strRet += TokenView(pos);
         return type & kBaseMask;
     case OP_MATHFN:
         bFinal = true;

@@ -168,15 +168,15 @@ private:
     Word GetNextVirg(TokenIndex& wPos);
     Word IsVariable(TokenIndex pTokF, TokenIndex pTokL);
     // One operand at pos, whose token has the type code type, appended to strRet; pos ends on
-    // its last token. bFinal: no operator may follow. A name, an integer constant or a
+    // its last token. bFinal: no operator may follow. A name, a numeric constant or a
     // parenthesised group goes to AppendOperand instead.
     Word CompileOperand(Word type, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart, std::string& strRet,
                         IDList& listID, bool& bFinal);
     Word CompileParenthesised(TokenIndex& pos, std::string& strRet, IDList& listID, bool& bFinal);
-    // A variable of one value that has one, or an integer constant, appended; its type, or 0
+    // A variable of one value that has one, or a numeric constant, appended; its type, or 0
     // and nothing appended for any other operand. record: a name's look-up, null when undeclared.
     Word AppendPlainOperand(const Token& token, std::string& strRet, IDList& listID, ID*& record);
-    // As CompileOperand, for any operand, whose token at pos is token: names and integer
+    // As CompileOperand, for any operand, whose token at pos is token: names and numeric
     // constants, the commonest, inline, and a parenthesised group straight to its compiler.
     Word AppendOperand(const Token& token, TokenIndex& pos, TokenIndex pTokL, std::size_t levelStart,
                        std::string& strRet, IDList& listID, bool& bFinal);
