@@ -78,7 +78,8 @@ TokenIndex Translator::FindComparison(TokenIndex pTokF, TokenIndex pTokL) const
     return -1;
 }
 
-TokenIndex Translator::FindJoiner(TokenIndex pTokF, TokenIndex pTokL, TokenIndex& comparison) const
+// Inline in AppendExprLog, which asks it for every part of a condition.
+inline TokenIndex Translator::FindJoiner(TokenIndex pTokF, TokenIndex pTokL, TokenIndex& comparison) const
 {
     comparison = -1;
     for (TokenIndex i = pTokF; i < pTokL; ++i) {
