@@ -411,7 +411,8 @@ Word Translator::CompileIndices(const ID& record, TokenIndex& pos, std::string& 
     return record.wType & kBaseMask;
 }
 
-Word Translator::CompileNested(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID)
+// Inline in its callers: every bracket group, argument and math function's argument enters it.
+inline Word Translator::CompileNested(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID)
 {
     if (!EnterNesting())
         return 0;
