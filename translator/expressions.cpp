@@ -434,11 +434,6 @@ bool Translator::EnterNesting()
     return true;
 }
 
-ID* Translator::LookUp(std::string_view name, IDList& listID)
-{
-    return listID.GetVisibleID(name);
-}
-
 // math-function -> (radical | sinus | cosinus | the integer part of .alg) expression, up to the end of the range
 Word Translator::CompileFctMath(TokenIndex pTokF, TokenIndex pTokL, std::string& str, IDList& listID)
 {

@@ -207,8 +207,9 @@ private:
     // The C spelling of a name that is a C word: the name and underscores, as few as make a
     // spelling that C and its headers do not take and that the program does not use itself (y1 -> y1_).
     std::string CSpelling(const std::string& name);
-    // The record of a name, local first, then global; null when undeclared.
-    ID* LookUp(std::string_view name, IDList& listID);
+    // The record of a name, local first, then global; null when undeclared. Inline, as the
+    // statements ask it for their targets and counters.
+    ID* LookUp(std::string_view name, IDList& listID) { return listID.GetVisibleID(name); }
 
     // conditions.cpp
     // The C text of the condition pTokF..pTokL into strRet and its result, 0 for a failure.
