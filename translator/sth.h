@@ -23,7 +23,8 @@ public:
 
 // The tokens of the lines being translated, by their indices in the whole text: the lexer
 // fills it a line at a time and lets go of the lines behind, so its size follows the
-// statement being translated, not the text.
+// statement being translated, not the text. A line end that is no token of the text follows
+// the last token held, so that a search for a stop that a line end is among needs no bound.
 class TokenWindow {
 public:
     // True when token i is in the window.
@@ -37,23 +38,29 @@ public:
     void PushBack(const Token& token)
     {
         *Room(1) = token;
-        ++count_;
+        Commit(tokens_.data() + count_ + 1);
     }
     // Room for `count` more tokens after the last one held, for a lexer to write in order and
     // then take in with Commit, with no check per token; valid until the window next changes.
     Token* Room(std::size_t count)
     {
-        if (tokens_.size() - count_ < count)
-            tokens_.resize(std::max(2 * tokens_.size(), count_ + count));
+        if (tokens_.size() - count_ < count + 1)  // and the line end after them
+            tokens_.resize(std::max(2 * tokens_.size(), count_ + count + 1));
         return tokens_.data() + count_;
     }
     // The tokens written into the room before `end` join the window.
-    void Commit(const Token* end) { count_ = static_cast<std::size_t>(end - tokens_.data()); }
+    void Commit(const Token* end)
+    {
+        count_ = static_cast<std::size_t>(end - tokens_.data());
+        EndWithLineEnd();
+    }
     // Empties the window; the next token pushed is token i.
     void Restart(TokenIndex i)
     {
         count_ = 0;
         first_ = i;
+        Room(0);
+        EndWithLineEnd();
     }
     // Lets go of the tokens before token i.
     void DropBefore(TokenIndex i)
@@ -65,6 +72,7 @@ public:
         std::copy(tokens_.begin() + count, tokens_.begin() + static_cast<TokenIndex>(count_), tokens_.begin());
         count_ -= dropped;
         first_ += count;
+        EndWithLineEnd();
     }
     void Clear()
     {
@@ -74,6 +82,8 @@ public:
     }
 
 private:
+    void EndWithLineEnd() { tokens_[count_] = Token{0, 0, OP_EOL}; }
+
     // The tokens held, then room for more: the window grows, and its tokens move, only when
     // a statement's lines outgrow every line before them.
     std::vector<Token> tokens_;

@@ -359,18 +359,20 @@ private:
     Word TypeAt(TokenIndex i) const { return pTokens.Holds(i) ? pTokens.At(i).wType : TokenAt(i).wType; }
     // The first token from `from` on whose type isStop accepts; the token count when none.
     // isStop must accept the end of a line. The window is filled a line at a time, so once
-    // token i is loaded the rest of its line is held in one array, read without a look-up per token.
+    // token i is loaded the rest of its line is held in one array, read without a look-up per
+    // token, and without a bound: a line end follows the window's last token.
     template <typename IsStop>
     TokenIndex FindFirst(TokenIndex from, IsStop isStop) const
     {
         for (TokenIndex i = std::max<TokenIndex>(from, 0); !BeyondTokens(i); i = pTokens.End()) {
             TypeAt(i);  // loads the line of token i
             const Token* const begin = &pTokens.At(i);
-            const Token* const end = begin + (pTokens.End() - i);
-            for (const Token* token = begin; token != end; ++token) {
-                if (isStop(token->wType))
-                    return i + (token - begin);
-            }
+            const Token* token = begin;
+            while (!isStop(token->wType))
+                ++token;
+            const TokenIndex found = i + (token - begin);
+            if (found < pTokens.End())
+                return found;
         }
         return wNrOfTokens;
     }
