@@ -119,9 +119,9 @@ Word Translator::CompileExprMat(TokenIndex pTokF, TokenIndex pTokL, std::string&
 
 // Names and numbers are most operands: a variable of one value that has one, or a numeric
 // constant, is appended here and its type given; 0, with nothing appended, for any other
-// operand. For a name, record is what the look-up found, null for an undeclared one. This and
-// AppendOperand are always inline: the chain's loop and the lone operand each keep their own
-// copy, whose state stays in registers.
+// operand. For a name, record is what the look-up found, null for an undeclared one. Always
+// inline, as AppendOperand is: the chain's loop and the lone operand each keep a copy whose
+// state stays in registers, which the compiler stops doing by itself at the loop's size.
 [[gnu::always_inline]] inline Word Translator::AppendPlainOperand(const Token& token, std::string& strRet,
                                                                   IDList& listID, ID*& record)
 {
