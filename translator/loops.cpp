@@ -21,8 +21,8 @@ TokenIndex Translator::FindHeaderStop(TokenIndex from, Word wStop1, Word wStop2,
     TokenIndex i = from;
     for (;;) {
         i = FindFirst(i, [=](Word type) { return isStop(type) || type == OP_LPAREN; });
-        if (BeyondTokens(i) || isStop(TypeAt(i)))
-            return i;
+        if (TypeAt(i) != OP_LPAREN)
+            return i;  // a stop, or the end of the tokens
         const TokenIndex close = RoundClose(i);
         if (close < 0)  // the rest of the line stands between the parentheses
             return BracketsOfLine(i).LineEnd();
