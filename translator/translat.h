@@ -404,12 +404,12 @@ private:
     TokenIndex NextBracket(TokenIndex open) const
     {
         const Token* const first = &pTokens.At(open);
-        const Token* const end = first + (pTokens.End() - open);
         const Token* token = first + 1;
         // The brackets and the end of a line lie in one short stretch of codes: most tokens
-        // are passed over with one comparison.
-        while (token != end && (static_cast<Word>(token->wType - OP_LPAREN) > OP_EOL - OP_LPAREN ||
-                                token->wType == OP_COMMA || token->wType == OP_BLOCK_END))
+        // are passed over with one comparison. The line end after the window's last token
+        // bounds the search.
+        while (static_cast<Word>(token->wType - OP_LPAREN) > OP_EOL - OP_LPAREN || token->wType == OP_COMMA ||
+               token->wType == OP_BLOCK_END)
             ++token;
         return open + (token - first);
     }
