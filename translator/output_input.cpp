@@ -7,6 +7,7 @@
 
 #include "c_text.h"
 #include "messages.h"
+#include "short_text.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ std::string StringConversion(const ID& record)
     return "%" + std::to_string(record.wSize - 1) + "s";
 }
 
-// Appends a piece of a few characters (a conversion, a separator) inline: the library's
-// general append costs more than the characters.
-void AppendShort(std::string& text, std::string_view piece)
-{
-    for (const char c : piece)
-        text.push_back(c);
-}
-
 }  // namespace
 
 // output -> scrie item {, item}
@@ -69,7 +62,7 @@ int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
                 ReportError(msg::kStringNotForC);
                 return -1;
             }
-            AppendShort(strF, "%s");
+            AppendShortText(strF, "%s");
             strA += TokenView(pos);
             ++pos;
             if (!AtLineEnd(pos) && TypeAt(pos) != OP_COMMA) {
@@ -89,7 +82,7 @@ int Translator::CompileScrie(TokenIndex& wFirstToken, IDList& listID)
                 ReportUnlessRefused(msg::kNotPrintable);
                 return -1;
             }
-            AppendShort(strF, conversion);
+            AppendShortText(strF, conversion);
             pos = end;
         }
         SeparateItems(pos, strA);
@@ -159,7 +152,7 @@ void Translator::SeparateItems(TokenIndex& pos, std::string& strA)
     if (AtLineEnd(pos))
         outMsg << msg::kLine << SourceLine() << msg::kUnnumberedWarning << msg::kLastCommaIgnored << '\n';
     else
-        AppendShort(strA, ", ");
+        AppendShortText(strA, ", ");
 }
 
 void Translator::WriteCall(const std::string& strF, const std::string& strA)
